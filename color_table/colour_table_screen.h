@@ -1,0 +1,15 @@
+// The colour table viewer: the thirty caret codes, each in the colour it gives.
+#ifndef COLOR_TABLE_COLOUR_TABLE_SCREEN_H_
+#define COLOR_TABLE_COLOUR_TABLE_SCREEN_H_
+
+#include "textscreen/file_system.h"
+#include "textscreen/text_screen.h"
+
+namespace bbs {
+
+// The whole run of bravhue; returns the exit status.
+int RunColourTable(TextScreen& screen, FileSystem& files);
+
+}  // namespace bbs
+
+#endif  // COLOR_TABLE_COLOUR_TABLE_SCREEN_H_

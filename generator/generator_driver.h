@@ -1,0 +1,15 @@
+// The bulletin generator from start-up to the copied bulletin.
+#ifndef GENERATOR_GENERATOR_DRIVER_H_
+#define GENERATOR_GENERATOR_DRIVER_H_
+
+#include "textscreen/file_system.h"
+#include "textscreen/text_screen.h"
+
+namespace bbs {
+
+// The whole run of bravik; returns the exit status.
+int RunGenerator(TextScreen& screen, FileSystem& files);
+
+}  // namespace bbs
+
+#endif  // GENERATOR_GENERATOR_DRIVER_H_

@@ -1,0 +1,25 @@
+// The five layouts, attached to the driver in one place.
+#ifndef GENERATOR_LAYOUTS_H_
+#define GENERATOR_LAYOUTS_H_
+
+#include "common/news_config.h"
+#include "generator/news_text_reader.h"
+#include "generator/output_mode.h"
+#include "generator/output_set.h"
+
+namespace bbs {
+
+using LayoutFunction = void (*)(const NewsConfig& config, NewsTextReader& reader,
+                                const TitleLine& first_title, OutputSet& output);
+
+// The layout of a mode.
+LayoutFunction LayoutFor(OutputMode mode);
+
+void WriteContinuousFormLayout(const NewsConfig&, NewsTextReader&, const TitleLine&, OutputSet&);
+void WriteFullScreenLayout(const NewsConfig&, NewsTextReader&, const TitleLine&, OutputSet&);
+void WriteWindowedLayout(const NewsConfig&, NewsTextReader&, const TitleLine&, OutputSet&);
+void WriteShadowedLayout(const NewsConfig&, NewsTextReader&, const TitleLine&, OutputSet&);
+
+}  // namespace bbs
+
+#endif  // GENERATOR_LAYOUTS_H_

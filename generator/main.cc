@@ -1,0 +1,4 @@
+#include "generator/generator_driver.h"
+#include "textscreen/program_main.h"
+
+int main(int argc, char** argv) { return bbs::RunProgram(argc, argv, bbs::RunGenerator); }

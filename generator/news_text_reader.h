@@ -1,0 +1,58 @@
+// Reading NEWS.TXT as news items.
+//
+// The text is a sequence of lines (ended by CR LF, a lone LF or a lone CR); a byte 0x1A ends it
+// like the end of the file. An item is a title line ("title|date", split at the first "|")
+// followed by up to 100 body lines; a line that is exactly "\***\" or "/***/" is a separator and
+// ends the item. The reader is forward-only and holds only the line in hand: titles and dates are
+// kept to what a layout can show, body lines to their first 70 characters.
+#ifndef GENERATOR_NEWS_TEXT_READER_H_
+#define GENERATOR_NEWS_TEXT_READER_H_
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "textscreen/file_system.h"
+
+namespace bbs {
+
+constexpr int kBodyLineWidth = 70;
+constexpr int kMaxItemLines = 100;
+// No layout shows more of a title or a date than this; the rest of a long line is skipped.
+constexpr int kTitleKeep = 80;
+constexpr int kDateKeep = 80;
+
+struct TitleLine {
+  std::string title;
+  std::string date;
+};
+
+enum class ItemEnd { Separator, LineLimit, EndOfFile };
+
+struct BodyLine {
+  bool separator = false;
+  std::string text;  // empty for a separator
+};
+
+class NewsTextReader {
+ public:
+  explicit NewsTextReader(std::unique_ptr<InputFile> file);
+
+  // True when no character is left before the end of the file or a 0x1A byte.
+  bool AtEnd();
+  // Raises RunError(kInputPastEnd) when called at the end of the text.
+  TitleLine ReadTitleLine();
+  BodyLine ReadBodyLine();
+
+ private:
+  // (implementation detail, free to change)
+  std::unique_ptr<InputFile> file_;
+};
+
+// p = (width - length) / 2 rounded half to even; p spaces, the text, p spaces. A negative p
+// raises RunError(kIllegalFunctionCall).
+std::string CenterText(std::string_view text, int width);
+
+}  // namespace bbs
+
+#endif  // GENERATOR_NEWS_TEXT_READER_H_

@@ -1,0 +1,30 @@
+// The standard form (/2): a double-lined title box per item, the body indented by five columns,
+// one prompt at the end. Its title field, title box and body row serve the full screen and
+// shadowed layouts unchanged.
+#ifndef GENERATOR_STANDARD_FORM_LAYOUT_H_
+#define GENERATOR_STANDARD_FORM_LAYOUT_H_
+
+#include <string>
+#include <string_view>
+
+#include "common/news_config.h"
+#include "generator/news_text_reader.h"
+#include "generator/output_set.h"
+
+namespace bbs {
+
+// The 69-character title field: a first title cut to 75, centred in 75, its first 69 characters;
+// a later title cut to 62, centred in 69, brought to exactly 69.
+std::string MakeFormTitleField(std::string_view title, bool first_item);
+// Box top, title row, box bottom (with the date, cut to 18, when not empty) and an empty row.
+void WriteTitleBox(OutputSet& output, const NewsConfig& config, std::string_view title_field,
+                   std::string_view date);
+// One body row: centred in 69, rendered, five-column margins in the text colour.
+void WriteFormBodyRow(OutputSet& output, const NewsConfig& config, std::string_view body_line);
+
+void WriteStandardFormLayout(const NewsConfig& config, NewsTextReader& reader,
+                             const TitleLine& first_title, OutputSet& output);
+
+}  // namespace bbs
+
+#endif  // GENERATOR_STANDARD_FORM_LAYOUT_H_

@@ -1,0 +1,58 @@
+// Numbered errors and program ends.
+//
+// Every failure of the three programs is a numbered error that travels, as a RunError, up to the
+// one error handler of the program, which maps the number to its message. The numbers are those of
+// the programs' error tables; the host layer turns its own failures into them. A program ends by
+// throwing ProgramEnd up to its entry, so that the terminal is always restored on the way out.
+#ifndef TEXTSCREEN_ERROR_CODES_H_
+#define TEXTSCREEN_ERROR_CODES_H_
+
+#include <stdexcept>
+
+namespace bbs {
+
+enum ErrorCode : int {
+  kOutOfData = 4,
+  kIllegalFunctionCall = 5,
+  kOverflow = 6,
+  kOutOfMemory = 7,
+  kSubscriptOutOfRange = 9,
+  kOutOfStringSpace = 14,
+  kStringFormulaTooComplex = 16,
+  kDeviceTimeout = 24,
+  kDeviceFault = 25,
+  kOutOfPaper = 27,
+  kFileNotFound = 53,
+  kDeviceIoError = 57,
+  kDiskFull = 61,
+  kInputPastEnd = 62,
+  kBadFileName = 64,
+  kTooManyFiles = 67,
+  kDeviceUnavailable = 68,
+  kPermissionDenied = 70,
+  kDiskNotReady = 71,
+  kDiskMediaError = 72,
+  kPathFileAccessError = 75,
+  kPathNotFound = 76,
+  // A failure that has no number of its own ("any other" in the error tables).
+  kUnexpectedError = 255,
+};
+
+// A numbered error on its way to the program's error handler.
+class RunError : public std::runtime_error {
+ public:
+  explicit RunError(int code);
+  int code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+// Ends the program with an exit status; caught only by the program's entry.
+struct ProgramEnd {
+  int status;
+};
+
+}  // namespace bbs
+
+#endif  // TEXTSCREEN_ERROR_CODES_H_

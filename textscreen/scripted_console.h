@@ -1,0 +1,49 @@
+// A console for tests: keys come from a script, nothing is shown, sounds and pauses are counted.
+#ifndef TEXTSCREEN_SCRIPTED_CONSOLE_H_
+#define TEXTSCREEN_SCRIPTED_CONSOLE_H_
+
+#include <deque>
+#include <string>
+
+#include "textscreen/console.h"
+
+namespace bbs {
+
+class ScriptedConsole : public Console {
+ public:
+  ScriptedConsole() = default;
+  explicit ScriptedConsole(std::string key_bytes) { Type(key_bytes); }
+
+  // Adds bytes to the keyboard script.
+  void Type(std::string_view bytes) { keys_.insert(keys_.end(), bytes.begin(), bytes.end()); }
+
+  void StreamText(std::string_view cp437, int, int) override { streamed_ += cp437; }
+  void StreamLineEnd() override { streamed_ += '\n'; }
+  void EnterGridMode() override { grid_mode_ = true; }
+  void Show(const ScreenGrid&, const CursorState&) override { ++shows_; }
+  InputStatus WaitForInput(int timeout_ms) override;
+  unsigned char ReadByte() override;
+  void Bell() override { ++bells_; }
+  void Sleep(int ms) override { slept_ms_ += ms; }
+  void Finish(const ScreenGrid&, const CursorState&) override { finished_ = true; }
+
+  int bells() const { return bells_; }
+  long slept_ms() const { return slept_ms_; }
+  bool grid_mode() const { return grid_mode_; }
+  bool finished() const { return finished_; }
+  const std::string& streamed() const { return streamed_; }
+  size_t keys_left() const { return keys_.size(); }
+
+ private:
+  std::deque<unsigned char> keys_;
+  std::string streamed_;
+  int bells_ = 0;
+  long slept_ms_ = 0;
+  int shows_ = 0;
+  bool grid_mode_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace bbs
+
+#endif  // TEXTSCREEN_SCRIPTED_CONSOLE_H_
