@@ -1,0 +1,31 @@
+// GeneratorRun: the state of one bulletin run, alive from start-up to the end of the program.
+#ifndef GENERATOR_GENERATOR_RUN_H_
+#define GENERATOR_GENERATOR_RUN_H_
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/news_config.h"
+#include "generator/news_text_reader.h"
+#include "generator/output_mode.h"
+#include "generator/output_set.h"
+
+namespace bbs {
+
+inline constexpr const char* kGeneratorVersion = "4.07";
+
+struct GeneratorRun {
+  std::string workDir;                    // BRAVIK in upper case, ending in a backslash
+  std::vector<std::string> commandWords;  // at most 10; only words 1 to 3 are examined
+  OutputMode mode = OutputMode::StandardForm;
+  bool printerEcho = false;
+  std::string currentFile;  // "", then "BRAVIK.CFG", then "NEWS.TXT": names a missing file
+  NewsConfig config;
+  std::unique_ptr<NewsTextReader> news;  // open from the opening sequence until finishing
+  std::unique_ptr<OutputSet> output;     // NEWS.ANS, NEWS.ASC and the printer echo
+};
+
+}  // namespace bbs
+
+#endif  // GENERATOR_GENERATOR_RUN_H_
