@@ -1,18 +1,23 @@
 #include "generator/layouts.h"
 
 #include "generator/standard_form_layout.h"
-#include "textscreen/error_codes.h"
 
 namespace bbs {
 
 LayoutFunction LayoutFor(OutputMode mode) {
   switch (mode) {
+    case OutputMode::ContinuousForm:
+      return WriteContinuousFormLayout;
     case OutputMode::StandardForm:
       return WriteStandardFormLayout;
-    default:
-      // The other layouts are not attached yet.
-      throw RunError(kUnexpectedError);
+    case OutputMode::FullScreen:
+      return WriteFullScreenLayout;
+    case OutputMode::Windowed:
+      return WriteWindowedLayout;
+    case OutputMode::Shadowed:
+      return WriteShadowedLayout;
   }
+  return WriteStandardFormLayout;  // not reached: the switch names every mode
 }
 
 }  // namespace bbs

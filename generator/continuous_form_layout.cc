@@ -1,0 +1,148 @@
+// The continuous form (/1): the whole bulletin as one long sheet of fan-fold paper, sprocket
+// strips down both sides and a perforation across it every 22 counted rows.
+
+#include <string>
+#include <string_view>
+
+#include "generator/body_line_renderer.h"
+#include "generator/layout_pieces.h"
+#include "generator/layouts.h"
+#include "generator/reading_loop.h"
+#include "textscreen/cp437.h"
+
+namespace bbs {
+namespace {
+
+constexpr size_t kFirstTitleCut = 69;
+constexpr size_t kLaterTitleCut = 62;
+constexpr size_t kDateCut = 69;
+// A perforation crosses the sheet every 22 counted rows, six times at most.
+constexpr int kFoldEvery = 22;
+constexpr int kLastFold = 132;
+// The counter after the top of the sheet.
+constexpr int kCounterAtTop = 4;
+// Body rows end with a shorter reset than the heading and frame rows.
+constexpr std::string_view kBodyRowReset = "\x1B[0;37m";
+
+// The fixed glyph texts of the sheet, in CP437.
+struct SheetGlyphs {
+  std::string strip = Utf8ToCp437("│ o │");
+  std::string perforated_strip = Utf8ToCp437("│.o.│");
+  std::string top = Utf8ToCp437("┌───┬") + GlyphRun("─", 69) + Utf8ToCp437("┬───┐");
+  std::string bottom = Utf8ToCp437("└───┴") + GlyphRun("─", 69) + Utf8ToCp437("┴───┘");
+  // The plain files frame a title between two of these.
+  std::string rule_row = Utf8ToCp437("│ o ├") + GlyphRun("─", 69) + Utf8ToCp437("┤ o │");
+  std::string dots = std::string(69, '.');
+  std::string blank_field = std::string(69, ' ');
+};
+
+const SheetGlyphs& Glyphs() {
+  static const SheetGlyphs glyphs;
+  return glyphs;
+}
+
+class ContinuousFormSteps : public LayoutSteps {
+ public:
+  ContinuousFormSteps(const NewsConfig& config, OutputSet& output)
+      : config_(config), output_(output), glyphs_(Glyphs()) {
+    const std::string& border = output.Border();
+    strip_ = border + glyphs_.strip;
+    heading_end_ = strip_ + std::string(kRowReset);
+    body_end_ = strip_ + std::string(kBodyRowReset);
+    blank_row_ = strip_ + output.Text() + glyphs_.blank_field + heading_end_;
+    plain_blank_row_ = glyphs_.strip + glyphs_.blank_field + glyphs_.strip;
+    // The dots take the border's first value on the text background.
+    const std::string perforated_strip = border + glyphs_.perforated_strip;
+    perforation_row_ = perforated_strip + Sgr(config.borderFore() + ";" + config.textBack()) +
+                       glyphs_.dots + perforated_strip + std::string(kRowReset);
+    plain_perforation_row_ = glyphs_.perforated_strip + glyphs_.dots + glyphs_.perforated_strip;
+  }
+
+  void TopOfBulletin(const TitleLine& first) override {
+    Prepare(first, kFirstTitleCut);
+    output_.WriteFileHeader();
+    output_.WriteRow(output_.Border() + glyphs_.top + std::string(kRowReset), glyphs_.top);
+    counter_ = kCounterAtTop;
+  }
+
+  void ItemHeading() override {
+    CountRow();
+    output_.WriteAnsi(strip_ + output_.Header() + title_field_ + heading_end_);
+    if (!date_field_.empty())
+      output_.WriteAnsi(strip_ + output_.Date() + date_field_ + heading_end_);
+    output_.WriteAnsi(blank_row_);
+
+    WritePlainOnly(glyphs_.rule_row);
+    WritePlainOnly(glyphs_.strip + title_field_ + glyphs_.strip);
+    if (!date_field_.empty()) WritePlainOnly(glyphs_.strip + date_field_ + glyphs_.strip);
+    WritePlainOnly(glyphs_.rule_row);
+    WritePlainOnly(plain_blank_row_);
+    date_field_.clear();
+  }
+
+  void BodyLine(std::string_view line) override {
+    const std::string field = CutCenterFit69(line, kBodyLineWidth);
+    CountRow();
+    RenderBodyLine(field, config_.textBack(), rendered_);
+    output_.WriteRow(strip_ + output_.Text() + rendered_.ansi + body_end_,
+                     glyphs_.strip + rendered_.plain + glyphs_.strip);
+  }
+
+  void EndOfItem(ItemEnd) override {}
+
+  void BetweenItems(const TitleLine& next) override {
+    Prepare(next, kLaterTitleCut);
+    // Not counted: it stands outside the item.
+    output_.WriteRow(blank_row_, plain_blank_row_);
+  }
+
+  void EndOfBulletin() override {
+    output_.WriteRow(output_.Border() + glyphs_.bottom + std::string(kRowReset), glyphs_.bottom);
+    output_.WritePromptBlock("\x1B[0;37;40m", kBodyRowReset);
+  }
+
+ private:
+  void Prepare(const TitleLine& line, size_t title_cut) {
+    title_field_ = CutCenterFit69(line.title, title_cut);
+    date_field_ = line.date.empty() ? std::string() : CutCenterFit69(line.date, kDateCut);
+  }
+
+  // Counts a heading or body row and writes the perforation that stands before it.
+  void CountRow() {
+    ++counter_;
+    if (counter_ % kFoldEvery == 0 && counter_ <= kLastFold) {
+      output_.WriteRow(perforation_row_, plain_perforation_row_);
+    }
+  }
+
+  // NEWS.ASC and the printer: rows the ANSI file shows by colour alone.
+  void WritePlainOnly(std::string_view row) {
+    output_.WritePlain(row);
+    output_.WritePrinter(row);
+  }
+
+  const NewsConfig& config_;
+  OutputSet& output_;
+  const SheetGlyphs& glyphs_;
+  std::string strip_;            // Border + left or right strip
+  std::string heading_end_;      // right strip of a heading row, with its reset
+  std::string body_end_;         // right strip of a body row, with its reset
+  std::string blank_row_;        // the empty sheet row, ANSI
+  std::string plain_blank_row_;  // the empty sheet row, plain
+  std::string perforation_row_;
+  std::string plain_perforation_row_;
+  std::string title_field_;
+  std::string date_field_;  // empty when the item shows no date row
+  int counter_ = 0;
+  RenderedLine rendered_;
+};
+
+}  // namespace
+
+void WriteContinuousFormLayout(const NewsConfig& config, NewsTextReader& reader,
+                               const TitleLine& first_title, OutputSet& output) {
+  ContinuousFormSteps steps(config, output);
+  RunReadingLoop(reader, first_title, steps);
+}
+
+}  // namespace bbs

@@ -1,0 +1,68 @@
+// The full screen layout (/3): the standard form's title box and body rows, one item per page.
+// Each page opens with the file header, which clears the caller's screen; a separator ends its
+// page with a prompt, so the caller reads one item at a time.
+
+#include <string>
+#include <string_view>
+
+#include "generator/layout_pieces.h"
+#include "generator/layouts.h"
+#include "generator/reading_loop.h"
+#include "generator/standard_form_layout.h"
+
+namespace bbs {
+namespace {
+
+constexpr size_t kDateCut = 18;
+constexpr std::string_view kPromptReset = "\x1B[0;37m";
+
+class FullScreenSteps : public LayoutSteps {
+ public:
+  FullScreenSteps(const NewsConfig& config, OutputSet& output) : config_(config), output_(output) {}
+
+  void TopOfBulletin(const TitleLine& first) override { Prepare(first, /*first_item=*/true); }
+
+  void ItemHeading() override {
+    output_.WriteFileHeader();
+    WriteTitleBox(output_, config_, title_field_, date_);
+    date_.clear();
+  }
+
+  void BodyLine(std::string_view line) override { WriteFormBodyRow(output_, config_, line); }
+
+  // A page ended by the line limit runs on to the next page without a prompt.
+  void EndOfItem(ItemEnd end) override {
+    if (end == ItemEnd::Separator) WritePagePrompt();
+  }
+
+  void BetweenItems(const TitleLine& next) override {
+    Prepare(next, /*first_item=*/false);
+    output_.WriteRow("", "");
+  }
+
+  // Also after a separator's own prompt: the text then ends with two prompts in a row.
+  void EndOfBulletin() override { WritePagePrompt(); }
+
+ private:
+  void Prepare(const TitleLine& line, bool first_item) {
+    title_field_ = MakeFormTitleField(line.title, first_item);
+    date_ = CutTo(line.date, kDateCut);
+  }
+
+  void WritePagePrompt() { output_.WritePromptBlock(kRedPromptLeadIn, kPromptReset); }
+
+  const NewsConfig& config_;
+  OutputSet& output_;
+  std::string title_field_;
+  std::string date_;
+};
+
+}  // namespace
+
+void WriteFullScreenLayout(const NewsConfig& config, NewsTextReader& reader,
+                           const TitleLine& first_title, OutputSet& output) {
+  FullScreenSteps steps(config, output);
+  RunReadingLoop(reader, first_title, steps);
+}
+
+}  // namespace bbs

@@ -1,0 +1,64 @@
+// The shadowed layout (/5) as steps of the reading loop: a shaded heading per item, the standard
+// form's body rows, and one prompt at the very end; no page breaks between items.
+
+#include "generator/shadowed_layout.h"
+
+#include <string>
+#include <string_view>
+
+#include "generator/layout_pieces.h"
+#include "generator/layouts.h"
+#include "generator/reading_loop.h"
+#include "generator/standard_form_layout.h"
+
+namespace bbs {
+namespace {
+
+class ShadowedSteps : public LayoutSteps {
+ public:
+  ShadowedSteps(const NewsConfig& config, OutputSet& output) : config_(config), output_(output) {}
+
+  void TopOfBulletin(const TitleLine& first) override {
+    Prepare(first, kShadowedFirstDateCut);
+    output_.WriteFileHeader();
+  }
+
+  void ItemHeading() override {
+    WriteShadowedHeading(output_, config_, title_, date_, date_present_);
+    date_.clear();
+  }
+
+  void BodyLine(std::string_view line) override { WriteFormBodyRow(output_, config_, line); }
+
+  void EndOfItem(ItemEnd) override {}
+
+  void BetweenItems(const TitleLine& next) override {
+    Prepare(next, kShadowedLaterDateCut);
+    output_.WriteRow("", "");
+  }
+
+  void EndOfBulletin() override { output_.WritePromptBlock(kRedPromptLeadIn, kRowReset); }
+
+ private:
+  void Prepare(const TitleLine& line, size_t date_cut) {
+    title_ = line.title;
+    date_ = std::string(CutTo(line.date, date_cut));
+    date_present_ = !date_.empty();
+  }
+
+  const NewsConfig& config_;
+  OutputSet& output_;
+  std::string title_;
+  std::string date_;
+  bool date_present_ = false;
+};
+
+}  // namespace
+
+void WriteShadowedLayout(const NewsConfig& config, NewsTextReader& reader,
+                         const TitleLine& first_title, OutputSet& output) {
+  ShadowedSteps steps(config, output);
+  RunReadingLoop(reader, first_title, steps);
+}
+
+}  // namespace bbs

@@ -1,0 +1,69 @@
+// The windowed layout (/4) as steps of the reading loop: a window per item, each page closed by
+// its window's bottom edge and a prompt, whatever ended the item.
+
+#include "generator/windowed_layout.h"
+
+#include <string>
+#include <string_view>
+
+#include "generator/layouts.h"
+#include "generator/reading_loop.h"
+
+namespace bbs {
+namespace {
+
+class WindowedSteps : public LayoutSteps {
+ public:
+  WindowedSteps(const NewsConfig& config, OutputSet& output) : config_(config), output_(output) {}
+
+  // The printer gets its one file header line here; later pages clear only the callers' screens.
+  void TopOfBulletin(const TitleLine& first) override {
+    Prepare(first);
+    output_.WriteFileHeader();
+  }
+
+  // The date waits for the window's bottom edge.
+  void ItemHeading() override { WriteWindowTop(output_, config_, title_); }
+
+  void BodyLine(std::string_view line) override { WriteWindowBodyRow(output_, config_, line); }
+
+  void EndOfItem(ItemEnd) override {}
+
+  void BetweenItems(const TitleLine& next) override {
+    CloseWindow(/*leading_printer_blank=*/true);
+    output_.WriteAnsi("");
+    output_.WritePlain("");
+    output_.WriteFileHeaderToFiles();
+    Prepare(next);
+  }
+
+  void EndOfBulletin() override { CloseWindow(/*leading_printer_blank=*/false); }
+
+ private:
+  // The window's pieces cut the title and the date to what their tabs hold.
+  void Prepare(const TitleLine& line) {
+    title_ = line.title;
+    date_ = line.date;
+  }
+
+  void CloseWindow(bool leading_printer_blank) {
+    WriteWindowBottom(output_, config_, date_, leading_printer_blank);
+    date_.clear();
+    WriteWindowPrompt(output_);
+  }
+
+  const NewsConfig& config_;
+  OutputSet& output_;
+  std::string title_;
+  std::string date_;
+};
+
+}  // namespace
+
+void WriteWindowedLayout(const NewsConfig& config, NewsTextReader& reader,
+                         const TitleLine& first_title, OutputSet& output) {
+  WindowedSteps steps(config, output);
+  RunReadingLoop(reader, first_title, steps);
+}
+
+}  // namespace bbs
