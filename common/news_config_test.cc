@@ -1,0 +1,169 @@
+#include "common/news_config.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+
+#include "textscreen/environment.h"
+#include "textscreen/error_codes.h"
+#include "textscreen/host_file_system.h"
+#include "textscreen/host_test_directory.h"
+
+namespace bbs {
+namespace {
+
+// The default file, byte for byte: nine values, each ended by CR LF.
+constexpr std::string_view kDefaultFile =
+    "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n44\r\n";
+
+int ErrorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const RunError& error) {
+    return error.code();
+  }
+  return 0;
+}
+
+std::vector<std::string> ReadItems(std::string_view text, int count) {
+  ListItemReader reader(text);
+  std::vector<std::string> items;
+  for (int i = 0; i < count; ++i) items.push_back(reader.ReadItem());
+  return items;
+}
+
+TEST(ListItemReaderTest, ReadingRules) {
+  struct Case {
+    const char* name;
+    std::string_view text;
+    std::vector<std::string> items;
+  };
+  const Case kCases[] = {
+      {"blanks around a value", "  0;1;34  \r\n", {"0;1;34"}},
+      {"tabs before, kept after", "\t 40\t\r\n", {"40\t"}},
+      {"comma splits a line", "0;1;34,40\r\n42\r\n", {"0;1;34", "40", "42"}},
+      {"empty line", "\r\n\r\nx\r\n", {"", "", "x"}},
+      {"empty items between commas", ",,x", {"", "", "x"}},
+      {"blanks alone on a line", "   \r\nx", {"", "x"}},
+      {"lone CR ends a line", "a\rb\r\nc", {"a", "b", "c"}},
+      {"last line without line end", "a\r\nC:\\BBS", {"a", "C:\\BBS"}},
+      {"lone LFs dropped", "0;1;34\n40\n", {"0;1;3440"}},
+      {"LF before an item", "a\r\n\n  b\r\n", {"a", "b"}},
+      {"quoted keeps commas and line ends", "\"a, b\r\nc\"\r\nd", {"a, b\r\nc", "d"}},
+      {"after the quote blanks, comma", "\"a\"  ,b", {"a", "b"}},
+      {"after the quote blanks, line end", "\"  a \"  \r\nb", {"  a ", "b"}},
+      {"quoted cut off by the end", "\"abc", {"abc"}},
+      {"empty quoted", "\"\"\r\nb", {"", "b"}},
+      {"quote inside a value", "a\"b\r\n", {"a\"b"}},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(ReadItems(c.text, static_cast<int>(c.items.size())), c.items) << c.name;
+  }
+}
+
+TEST(ListItemReaderTest, ReadingPastTheEnd) {
+  struct Case {
+    std::string_view text;
+    int items_before;  // read without error first
+  };
+  const Case kCases[] = {{"", 0}, {"   \t", 0}, {"a\r\n", 1}, {"a\r\n  ", 1}, {"a\r\n\n", 1},
+                         {"a,", 1}, {"\"a\"\r\n", 1}};
+  for (const Case& c : kCases) {
+    ListItemReader reader(c.text);
+    for (int i = 0; i < c.items_before; ++i) reader.ReadItem();
+    EXPECT_EQ(ErrorOf([&] { reader.ReadItem(); }), kInputPastEnd) << '"' << c.text << '"';
+  }
+}
+
+TEST(NewsConfigTest, DefaultFileIsFiftyThreeBytes) {
+  EXPECT_EQ(kDefaultFile.size(), 53u);
+  EXPECT_EQ(FormatNewsConfig(DefaultNewsConfig()), kDefaultFile);
+  EXPECT_EQ(ParseNewsConfig(kDefaultFile), DefaultNewsConfig());
+  EXPECT_EQ(DefaultNewsConfig().copyDirectory(), "C:\\");
+  EXPECT_EQ(DefaultNewsConfig().dateBack(), "44");
+}
+
+TEST(NewsConfigTest, ParseFileShapes) {
+  NewsConfig ten_lines = ParseNewsConfig(std::string(kDefaultFile) + "extra\r\n");
+  EXPECT_EQ(ten_lines, DefaultNewsConfig());
+
+  NewsConfig shifted = ParseNewsConfig("0;1;34,40\r\n" + std::string(kDefaultFile.substr(8)));
+  EXPECT_EQ(shifted.value(1), "0;1;34");
+  EXPECT_EQ(shifted.value(2), "40");
+  EXPECT_EQ(shifted.value(3), "40");
+  EXPECT_EQ(shifted.value(8), "C:\\");
+  EXPECT_EQ(shifted.value(9), "0;1;33");
+
+  std::string no_last_end(kDefaultFile.substr(0, kDefaultFile.size() - 2));
+  EXPECT_EQ(ParseNewsConfig(no_last_end), DefaultNewsConfig());
+
+  std::string eight_lines(kDefaultFile.substr(0, kDefaultFile.size() - 4));
+  EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(eight_lines); }), kInputPastEnd);
+
+  std::string lf_only = "0;1;34\n40\n0;1;32\n42\n0;0;37\n40\nC:\\\n0;1;33\n44\n";
+  ListItemReader reader(lf_only);
+  EXPECT_EQ(reader.ReadItem(), "0;1;34400;1;32420;0;3740C:\\0;1;3344");
+  EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(lf_only); }), kInputPastEnd);
+}
+
+TEST(NewsConfigTest, FormatWritesValuesUnchanged) {
+  NewsConfig config = DefaultNewsConfig();
+  config.value(7) = "D:\\BBS\\FILES";
+  config.value(1) = " odd ";
+  std::string file = FormatNewsConfig(config);
+  EXPECT_EQ(file.substr(0, 7), " odd \r\n");
+  EXPECT_NE(file.find("\r\nD:\\BBS\\FILES\r\n0;1;33\r\n"), std::string::npos);
+  // Blanks around a value do not survive a write and a read; the rest does.
+  NewsConfig back = ParseNewsConfig(file);
+  EXPECT_EQ(back.value(1), "odd");
+  EXPECT_EQ(back.copyDirectory(), "D:\\BBS\\FILES");
+}
+
+// Save and load on a real disk: the save replaces the file whole.
+TEST(NewsConfigTest, SaveAndLoad) {
+  HostTestDirectory dir;
+  MapEnvironment env({{"BRAVIK_DRIVE_C", dir.path()}});
+  HostFileSystem files(env);
+  dir.Write("bravik.cfg", "previous content, longer than the new one by far\r\n");
+
+  SaveNewsConfig(files, "C:\\BRAVIK.CFG", DefaultNewsConfig());
+  EXPECT_EQ(ReadHostFile(dir / "bravik.cfg"), kDefaultFile);
+  EXPECT_EQ(LoadNewsConfig(files, "C:\\BRAVIK.CFG"), DefaultNewsConfig());
+
+  EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\MISSING.CFG"); }), kFileNotFound);
+  dir.Write("SHORT.CFG", "0;1;34\r\n40\r\n");
+  EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\SHORT.CFG"); }), kInputPastEnd);
+}
+
+TEST(ColourNumberTest, NumbersToTexts) {
+  const std::pair<int, const char*> kFore[] = {
+      {0, "0;0;30"}, {1, "0;0;34"}, {4, "0;0;31"},  {9, "0;1;34"},
+      {14, "0;1;33"}, {17, "5;0;34"}, {24, "5;1;30"}, {31, "5;1;37"},
+  };
+  for (const auto& [number, text] : kFore) EXPECT_EQ(ForeNumberToText(number), text) << number;
+  const std::pair<int, const char*> kBack[] = {{0, "40"}, {1, "44"}, {4, "41"}, {6, "43"}, {7, "47"}};
+  for (const auto& [number, text] : kBack) EXPECT_EQ(BackNumberToText(number), text) << number;
+
+  EXPECT_EQ(ErrorOf([] { ForeNumberToText(32); }), kIllegalFunctionCall);
+  EXPECT_EQ(ErrorOf([] { BackNumberToText(-1); }), kIllegalFunctionCall);
+}
+
+TEST(ColourNumberTest, TextsBackToNumbers) {
+  for (int n = 0; n < 32; ++n) EXPECT_EQ(TextToForeNumber(ForeNumberToText(n)), n);
+  for (int n = 0; n < 8; ++n) EXPECT_EQ(TextToBackNumber(BackNumberToText(n)), n);
+
+  EXPECT_EQ(TextToForeNumber("0;1;33"), 14);
+  EXPECT_EQ(TextToForeNumber("5;1;37"), 31);
+  EXPECT_EQ(TextToBackNumber("47"), 7);
+  // Only the exact texts have numbers.
+  for (const char* text : {"40", "1;34", "0;1;34 ", " 0;1;34", "0;1;38", "0;2;34", "", "0;1;3"}) {
+    EXPECT_EQ(TextToForeNumber(text), std::nullopt) << '"' << text << '"';
+  }
+  for (const char* text : {"0;1;34", "48", "4", "44 ", "30"}) {
+    EXPECT_EQ(TextToBackNumber(text), std::nullopt) << '"' << text << '"';
+  }
+}
+
+}  // namespace
+}  // namespace bbs

@@ -1,0 +1,80 @@
+// The directory operations of the host file system.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "textscreen/host_file_system.h"
+#include "textscreen/host_file_system_test_support.h"
+
+namespace bbs {
+namespace {
+
+class HostDirectoryTest : public HostFileSystemTest {
+ protected:
+  ~HostDirectoryTest() override { files_.ChangeDirectory(start_); }
+  std::string start_ = files_.CurrentDirectory();
+};
+
+TEST_F(HostDirectoryTest, ChangeDirectoryAndBack) {
+  dir_.MakeDirectory("Bbs/Files");
+  files_.ChangeDirectory("C:\\BBS\\FILES");
+  EXPECT_EQ(files_.CurrentDirectory(), dir_ / "Bbs/Files");
+  files_.ChangeDirectory("C:");
+  EXPECT_EQ(files_.CurrentDirectory(), dir_.path());
+  files_.ChangeDirectory("bbs");
+  EXPECT_EQ(files_.CurrentDirectory(), dir_ / "Bbs");
+}
+
+TEST_F(HostDirectoryTest, ChangeDirectoryFailures) {
+  dir_.Write("FILE", "x");
+  EXPECT_EQ(ErrorOf([&] { files_.ChangeDirectory("C:\\NOWHERE"); }), kPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { files_.ChangeDirectory("C:\\FILE"); }), kPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { files_.ChangeDirectory("E:\\"); }), kDeviceUnavailable);
+  EXPECT_EQ(files_.CurrentDirectory(), start_);
+}
+
+TEST_F(HostDirectoryTest, MakeDirectoryCreatesOneLevelAsNamed) {
+  dir_.MakeDirectory("bbs");
+  files_.MakeDirectory("C:\\BBS\\Files");
+  EXPECT_EQ(ListHostDirectory(dir_ / "bbs"), "Files");
+
+  dir_.Write("FILE", "x");
+  struct Case {
+    const char* path;
+    int code;
+  };
+  const Case kCases[] = {
+      {"C:\\NOWHERE\\FILES", kPathNotFound},
+      {"C:\\BBS\\FILES", kPathFileAccessError},  // exists, whatever its case
+      {"C:\\FILE", kPathFileAccessError},
+      {"C:\\FILE\\SUB", kPathNotFound},
+      {"C:\\", kPathFileAccessError},
+      {"E:\\FILES", kDeviceUnavailable},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(ErrorOf([&] { files_.MakeDirectory(c.path); }), c.code) << c.path;
+  }
+}
+
+TEST_F(HostDirectoryTest, DeleteFile) {
+  dir_.Write("$$$tmp.brv", "x");
+  files_.DeleteFile("C:\\$$$TMP.BRV");
+  EXPECT_EQ(ListHostDirectory(dir_.path()), "");
+
+  dir_.MakeDirectory("Dir");
+  struct Case {
+    const char* path;
+    int code;
+  };
+  const Case kCases[] = {
+      {"C:\\$$$TMP.BRV", kFileNotFound},
+      {"C:\\NOWHERE\\$$$TMP.BRV", kPathNotFound},
+      {"C:\\DIR", kPathFileAccessError},
+      {"E:\\$$$TMP.BRV", kDeviceUnavailable},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(ErrorOf([&] { files_.DeleteFile(c.path); }), c.code) << c.path;
+  }
+}
+
+}  // namespace
+}  // namespace bbs

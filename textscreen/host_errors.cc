@@ -1,0 +1,43 @@
+#include "textscreen/host_errors.h"
+
+#include <cerrno>
+
+#include "textscreen/error_codes.h"
+
+namespace bbs {
+
+int ErrorCodeForErrno(int err) {
+  switch (err) {
+    case ENOENT:
+      return kFileNotFound;
+    case ENOTDIR:
+      return kPathNotFound;
+    case ENOSPC:
+    case EDQUOT:
+      return kDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EEXIST:
+    case ETXTBSY:
+      return kPathFileAccessError;
+    case EMFILE:
+    case ENFILE:
+      return kTooManyFiles;
+    case ENAMETOOLONG:
+    case EINVAL:
+      return kBadFileName;
+    case ENXIO:
+    case ENODEV:
+      return kDeviceUnavailable;
+    case EIO:
+      return kDeviceIoError;
+    default:
+      return kUnexpectedError;
+  }
+}
+
+void RaiseForErrno(int err) { throw RunError(ErrorCodeForErrno(err)); }
+
+}  // namespace bbs

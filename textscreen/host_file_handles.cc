@@ -1,0 +1,82 @@
+#include "textscreen/host_file_handles.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "textscreen/error_codes.h"
+#include "textscreen/host_errors.h"
+
+namespace bbs {
+
+int WriteAllToFd(int fd, std::string_view bytes, size_t* written) {
+  size_t done = 0;
+  int err = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      break;
+    }
+    if (n == 0) {
+      // A device that takes nothing more is as good as full.
+      err = ENOSPC;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (written != nullptr) *written = done;
+  return err;
+}
+
+HostInputFile::~HostInputFile() { close(fd_); }
+
+size_t HostInputFile::Read(char* buffer, size_t size) {
+  for (;;) {
+    ssize_t n = read(fd_, buffer, size);
+    if (n >= 0) return static_cast<size_t>(n);
+    if (errno != EINTR) RaiseForErrno(errno);
+  }
+}
+
+HostOutputFile::HostOutputFile(int fd) : fd_(fd) { block_.reserve(kBlockSize); }
+
+HostOutputFile::~HostOutputFile() {
+  if (fd_ < 0) return;
+  Flush();  // best effort: nobody is left to hear of a failure
+  close(fd_);
+}
+
+int HostOutputFile::Flush() {
+  size_t written = 0;
+  int err = WriteAllToFd(fd_, block_, &written);
+  block_.erase(0, written);
+  return err;
+}
+
+void HostOutputFile::Write(std::string_view bytes) {
+  if (fd_ < 0) throw RunError(kUnexpectedError);
+  if (block_.size() + bytes.size() <= kBlockSize) {
+    block_.append(bytes);
+    return;
+  }
+  if (int err = Flush()) RaiseForErrno(err);
+  if (bytes.size() < kBlockSize) {
+    block_.append(bytes);
+    return;
+  }
+  // Large pieces go straight out rather than through the block.
+  if (int err = WriteAllToFd(fd_, bytes)) RaiseForErrno(err);
+}
+
+void HostOutputFile::Close() {
+  if (fd_ < 0) return;
+  int err = Flush();
+  if (close(fd_) != 0 && err == 0) err = errno;
+  fd_ = -1;
+  block_.clear();
+  if (err != 0) RaiseForErrno(err);
+}
+
+}  // namespace bbs

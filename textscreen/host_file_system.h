@@ -1,0 +1,57 @@
+// The file system of the host, reached through DOS paths.
+//
+// Every operation resolves its DOS path (DosPathResolver: drive letters, either separator,
+// names found regardless of case) and turns host failures into the programs' error numbers:
+// 68 for a drive letter that names no host directory, 76 when a directory on the way is missing,
+// 53 for a missing file to read or delete, the rest by ErrorCodeForErrno. A regular file without
+// any write permission is read-only, as a DOS file with that attribute: it is not overwritten
+// (75). Copies and whole-file replacements go through a temporary file renamed into place.
+#ifndef TEXTSCREEN_HOST_FILE_SYSTEM_H_
+#define TEXTSCREEN_HOST_FILE_SYSTEM_H_
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "textscreen/dos_path.h"
+#include "textscreen/environment.h"
+#include "textscreen/file_system.h"
+#include "textscreen/host_printer.h"
+
+namespace bbs {
+
+class HostFileSystem : public FileSystem {
+ public:
+  explicit HostFileSystem(const Environment& env);
+  ~HostFileSystem() override;
+
+  std::unique_ptr<InputFile> OpenInput(const std::string& path, bool follow_links = true) override;
+  std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override;
+  void ReplaceFile(const std::string& path, std::string_view content) override;
+
+  void PrinterWrite(std::string_view text, bool end_line) override;
+  void FlushPrinter() override;
+
+  bool CopyFile(const std::string& source, const std::string& directory) override;
+  bool IsSameFile(const std::string& source, const std::string& directory) override;
+
+  std::string CurrentDirectory() override;
+  void ChangeDirectory(const std::string& path) override;
+  void MakeDirectory(const std::string& path) override;
+  void DeleteFile(const std::string& path) override;
+
+ private:
+  // Where a copy of source into directory lands; false when either cannot be reached.
+  struct CopyTarget;
+  bool FindCopyTarget(const std::string& source, const std::string& directory,
+                      CopyTarget* target) const;
+  bool CopyInto(const std::string& source, const std::string& directory) const;
+
+  const Environment& env_;
+  DosPathResolver resolver_;
+  std::unique_ptr<HostPrinter> printer_;
+};
+
+}  // namespace bbs
+
+#endif  // TEXTSCREEN_HOST_FILE_SYSTEM_H_

@@ -1,0 +1,145 @@
+#include "textscreen/host_file_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "textscreen/host_file_handles.h"
+#include "textscreen/host_file_system_test_support.h"
+
+namespace bbs {
+namespace {
+
+TEST_F(HostFileSystemTest, ReadsAFileFoundRegardlessOfCase) {
+  dir_.Write("Bbs/bravik.cfg", "0;1;34\r\n");
+  EXPECT_EQ(ReadWholeFile(files_, "C:\\BBS\\BRAVIK.CFG"), "0;1;34\r\n");
+  EXPECT_EQ(ReadWholeFile(files_, dir_ / "bbs/BRAVIK.CFG"), "0;1;34\r\n");
+}
+
+TEST_F(HostFileSystemTest, OpenInputFailures) {
+  dir_.Write("Bbs/NEWS.TXT", "x");
+  ASSERT_EQ(symlink((dir_ / "Bbs/NEWS.TXT").c_str(), (dir_ / "Bbs/LINK.TXT").c_str()), 0);
+  struct Case {
+    const char* path;
+    bool follow_links;
+    int code;
+  };
+  const Case kCases[] = {
+      {"C:\\BBS\\MISSING.TXT", true, kFileNotFound},
+      {"C:\\NOWHERE\\NEWS.TXT", true, kPathNotFound},
+      {"C:\\BBS\\NEWS.TXT\\X", true, kPathNotFound},  // a file where a directory should be
+      {"C:\\BBS", true, kPathFileAccessError},         // a directory is not a file to read
+      {"C:", true, kPathFileAccessError},
+      {"E:\\NEWS.TXT", true, kDeviceUnavailable},
+      {"C:\\BBS\\LINK.TXT", false, kPathFileAccessError},
+      {"C:\\BBS\\LINK.TXT", true, 0},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(ErrorOf([&] { files_.OpenInput(c.path, c.follow_links); }), c.code) << c.path;
+  }
+}
+
+TEST_F(HostFileSystemTest, CreateOutputReplacesTheFileOfThatName) {
+  dir_.Write("news.ans", "old content that is longer");
+  auto out = files_.CreateOutput("C:\\NEWS.ANS");
+  out->Write("new");
+  out->Close();
+  EXPECT_EQ(ListHostDirectory(dir_.path()), "news.ans");
+  EXPECT_EQ(ReadHostFile(dir_ / "news.ans"), "new");
+}
+
+TEST_F(HostFileSystemTest, OutputGathersWritesAndKeepsThemWhenNotClosed) {
+  std::string big(HostOutputFile::kBlockSize * 2 + 17, 'x');
+  {
+    auto out = files_.CreateOutput("C:\\NEWS.ASC");
+    out->Write("head ");
+    EXPECT_EQ(ReadHostFile(dir_ / "NEWS.ASC"), "") << "small writes are gathered";
+    out->Write(big);
+    out->Write(" tail");
+    // Destroyed without Close, as when a run stops on an error.
+  }
+  EXPECT_EQ(ReadHostFile(dir_ / "NEWS.ASC"), "head " + big + " tail");
+}
+
+TEST_F(HostFileSystemTest, CreateOutputFailures) {
+  dir_.MakeDirectory("Dir");
+  dir_.Write("LOCKED.ANS", "keep");
+  chmod((dir_ / "LOCKED.ANS").c_str(), 0444);
+  struct Case {
+    const char* path;
+    int code;
+  };
+  const Case kCases[] = {
+      {"C:\\NOWHERE\\NEWS.ANS", kPathNotFound},
+      {"C:\\DIR", kPathFileAccessError},
+      {"C:\\LOCKED.ANS", kPathFileAccessError},
+      {"E:\\NEWS.ANS", kDeviceUnavailable},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(ErrorOf([&] { files_.CreateOutput(c.path); }), c.code) << c.path;
+  }
+  EXPECT_EQ(ReadHostFile(dir_ / "LOCKED.ANS"), "keep");
+}
+
+TEST_F(HostFileSystemTest, FullDiskRaisesDiskFull) {
+  // Small writes surface the failure when the block goes out at Close.
+  auto small = files_.CreateOutput("/dev/full");
+  small->Write("abc");
+  EXPECT_EQ(ErrorOf([&] { small->Close(); }), kDiskFull);
+  // A write larger than the block fails at once.
+  auto large = files_.CreateOutput("/dev/full");
+  EXPECT_EQ(ErrorOf([&] { large->Write(std::string(HostOutputFile::kBlockSize + 1, 'x')); }),
+            kDiskFull);
+}
+
+TEST_F(HostFileSystemTest, ReplaceFileWritesTheWholeContent) {
+  dir_.Write("bravik.cfg", "old\r\n");
+  chmod((dir_ / "bravik.cfg").c_str(), 0640);
+  files_.ReplaceFile("C:\\BRAVIK.CFG", "new\r\n");
+  EXPECT_EQ(ListHostDirectory(dir_.path()), "bravik.cfg") << "no temporary file left over";
+  EXPECT_EQ(ReadHostFile(dir_ / "bravik.cfg"), "new\r\n");
+  struct stat info;
+  ASSERT_EQ(stat((dir_ / "bravik.cfg").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+  files_.ReplaceFile("C:\\NEW.CFG", "x");
+  EXPECT_EQ(ReadHostFile(dir_ / "NEW.CFG"), "x");
+}
+
+TEST_F(HostFileSystemTest, ReplaceFileReplacesALinkInsteadOfFollowingIt) {
+  dir_.Write("target", "elsewhere");
+  ASSERT_EQ(symlink((dir_ / "target").c_str(), (dir_ / "$$$TMP.BRV").c_str()), 0);
+  files_.ReplaceFile("C:\\$$$TMP.BRV", "C:\\BBS\r\n");
+  EXPECT_EQ(ReadHostFile(dir_ / "target"), "elsewhere");
+  EXPECT_EQ(ReadHostFile(dir_ / "$$$TMP.BRV"), "C:\\BBS\r\n");
+}
+
+TEST_F(HostFileSystemTest, ReplaceFileFailuresLeaveTheOldFileWhole) {
+  dir_.Write("LOCKED.CFG", "keep");
+  chmod((dir_ / "LOCKED.CFG").c_str(), 0444);
+  EXPECT_EQ(ErrorOf([&] { files_.ReplaceFile("C:\\LOCKED.CFG", "new"); }), kPathFileAccessError);
+  EXPECT_EQ(ReadHostFile(dir_ / "LOCKED.CFG"), "keep");
+  EXPECT_EQ(ErrorOf([&] { files_.ReplaceFile("C:\\NOWHERE\\B.CFG", "x"); }), kPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { files_.ReplaceFile("E:\\B.CFG", "x"); }), kDeviceUnavailable);
+}
+
+TEST_F(HostFileSystemTest, ReplaceFileOntoAFullDisk) {
+  if (!MountTmpfs("small", "size=64k")) GTEST_SKIP() << "cannot mount a small file system here";
+  dir_.Write("small/BRAVIK.CFG", "old\r\n");
+  EXPECT_EQ(ErrorOf([&] { files_.ReplaceFile("C:\\SMALL\\BRAVIK.CFG", std::string(1 << 20, 'x')); }),
+            kDiskFull);
+  EXPECT_EQ(ReadHostFile(dir_ / "small/BRAVIK.CFG"), "old\r\n");
+  EXPECT_EQ(ListHostDirectory(dir_ / "small"), "BRAVIK.CFG");
+}
+
+TEST_F(HostFileSystemTest, ReadOnlyFileSystemRefusesWrites) {
+  if (!MountTmpfs("ro", "size=64k")) GTEST_SKIP() << "cannot mount a small file system here";
+  dir_.Write("ro/BRAVIK.CFG", "old\r\n");
+  if (!RemountReadOnly("ro")) GTEST_SKIP() << "cannot remount read-only";
+  EXPECT_EQ(ErrorOf([&] { files_.ReplaceFile("C:\\RO\\BRAVIK.CFG", "new"); }), kPathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { files_.CreateOutput("C:\\RO\\NEWS.ANS"); }), kPathFileAccessError);
+  EXPECT_EQ(ReadHostFile(dir_ / "ro/BRAVIK.CFG"), "old\r\n");
+}
+
+}  // namespace
+}  // namespace bbs

@@ -1,0 +1,57 @@
+// What the host file system tests share: a scratch drive C: and the error number of a call.
+#ifndef TEXTSCREEN_HOST_FILE_SYSTEM_TEST_SUPPORT_H_
+#define TEXTSCREEN_HOST_FILE_SYSTEM_TEST_SUPPORT_H_
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <functional>
+#include <string>
+
+#include "textscreen/environment.h"
+#include "textscreen/error_codes.h"
+#include "textscreen/host_file_system.h"
+#include "textscreen/host_test_directory.h"
+
+namespace bbs {
+
+// The number a call raises; 0 when it returns.
+inline int ErrorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const RunError& error) {
+    return error.code();
+  }
+  return 0;
+}
+
+// Drive C: is a fresh scratch directory; no other drive is mapped.
+class HostFileSystemTest : public ::testing::Test {
+ protected:
+  HostFileSystemTest() { env_.Set("BRAVIK_DRIVE_C", dir_.path()); }
+
+  // A small file system of its own below the scratch directory (root may mount one); false when
+  // the host does not allow it.
+  bool MountTmpfs(const std::string& relative, const char* options) {
+    std::string target = dir_.MakeDirectory(relative);
+    if (mount("tmpfs", target.c_str(), "tmpfs", 0, options) != 0) return false;
+    mounts_.push_back(target);
+    return true;
+  }
+  bool RemountReadOnly(const std::string& relative) {
+    return mount("tmpfs", (dir_ / relative).c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+
+  ~HostFileSystemTest() override {
+    for (const std::string& target : mounts_) umount2(target.c_str(), MNT_DETACH);
+  }
+
+  HostTestDirectory dir_;
+  MapEnvironment env_;
+  HostFileSystem files_{env_};
+  std::vector<std::string> mounts_;
+};
+
+}  // namespace bbs
+
+#endif  // TEXTSCREEN_HOST_FILE_SYSTEM_TEST_SUPPORT_H_
