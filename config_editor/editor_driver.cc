@@ -1,7 +1,100 @@
 #include "config_editor/editor_driver.h"
 
-namespace bbs {
+#include <exception>
+#include <new>
+#include <string>
 
-int RunEditor(TextScreen&, FileSystem&) { return 1; }
+#include "config_editor/editor_errors.h"
+#include "config_editor/editor_keys.h"
+#include "config_editor/editor_screen.h"
+#include "config_editor/editor_state.h"
+#include "config_editor/menu.h"
+#include "config_editor/scratch_file.h"
+#include "textscreen/error_codes.h"
+
+namespace bbs {
+namespace {
+
+std::string UpperCase(std::string text) {
+  for (char& ch : text)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return text;
+}
+
+// Without BRAVIK the editor does not know where BRAVIK.CFG lives; it says how to set it and ends.
+[[noreturn]] void ExplainMissingEnvironment(TextScreen& screen) {
+  for (const char* line : {"", "Environment buffer was not detected.",
+                           "You must set it up like this, in your AUTOEXEC.BAT:", "",
+                           "Syntax : SET BRAVIK={drive}{path}", "Example: SET BRAVIK=C:\\RA\\NEWS",
+                           "", ""}) {
+    screen.Print(line, true);
+  }
+  throw ProgramEnd{1};
+}
+
+// Asked whether BRAVIK.CFG exists or not; any answer but Y or N leaves everything as it was.
+void RunCreateDialog(EditorState& state) {
+  TextScreen& screen = state.screen;
+  screen.SetColor(7, std::nullopt);
+  screen.Print("Although BRAVIK.CFG already exists, BRAVSET will put default configuration", true);
+  screen.Print("there. Proceed anyway (y/n)? ", false);
+  const std::string key = WaitKey(screen);
+  if (IsYesKey(key)) {
+    screen.Print("YES!!!", true);
+    SaveNewsConfig(state.files, state.ConfigPath(), DefaultNewsConfig());
+    screen.Print("", true);
+    screen.Print("DEFAULT CONFIGURATION CREATED!", true);
+  } else if (IsNoKey(key)) {
+    screen.Print("NO!!!", true);
+    screen.Print("", true);
+    screen.Print("CURRENT CONFIGURATION STILL WORKING!", true);
+    screen.Print("IF BRAVIK.CFG DOESN'T EXISTS, YOU MUST ACCEPT IT!", true);
+  } else {
+    return;
+  }
+  // A key pressed during the pause stays waiting: it is the menu's first key.
+  screen.Pause(2);
+}
+
+void StartUp(EditorState& state) {
+  TextScreen& screen = state.screen;
+  std::string bravik = UpperCase(screen.ReadEnvironment("BRAVIK"));
+  if (bravik.empty()) ExplainMissingEnvironment(screen);
+  state.workDir = bravik.back() == '\\' ? bravik : bravik + "\\";
+
+  if (screen.CommandTail() == "/CREATE") RunCreateDialog(state);
+
+  state.currentFile = kConfigFileName;
+  state.config = LoadNewsConfig(state.files, state.ConfigPath());
+  WriteScratchFile(state, state.config.value(7));
+
+  DrawMainScreen(state);
+  state.menuCursor = 1;
+  DrawMenu(state);
+}
+
+}  // namespace
+
+int RunEditor(TextScreen& screen, FileSystem& files) {
+  EditorState state(screen, files);
+  try {
+    screen.SetCursor(false, 6, 7);
+    try {
+      StartUp(state);
+    } catch (const RunError& error) {
+      HandleFailureOutsideCopyDirectory(state, error.code());
+    } catch (const std::bad_alloc&) {
+      HandleEditorError(state, kOutOfMemory);
+    } catch (const std::exception&) {
+      HandleEditorError(state, kUnexpectedError);
+    }
+    MenuLoop(state);
+  } catch (const ProgramEnd& end) {
+    return end.status;
+  } catch (const std::exception&) {
+    // A failure inside the error handling itself: nothing is left to report it with.
+    return 1;
+  }
+}
 
 }  // namespace bbs

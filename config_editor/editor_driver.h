@@ -1,4 +1,5 @@
-// The configuration editor from start-up to its end.
+// The configuration editor bravset from start-up to its end: the working directory, the /CREATE
+// dialog, the loading of BRAVIK.CFG, the scratch file, the main screen and the menu.
 #ifndef CONFIG_EDITOR_EDITOR_DRIVER_H_
 #define CONFIG_EDITOR_EDITOR_DRIVER_H_
 
@@ -7,7 +8,8 @@
 
 namespace bbs {
 
-// The whole run of bravset; returns the exit status.
+// The whole run of bravset; returns the exit status: 0 after the normal end, 1 after an error
+// stop or when the keyboard input ends before the editor does.
 int RunEditor(TextScreen& screen, FileSystem& files);
 
 }  // namespace bbs

@@ -1,0 +1,24 @@
+// The colour picker of the menu items 1 to 4: a live sample of one colour pair, stepped through
+// the 32 foreground and 8 background colours with the cursor keys, stored as the pair's two texts
+// on Enter and left unchanged on Esc.
+#ifndef CONFIG_EDITOR_COLOUR_PICKER_H_
+#define CONFIG_EDITOR_COLOUR_PICKER_H_
+
+#include "config_editor/editor_state.h"
+
+namespace bbs {
+
+// The configuration value numbers (foreground, background) of the pair edited from a menu item
+// 1 to 4: border 1 and 2, header 3 and 4, text 5 and 6, date 8 and 9.
+struct ColourPairValues {
+  int fore;
+  int back;
+};
+ColourPairValues PairOfMenuItem(int menu_item);
+
+// Opened by the menu with menuCursor 1 to 4; returns to the menu after Enter or Esc.
+void RunColourPicker(EditorState& state);
+
+}  // namespace bbs
+
+#endif  // CONFIG_EDITOR_COLOUR_PICKER_H_

@@ -1,0 +1,130 @@
+#include "config_editor/directory_entry.h"
+
+#include "config_editor/editor_errors.h"
+#include "config_editor/editor_keys.h"
+#include "config_editor/editor_screen.h"
+#include "config_editor/scratch_file.h"
+#include "textscreen/error_codes.h"
+
+namespace bbs {
+namespace {
+
+constexpr int kFieldRow = 9;
+constexpr int kFirstColumn = 42;
+// The mark after the last typed character stands in the field's 33rd cell at most, so 32
+// characters fit.
+constexpr int kLastColumn = 74;
+constexpr char kMark = 22;  // "▬"
+
+void DrawEntry(EditorState& state) {
+  TextScreen& screen = state.screen;
+  DrawShadowWindow(screen, 7, 40, 10, 35, 11, 1);
+  screen.SetColor(15, 1);
+  PrintAt(screen, 8, 42, "Directory to copy: ", false);
+  screen.SetColor(8, 0);
+  PrintAt(screen, kFieldRow, kFirstColumn, std::string(33, '_'), true);
+  screen.SetColor(11, 1);
+  state.config.value(7) = ReadScratchFile(state);
+  PrintAt(screen, 10, 42, "Default: " + state.config.value(7).substr(0, 24), true);
+  screen.SetColor(31, 0);
+  PrintAt(screen, kFieldRow, kFirstColumn, std::string(1, kMark), false);
+}
+
+// The field as shown, from its first cell up to the input column.
+std::string TypedText(TextScreen& screen, int input_column) {
+  std::string text;
+  for (int column = kFirstColumn; column < input_column; ++column)
+    text += static_cast<char>(screen.ReadCell(kFieldRow, column));
+  return text;
+}
+
+// A character key the field takes: a space or anything above it, letters in upper case.
+bool IsTypedCharacter(const std::string& key) {
+  return key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32;
+}
+
+}  // namespace
+
+void RunDirectoryEntry(EditorState& state) {
+  TextScreen& screen = state.screen;
+  DrawEntry(state);
+  int input_column = kFirstColumn;
+
+  for (;;) {
+    const std::string key = WaitKey(screen);
+    if (IsBackspaceKey(key)) {
+      if (input_column == kFirstColumn) {
+        ErrorTone(screen);
+        continue;
+      }
+      screen.SetColor(31, 0);
+      PrintAt(screen, kFieldRow, input_column - 1, std::string(1, kMark), false);
+      screen.SetColor(8, 0);
+      screen.Print("_", true);
+      --input_column;
+    } else if (IsEnterKey(key)) {
+      state.previousDirectory = state.config.value(7);
+      WriteScratchFile(state, state.previousDirectory);
+      if (input_column == kFirstColumn) {
+        ErrorTone(screen);
+        continue;
+      }
+      std::string dir = TypedText(screen, input_column);
+      if (dir.back() == '\\' || dir.back() == '/') dir.pop_back();
+      state.config.value(7) = dir;
+      CheckCopyDirectory(state, dir);
+      RestoreWorkArea(state);
+      return;
+    } else if (IsEscKey(key)) {
+      RestoreWorkArea(state);
+      return;
+    } else if (IsTypedCharacter(key)) {
+      if (input_column == kLastColumn) {
+        ErrorTone(screen);
+        continue;
+      }
+      char ch = key[0];
+      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+      screen.SetColor(7, 0);
+      PrintAt(screen, kFieldRow, input_column, std::string(1, ch), false);
+      screen.SetColor(31, std::nullopt);
+      screen.Print(std::string(1, kMark), true);
+      screen.SetColor(7, 0);
+      ++input_column;
+    } else {
+      ErrorTone(screen);
+    }
+  }
+}
+
+void CheckCopyDirectory(EditorState& state, const std::string& dir) {
+  FileSystem& files = state.files;
+  // Entering the directory and coming back proves it exists and can be entered, whatever kind of
+  // failure (a missing drive included) stands in the way otherwise.
+  try {
+    const std::string here = files.CurrentDirectory();
+    files.ChangeDirectory(dir);
+    files.ChangeDirectory(here);
+    WriteScratchFile(state, dir);
+    return;
+  } catch (const RunError&) {
+  }
+
+  TextScreen& screen = state.screen;
+  ShowMessageBox(screen, 19, "Path not found. Create (Y/N)?", false);
+  std::string key;
+  do {
+    key = WaitKey(screen);
+  } while (!IsYesKey(key) && !IsNoKey(key));
+  if (IsNoKey(key)) return;
+
+  WriteScratchFile(state, dir);
+  try {
+    files.MakeDirectory(dir);
+  } catch (const RunError& error) {
+    if (error.code() != kPathNotFound) throw;
+    HandleEditorError(state, kPathNotFound);
+  }
+}
+
+}  // namespace bbs

@@ -1,0 +1,24 @@
+// The copy directory entry of menu item 5: a one-line field for value 7, the directory into which
+// the generator copies the bulletins. Enter checks that the typed directory exists and offers to
+// create it when it does not; the scratch file keeps the last accepted directory, shown as the
+// default and put back by Esc.
+#ifndef CONFIG_EDITOR_DIRECTORY_ENTRY_H_
+#define CONFIG_EDITOR_DIRECTORY_ENTRY_H_
+
+#include <string>
+
+#include "config_editor/editor_state.h"
+
+namespace bbs {
+
+// Opened by the menu; returns to the menu after Esc or an accepted Enter.
+void RunDirectoryEntry(EditorState& state);
+
+// Makes sure dir names an existing directory that can be entered, asking to create it when it
+// does not. Returns in every case except a creation that fails for another reason than a missing
+// parent, which is raised to the editor's error handling.
+void CheckCopyDirectory(EditorState& state, const std::string& dir);
+
+}  // namespace bbs
+
+#endif  // CONFIG_EDITOR_DIRECTORY_ENTRY_H_

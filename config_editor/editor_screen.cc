@@ -1,0 +1,106 @@
+#include "config_editor/editor_screen.h"
+
+#include "textscreen/cp437.h"
+
+namespace bbs {
+namespace {
+
+// Half of an odd number goes to the even neighbour: 65 gives 32, 63 gives 32.
+int HalfToEven(int value) {
+  int floor_half = value >= 0 ? value / 2 : -((-value + 1) / 2);
+  if (value % 2 == 0) return floor_half;
+  return floor_half % 2 == 0 ? floor_half : floor_half + 1;
+}
+
+std::string Repeat(std::string_view piece, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += piece;
+  return out;
+}
+
+}  // namespace
+
+std::string Shade(int count) { return std::string(count, static_cast<char>(176)); }
+
+int EditorCenterColumn(int length) { return HalfToEven(85 - length); }
+
+std::string EditorTitle(const EditorState& state) { return " BRAVSET; " + state.version + " "; }
+
+void PrintAt(TextScreen& screen, int row, int column, std::string_view cp437, bool end_line) {
+  screen.Locate(row, column);
+  screen.Print(cp437, end_line);
+}
+
+void DrawShadowWindow(TextScreen& screen, int top, int left, int bottom, int width, int fore,
+                      int back) {
+  static const std::string kHorizontal = Utf8ToCp437("═");
+  static const std::string kVertical = Utf8ToCp437("║");
+  const int shadow_column = left + width + 2;
+
+  screen.SetColor(fore, back);
+  PrintAt(screen, top, left, Utf8ToCp437("╔") + Repeat(kHorizontal, width) + Utf8ToCp437("╗"),
+          false);
+
+  // Beside each row the two cells already on the screen are written again in grey on black:
+  // the shadow darkens what lies beneath instead of hiding it.
+  auto beneath = [&](int row) {
+    std::string cells;
+    cells += static_cast<char>(screen.ReadCell(row, shadow_column));
+    cells += static_cast<char>(screen.ReadCell(row, shadow_column + 1));
+    return cells;
+  };
+  for (int row = top + 1; row <= bottom; ++row) {
+    PrintAt(screen, row, left, kVertical + std::string(width, ' ') + kVertical, false);
+    std::string cells = beneath(row);
+    screen.SetColor(7, 0);
+    PrintAt(screen, row, shadow_column, cells, true);
+    screen.SetColor(fore, back);
+  }
+
+  PrintAt(screen, bottom + 1, left,
+          Utf8ToCp437("╚") + Repeat(kHorizontal, width) + Utf8ToCp437("╝"), false);
+  std::string corner_cells = beneath(bottom + 1);
+  screen.SetColor(7, 0);
+  screen.Print(corner_cells, true);
+
+  // The row below, from two columns right of the window's left edge to the shadow's edge.
+  std::string below;
+  for (int column = left + 2; column <= shadow_column + 1; ++column)
+    below += static_cast<char>(screen.ReadCell(bottom + 2, column));
+  PrintAt(screen, bottom + 2, left + 2, below, false);
+}
+
+void PrintEditorCentered(TextScreen& screen, int row, std::string_view cp437) {
+  PrintAt(screen, row, EditorCenterColumn(static_cast<int>(cp437.size())), cp437, true);
+}
+
+void ShowMessageBox(TextScreen& screen, int row, std::string_view cp437, bool fatal) {
+  screen.Beep();
+  if (fatal) screen.Beep();
+  const int length = static_cast<int>(cp437.size());
+  // The text's column is (85 - n) / 2 and the frame starts two columns left of it; each is
+  // rounded on its own, which keeps one blank inside the frame on either side.
+  DrawShadowWindow(screen, row - 1, HalfToEven(81 - length), row, length + 2, 12, 4);
+  screen.SetColor(fatal ? 31 : 15, 4);
+  PrintAt(screen, row, EditorCenterColumn(length), cp437, true);
+  screen.SetColor(7, 4);
+  if (fatal) PrintAt(screen, row + 1, 36, " Press Enter ", true);
+}
+
+void RestoreWorkArea(EditorState& state) {
+  TextScreen& screen = state.screen;
+  screen.SetColor(15, 0);
+  for (int row = 4; row <= 18; ++row) PrintAt(screen, row, 39, Shade(41), true);
+  for (int row = 18; row <= 21; ++row) PrintAt(screen, row, 1, Shade(80), false);
+  screen.SetColor(0, 7);
+  PrintEditorCentered(screen, 21, EditorTitle(state));
+}
+
+void ErrorTone(TextScreen& screen) {
+  // A sixtieth of a whole note at 120 quarter notes a minute.
+  screen.Tone(1760, 33);
+}
+
+std::string WaitKey(TextScreen& screen) { return screen.WaitKey(); }
+
+}  // namespace bbs

@@ -1,0 +1,54 @@
+// The screen pieces every editor dialog is built from: the shadowed window, the text centred by
+// the editor's rule, the message box, the repainting of the work area, the refusal tone and the
+// key wait.
+//
+// The editor centres on 85 columns, not 80, so its texts stand a little right of the middle; a
+// half column goes to the even neighbour.
+#ifndef CONFIG_EDITOR_EDITOR_SCREEN_H_
+#define CONFIG_EDITOR_EDITOR_SCREEN_H_
+
+#include <string>
+#include <string_view>
+
+#include "config_editor/editor_state.h"
+#include "textscreen/text_screen.h"
+
+namespace bbs {
+
+// (85 - length) / 2, a half rounded to the even neighbour.
+int EditorCenterColumn(int length);
+
+// The title on row 21: " BRAVSET; " + version + " ".
+std::string EditorTitle(const EditorState& state);
+
+// count cells of the shade "░" that fills the editor's background.
+std::string Shade(int count);
+
+// Print at (row, column) in the current colours.
+void PrintAt(TextScreen& screen, int row, int column, std::string_view cp437, bool end_line);
+
+// A double-lined window over rows top to bottom + 1 and columns left to left + width + 1, its
+// inside cleared in fore on back, with a shadow two columns right and one row below that shows
+// the characters beneath it in grey on black. Leaves the colours at 7 on 0.
+void DrawShadowWindow(TextScreen& screen, int top, int left, int bottom, int width, int fore,
+                      int back);
+
+// The text in the current colours on row, from the editor's centred column, then a line end.
+void PrintEditorCentered(TextScreen& screen, int row, std::string_view cp437);
+
+// A framed one-line message centred on row. A question box beeps once; a fatal box beeps twice,
+// shows the text blinking and " Press Enter " on its lower border.
+void ShowMessageBox(TextScreen& screen, int row, std::string_view cp437, bool fatal);
+
+// Repaints the work area, the message rows and the title after a dialog or a box has closed.
+void RestoreWorkArea(EditorState& state);
+
+// The short high tone that refuses a key.
+void ErrorTone(TextScreen& screen);
+
+// The next key: one character, or code 0 and a scan code.
+std::string WaitKey(TextScreen& screen);
+
+}  // namespace bbs
+
+#endif  // CONFIG_EDITOR_EDITOR_SCREEN_H_

@@ -1,0 +1,40 @@
+// EditorState: everything one run of the configuration editor works on, from start-up to its end.
+//
+// It holds the screen and the disk the editor talks to, the configuration being edited and the
+// little the dialogs remember between openings (the highlighted menu item, the colour last shown
+// by the picker, the copy directory before the last edit).
+#ifndef CONFIG_EDITOR_EDITOR_STATE_H_
+#define CONFIG_EDITOR_EDITOR_STATE_H_
+
+#include <string>
+
+#include "common/news_config.h"
+#include "textscreen/file_system.h"
+#include "textscreen/text_screen.h"
+
+namespace bbs {
+
+inline constexpr const char* kEditorVersion = "2.02";
+inline constexpr const char* kConfigFileName = "BRAVIK.CFG";
+
+struct EditorState {
+  EditorState(TextScreen& screen_in, FileSystem& files_in) : screen(screen_in), files(files_in) {}
+
+  TextScreen& screen;
+  FileSystem& files;
+
+  std::string version = kEditorVersion;
+  std::string workDir;      // BRAVIK in upper case, always ending in a backslash
+  std::string currentFile;  // "BRAVIK.CFG" from the load on: names a missing file
+  NewsConfig config;        // the nine values being edited
+  int menuCursor = 1;       // highlighted menu item, 1 to 6
+  int pickFore = 0;         // foreground last shown by the colour picker, 0 to 31
+  int pickBack = 0;         // background last shown by the colour picker, 0 to 7
+  std::string previousDirectory;  // value 7 as it stood at the last Enter in the directory entry
+
+  std::string ConfigPath() const { return workDir + kConfigFileName; }
+};
+
+}  // namespace bbs
+
+#endif  // CONFIG_EDITOR_EDITOR_STATE_H_

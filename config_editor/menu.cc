@@ -1,0 +1,93 @@
+#include "config_editor/menu.h"
+
+#include <exception>
+#include <new>
+
+#include "config_editor/colour_picker.h"
+#include "config_editor/directory_entry.h"
+#include "config_editor/editor_errors.h"
+#include "config_editor/editor_keys.h"
+#include "config_editor/editor_screen.h"
+#include "config_editor/save_and_exit.h"
+#include "textscreen/cp437.h"
+#include "textscreen/error_codes.h"
+
+namespace bbs {
+namespace {
+
+constexpr int kMenuItems = 6;
+constexpr const char* kMenuTexts[kMenuItems] = {
+    " Border color      ", " Header color      ", " Text color        ",
+    " Date color        ", " Directory to copy ", " End configuration ",
+};
+
+void OpenMenuItem(EditorState& state) {
+  if (state.menuCursor <= 4) {
+    RunColourPicker(state);
+  } else if (state.menuCursor == 5) {
+    RunDirectoryEntry(state);
+  } else {
+    RunSaveQuestion(state);
+  }
+}
+
+void HandleMenuKey(EditorState& state, const std::string& key) {
+  if (IsEnterKey(key)) {
+    OpenMenuItem(state);
+  } else if (IsEscKey(key)) {
+    RunSaveQuestion(state);
+  } else if (IsDownKey(key)) {
+    state.menuCursor = state.menuCursor % kMenuItems + 1;
+    DrawMenu(state);
+  } else if (IsUpKey(key)) {
+    state.menuCursor = (state.menuCursor + kMenuItems - 2) % kMenuItems + 1;
+    DrawMenu(state);
+  }
+}
+
+}  // namespace
+
+void DrawMainScreen(EditorState& state) {
+  TextScreen& screen = state.screen;
+  screen.ClearScreen();
+  // Rows 24 and 25 are drawn without a line end so that the screen never scrolls.
+  screen.SetColor(15, 0);
+  PrintAt(screen, 24, 1, Shade(80), false);
+  screen.SetColor(9, 0);
+  std::string bottom_line;
+  for (int i = 0; i < 80; ++i) bottom_line += Utf8ToCp437("═");
+  PrintAt(screen, 25, 1, bottom_line, false);
+  screen.SetColor(15, 0);
+  for (int row = 2; row <= 23; ++row) PrintAt(screen, row, 1, Shade(80), true);
+  screen.SetColor(0, 7);
+  PrintEditorCentered(screen, 21, EditorTitle(state));
+  DrawShadowWindow(screen, 4, 5, 10, 19, 11, 1);
+}
+
+void DrawMenu(EditorState& state) {
+  TextScreen& screen = state.screen;
+  for (int item = 1; item <= kMenuItems; ++item) {
+    if (item == state.menuCursor) {
+      screen.SetColor(15, 3);
+    } else {
+      screen.SetColor(7, 1);
+    }
+    PrintAt(screen, item + 4, 6, kMenuTexts[item - 1], true);
+  }
+}
+
+void MenuLoop(EditorState& state) {
+  for (;;) {
+    try {
+      HandleMenuKey(state, WaitKey(state.screen));
+    } catch (const RunError& error) {
+      HandleFailureOutsideCopyDirectory(state, error.code());
+    } catch (const std::bad_alloc&) {
+      HandleEditorError(state, kOutOfMemory);
+    } catch (const std::exception&) {
+      HandleEditorError(state, kUnexpectedError);
+    }
+  }
+}
+
+}  // namespace bbs

@@ -1,0 +1,51 @@
+#include "config_editor/save_and_exit.h"
+
+#include "config_editor/editor_keys.h"
+#include "config_editor/editor_screen.h"
+#include "config_editor/scratch_file.h"
+#include "textscreen/error_codes.h"
+
+namespace bbs {
+
+void RunSaveQuestion(EditorState& state) {
+  TextScreen& screen = state.screen;
+  DrawShadowWindow(screen, 7, 40, 8, 24, 15, 7);
+  screen.SetColor(14, 1);
+  PrintAt(screen, 7, 52, " BRAVIK.CFG ", true);
+  screen.SetColor(1, 7);
+  PrintAt(screen, 8, 42, "Save Changes (Y/N) ? ", false);
+  // The cursor shows where the answer is awaited, right after the question.
+  screen.SetCursor(true, 6, 7);
+
+  for (;;) {
+    const std::string key = WaitKey(screen);
+    if (IsYesKey(key)) {
+      SaveNewsConfig(state.files, state.ConfigPath(), state.config);
+      CloseEditor(state);
+    }
+    if (IsNoKey(key)) {
+      screen.SetCursor(false, 6, 7);
+      CloseEditor(state);
+    }
+    if (IsEscKey(key)) {
+      screen.SetCursor(false, 6, 7);
+      RestoreWorkArea(state);
+      return;
+    }
+  }
+}
+
+void CloseEditor(EditorState& state) {
+  TextScreen& screen = state.screen;
+  screen.SetColor(15, 0);
+  screen.ClearScreen();
+  screen.SetColor(14, std::nullopt);
+  screen.Print("Thanks for using BRAVSET " + state.version, true);
+  screen.SetColor(7, 0);
+  screen.Print("", true);
+  DeleteScratchFile(state);
+  screen.SetColor(7, 0);
+  throw ProgramEnd{0};
+}
+
+}  // namespace bbs

@@ -1,0 +1,34 @@
+#include "config_editor/scratch_file.h"
+
+#include "textscreen/error_codes.h"
+
+namespace bbs {
+
+std::string ScratchFilePath(const EditorState& state) { return state.workDir + "$$$TMP.BRV"; }
+
+void WriteScratchFile(EditorState& state, const std::string& directory) {
+  state.files.ReplaceFile(ScratchFilePath(state), directory + "\r\n");
+}
+
+std::string ReadScratchFile(EditorState& state) {
+  try {
+    std::string content = ReadWholeFile(state.files, ScratchFilePath(state), false);
+    return ListItemReader(content).ReadItem();
+  } catch (const RunError&) {
+    // Deleted, replaced by a link or emptied behind the editor's back: what it should hold is
+    // still in memory.
+  }
+  std::string directory = state.config.value(7);
+  WriteScratchFile(state, directory);
+  return directory;
+}
+
+void DeleteScratchFile(EditorState& state) {
+  try {
+    state.files.DeleteFile(ScratchFilePath(state));
+  } catch (const RunError& error) {
+    if (error.code() != kFileNotFound) throw;
+  }
+}
+
+}  // namespace bbs

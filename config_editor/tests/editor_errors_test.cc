@@ -1,0 +1,125 @@
+// The editor's error ends: the fatal box and closing screen, the missing configuration, failed
+// saves, a missing working directory and keyboard input that runs out.
+#include <gtest/gtest.h>
+
+#include "config_editor/tests/editor_fixture.h"
+
+namespace bbs::testing {
+namespace {
+
+const std::string kEightLines = "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n";
+const std::string kMissingParameters = "Some configuration parameters are missing in BRAVIK.CFG";
+const std::string kNotFound = "BRAVIK.CFG not found! If you don't have it, run BRAVSET /CREATE";
+
+using EditorErrorsTest = EditorTest;
+
+TEST_F(EditorErrorsTest, ShortConfigurationShowsTheFatalBoxUntilEnter) {
+  WriteFile("bbs/BRAVIK.CFG", kEightLines);
+  EXPECT_EQ(Run("ab "), 1);
+  EXPECT_EQ(Bells(), 2);
+  // 55 characters: the text from column 15, the frame two columns left of it.
+  EXPECT_EQ(Text(5, 13, 1), "╔");
+  EXPECT_EQ(Text(5, 71, 1), "╗");
+  EXPECT_EQ(Text(6, 13, 59), "║ " + kMissingParameters + " ║");
+  EXPECT_EQ(ColoursAt(6, 15), std::make_pair(31, 4));
+  EXPECT_EQ(Text(7, 35, 15), "═ Press Enter ═");
+  EXPECT_EQ(ColoursAt(7, 36), std::make_pair(7, 4));
+  EXPECT_EQ(ColoursAt(8, 73), std::make_pair(7, 0));
+  EXPECT_EQ(Config(), kEightLines);
+}
+
+TEST_F(EditorErrorsTest, EnterAtTheFatalBoxLeavesTheClosingScreenWithTheMessage) {
+  WriteFile("bbs/BRAVIK.CFG", kEightLines);
+  EXPECT_EQ(Run(std::string("ab") + kEsc + kEnter + "z"), 1);
+  EXPECT_EQ(Screen().grid().ToUtf8Text(),
+            "Thanks for using BRAVSET 2.02\n\nERROR: " + kMissingParameters + "\n");
+  EXPECT_EQ(ColoursAt(1, 1), std::make_pair(14, 0));
+  EXPECT_EQ(ColoursAt(3, 1), std::make_pair(12, 0));
+  EXPECT_EQ(ColoursAt(3, 8), std::make_pair(28, 0));
+}
+
+TEST_F(EditorErrorsTest, MissingConfigurationEndsAtOnceWithItsOwnScreen) {
+  // No file, or a working directory that does not exist, read at start or written by /CREATE.
+  struct Case {
+    const char* name;
+    const char* bravik;
+    std::vector<std::string> args;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"no file", "c:\\bbs", {}, "x"},
+      {"no working directory", "c:\\gone", {}, "x"},
+      {"no working directory for /CREATE", "c:\\gone", {"/CREATE"}, "yx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    env_.Set("BRAVIK", c.bravik);
+    EXPECT_EQ(Run(c.keys, c.args), 1);
+    EXPECT_EQ(Row(1).substr(0, 29), "Thanks for using BRAVSET 2.02");
+    EXPECT_EQ(Row(2), std::string(80, ' '));
+    EXPECT_EQ(Text(3, 1, 70), "ERROR: " + kNotFound);
+    EXPECT_EQ(ColoursAt(3, 1), std::make_pair(12, 0));
+    EXPECT_EQ(ColoursAt(3, 8), std::make_pair(4, 0));
+    EXPECT_EQ(Screen().cursor_row(), 5);
+    EXPECT_EQ(Bells(), 0);
+    EXPECT_EQ(Keyboard().keys_left(), 1u);
+    EXPECT_FALSE(Exists("bbs/BRAVIK.CFG"));
+    EXPECT_FALSE(Exists("gone"));
+  }
+}
+
+TEST_F(EditorErrorsTest, FailedSaveIsFatalAndLeavesTheOldFileWhole) {
+  struct Case {
+    int code;
+    std::string message;
+    int column;
+  };
+  const Case cases[] = {
+      {kDiskFull, "Disk full!", 38},
+      {kPathFileAccessError, "Path/File access error.", 31},
+      {kDiskNotReady, "The drive was not ready. Check the drive!", 22},
+      {kUnexpectedError, "An unexpected FATAL error has occurred.", 23},
+  };
+  const std::string changes = std::string(kEnter) + kRight + kEnter + kEsc + "y";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    WriteDefaultConfig();
+    FailOn(FaultFileSystem::Operation::kReplaceFile, "BRAVIK.CFG", c.code);
+    EXPECT_EQ(Run(changes), 1);
+    EXPECT_EQ(Text(6, c.column, static_cast<int>(c.message.size())), c.message);
+    EXPECT_EQ(Run(changes + kEnter), 1);
+    EXPECT_EQ(Text(3, 1, 7 + static_cast<int>(c.message.size())), "ERROR: " + c.message);
+    EXPECT_EQ(Config(), kDefaultConfigBytes);
+    // An error end leaves the scratch file for the next start to replace.
+    EXPECT_TRUE(Exists("bbs/$$$TMP.BRV"));
+  }
+}
+
+TEST_F(EditorErrorsTest, WorkingDirectoryGoneAtSaveIsReportedAsTheMissingConfiguration) {
+  WriteDefaultConfig();
+  FailOn(FaultFileSystem::Operation::kReplaceFile, "BRAVIK.CFG", kPathNotFound);
+  EXPECT_EQ(Run(std::string(kEsc) + "y"), 1);
+  EXPECT_EQ(Text(3, 1, 70), "ERROR: " + kNotFound);
+  EXPECT_EQ(Config(), kDefaultConfigBytes);
+}
+
+TEST_F(EditorErrorsTest, UnwritableScratchFileAtStartIsFatal) {
+  WriteDefaultConfig();
+  FailOn(FaultFileSystem::Operation::kReplaceFile, "$$$TMP.BRV", kPathFileAccessError);
+  EXPECT_EQ(Run(kEnter), 1);
+  EXPECT_EQ(Text(3, 1, 30), "ERROR: Path/File access error.");
+}
+
+TEST_F(EditorErrorsTest, KeyboardInputEndingMidEditLeavesTheFileUntouched) {
+  const std::string custom = "1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nD:\\X\r\n0;1;33\r\n44\r\n";
+  for (const std::string& keys :
+       {std::string(kEnter) + kRight + kEnter, std::string(kEsc),
+        Times(4, kDown) + kEnter + "c:\\new" + kEnter}) {
+    WriteFile("bbs/BRAVIK.CFG", custom);
+    EXPECT_EQ(Run(keys), 1);
+    EXPECT_EQ(Config(), custom);
+  }
+}
+
+}  // namespace
+}  // namespace bbs::testing

@@ -1,0 +1,125 @@
+// A bravset run in-process: a scripted keyboard, the grid read back afterwards, and a temporary
+// drive C: holding the working directory C:\BBS.
+#ifndef CONFIG_EDITOR_TESTS_EDITOR_FIXTURE_H_
+#define CONFIG_EDITOR_TESTS_EDITOR_FIXTURE_H_
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "config_editor/editor_driver.h"
+#include "config_editor/tests/fault_file_system.h"
+#include "textscreen/cp437.h"
+#include "textscreen/environment.h"
+#include "textscreen/host_file_system.h"
+#include "textscreen/scripted_console.h"
+#include "textscreen/text_screen.h"
+
+namespace bbs::testing {
+
+// Keys as a terminal sends them.
+inline constexpr const char* kEnter = "\r";
+inline constexpr const char* kEsc = "\x1B";
+inline constexpr const char* kBackspace = "\x7F";
+inline constexpr const char* kUp = "\x1B[A";
+inline constexpr const char* kDown = "\x1B[B";
+inline constexpr const char* kRight = "\x1B[C";
+inline constexpr const char* kLeft = "\x1B[D";
+inline constexpr const char* kF1 = "\x1BOP";
+
+inline std::string Times(int count, const std::string& key) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += key;
+  return out;
+}
+
+// The 53 bytes of the default BRAVIK.CFG.
+inline const std::string kDefaultConfigBytes =
+    "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n44\r\n";
+
+class EditorTest : public ::testing::Test {
+ protected:
+  EditorTest() {
+    char pattern[] = "/tmp/bravset_test_XXXXXX";
+    root_ = mkdtemp(pattern);
+    std::filesystem::create_directory(root_ / "bbs");
+    env_.Set("BRAVIK_DRIVE_C", root_.string());
+    env_.Set("BRAVIK", "c:\\bbs");
+  }
+  ~EditorTest() override { std::filesystem::remove_all(root_); }
+
+  // Runs bravset on the keys until it ends; the keys running out end it with status 1.
+  int Run(const std::string& keys, std::vector<std::string> args = {}) {
+    console_ = std::make_unique<ScriptedConsole>(keys);
+    screen_ = std::make_unique<TextScreen>(*console_, env_, std::move(args));
+    HostFileSystem host(env_);
+    FileSystem* files = &host;
+    std::unique_ptr<FileSystem> wrapper;
+    if (wrap_files_) {
+      wrapper = wrap_files_(host);
+      files = wrapper.get();
+    }
+    return RunEditor(*screen_, *files);
+  }
+
+  // A file below drive C:, by its host path relative to the drive's root.
+  std::filesystem::path HostPath(const std::string& relative) const { return root_ / relative; }
+  void WriteFile(const std::string& relative, const std::string& bytes) const {
+    std::ofstream(HostPath(relative), std::ios::binary) << bytes;
+  }
+  std::string ReadFile(const std::string& relative) const {
+    std::ifstream in(HostPath(relative), std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+  bool Exists(const std::string& relative) const {
+    return std::filesystem::exists(std::filesystem::symlink_status(HostPath(relative)));
+  }
+  void WriteDefaultConfig() const { WriteFile("bbs/BRAVIK.CFG", kDefaultConfigBytes); }
+  std::string Config() const { return ReadFile("bbs/BRAVIK.CFG"); }
+  std::string Scratch() const { return ReadFile("bbs/$$$TMP.BRV"); }
+
+  // Puts a FaultFileSystem failing operation on paths ending in suffix in front of the disk.
+  void FailOn(FaultFileSystem::Operation operation, std::string suffix, int code) {
+    wrap_files_ = [=](FileSystem& real) -> std::unique_ptr<FileSystem> {
+      return std::make_unique<FaultFileSystem>(real, operation, suffix, code);
+    };
+  }
+
+  // What the grid shows, as UTF-8.
+  std::string Text(int row, int column, int length) const {
+    std::string cp437;
+    for (int c = column; c < column + length; ++c)
+      cp437 += static_cast<char>(screen_->grid().at(row, c).ch);
+    return Cp437ToUtf8(cp437);
+  }
+  std::string Row(int row) const { return Text(row, 1, 80); }
+  const Cell& At(int row, int column) const { return screen_->grid().at(row, column); }
+  // The foreground and background of a cell, for comparing with a pair.
+  std::pair<int, int> ColoursAt(int row, int column) const {
+    return {At(row, column).fore, At(row, column).back};
+  }
+
+  int Bells() const { return console_->bells(); }
+  const TextScreen& Screen() const { return *screen_; }
+  const ScriptedConsole& Keyboard() const { return *console_; }
+
+  std::filesystem::path root_;
+  MapEnvironment env_;
+  // Set by fault tests: puts a file system in front of the real one.
+  std::function<std::unique_ptr<FileSystem>(FileSystem&)> wrap_files_;
+  std::unique_ptr<ScriptedConsole> console_;
+  std::unique_ptr<TextScreen> screen_;
+};
+
+}  // namespace bbs::testing
+
+#endif  // CONFIG_EDITOR_TESTS_EDITOR_FIXTURE_H_

@@ -1,0 +1,138 @@
+// Start-up of bravset: the working directory, the /CREATE dialog, the scratch file and the main
+// screen with its menu.
+#include <gtest/gtest.h>
+
+#include "config_editor/tests/editor_fixture.h"
+
+namespace bbs::testing {
+namespace {
+
+using StartTest = EditorTest;
+
+TEST_F(StartTest, WithoutBravikExplainsHowToSetItAndEnds) {
+  env_.Set("BRAVIK", "");
+  WriteDefaultConfig();
+  EXPECT_EQ(Run("x"), 1);
+  EXPECT_EQ(Keyboard().streamed(),
+            "\nEnvironment buffer was not detected.\n"
+            "You must set it up like this, in your AUTOEXEC.BAT:\n\n"
+            "Syntax : SET BRAVIK={drive}{path}\nExample: SET BRAVIK=C:\\RA\\NEWS\n\n\n");
+  EXPECT_FALSE(Keyboard().grid_mode());
+  EXPECT_FALSE(Exists("bbs/$$$TMP.BRV"));
+}
+
+TEST_F(StartTest, WorkingDirectoryIsBravikInUpperCaseWithOneBackslash) {
+  WriteDefaultConfig();
+  for (const char* bravik : {"c:\\bbs", "C:\\BBS\\", "c:/bbs"}) {
+    SCOPED_TRACE(bravik);
+    env_.Set("BRAVIK", bravik);
+    std::filesystem::remove(HostPath("bbs/$$$TMP.BRV"));
+    EXPECT_EQ(Run(""), 1);
+    EXPECT_EQ(Scratch(), "C:\\\r\n");
+    EXPECT_EQ(Text(5, 6, 19), " Border color      ");
+  }
+}
+
+TEST_F(StartTest, OnlyTheExactTailSlashCreateAsksTheCreateQuestion) {
+  struct Case {
+    std::vector<std::string> args;
+    bool asks;
+  };
+  const Case cases[] = {{{"/create"}, true},       {{"/CREATE"}, true},
+                        {{"", "/Create"}, true},  {{"/CREATE", "X"}, false},
+                        {{"/CREATE "}, false},     {{"CREATE"}, false}};
+  WriteDefaultConfig();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    Run("", c.args);
+    EXPECT_EQ(Keyboard().streamed().starts_with("Although BRAVIK.CFG already exists"), c.asks);
+  }
+}
+
+TEST_F(StartTest, CreateAnsweredYesWritesTheDefaultsOverAnyFileAndOpensOnThem) {
+  WriteFile("bbs/BRAVIK.CFG", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nD:\\X\r\n8\r\n9\r\n");
+  EXPECT_EQ(Run("y" + std::string(kEnter), {"/create"}), 1);
+  EXPECT_EQ(Keyboard().streamed(),
+            "Although BRAVIK.CFG already exists, BRAVSET will put default configuration\n"
+            "there. Proceed anyway (y/n)? YES!!!\n\nDEFAULT CONFIGURATION CREATED!\n");
+  EXPECT_EQ(Config(), kDefaultConfigBytes);
+  EXPECT_EQ(Config().size(), 53u);
+  // Enter during the pause is the menu's first key: the border picker on the default colours.
+  EXPECT_EQ(Text(16, 54, 4), " 9  ");
+  EXPECT_EQ(Text(16, 64, 3), " 0 ");
+  EXPECT_EQ(Scratch(), "C:\\\r\n");
+}
+
+TEST_F(StartTest, CreateAnsweredNoKeepsTheFile) {
+  const std::string custom = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nD:\\X\r\n8\r\n9\r\n";
+  WriteFile("bbs/BRAVIK.CFG", custom);
+  EXPECT_EQ(Run("N", {"/create"}), 1);
+  EXPECT_EQ(Keyboard().streamed(),
+            "Although BRAVIK.CFG already exists, BRAVSET will put default configuration\n"
+            "there. Proceed anyway (y/n)? NO!!!\n\nCURRENT CONFIGURATION STILL WORKING!\n"
+            "IF BRAVIK.CFG DOESN'T EXISTS, YOU MUST ACCEPT IT!\n");
+  EXPECT_EQ(Config(), custom);
+  EXPECT_EQ(Scratch(), "D:\\X\r\n");
+  // No key came during the pause: it lasted its two seconds.
+  EXPECT_EQ(Keyboard().slept_ms(), 2000);
+}
+
+TEST_F(StartTest, CreateAnsweredOtherwisePrintsNothingAndDoesNotPause) {
+  WriteDefaultConfig();
+  EXPECT_EQ(Run("x", {"/create"}), 1);
+  EXPECT_TRUE(Keyboard().streamed().ends_with("Proceed anyway (y/n)? "));
+  EXPECT_EQ(Keyboard().slept_ms(), 0);
+  EXPECT_EQ(Text(5, 6, 19), " Border color      ");
+}
+
+TEST_F(StartTest, CreateAnsweredOtherwiseWithoutAFileReportsItMissing) {
+  EXPECT_EQ(Run("x", {"/create"}), 1);
+  EXPECT_FALSE(Exists("bbs/BRAVIK.CFG"));
+  EXPECT_EQ(Text(3, 8, 21), "BRAVIK.CFG not found!");
+}
+
+TEST_F(StartTest, MainScreenShowsTheShadedBackgroundTitleAndMenu) {
+  WriteDefaultConfig();
+  EXPECT_EQ(Run(""), 1);
+
+  EXPECT_EQ(Row(1), std::string(80, ' '));
+  for (int row : {2, 3, 13, 20, 22, 23, 24}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Row(row), Cp437ToUtf8(std::string(80, '\xB0')));
+    EXPECT_EQ(ColoursAt(row, 1), std::make_pair(15, 0));
+    EXPECT_EQ(ColoursAt(row, 80), std::make_pair(15, 0));
+  }
+  std::string bottom;
+  for (int i = 0; i < 80; ++i) bottom += "═";
+  EXPECT_EQ(Row(25), bottom);
+  EXPECT_EQ(ColoursAt(25, 40), std::make_pair(9, 0));
+
+  EXPECT_EQ(Text(21, 34, 17), "░ BRAVSET; 2.02 ░");
+  EXPECT_EQ(ColoursAt(21, 35), std::make_pair(0, 7));
+  EXPECT_EQ(ColoursAt(21, 49), std::make_pair(0, 7));
+
+  EXPECT_EQ(Text(4, 5, 21), "╔═══════════════════╗");
+  EXPECT_EQ(Text(11, 5, 21), "╚═══════════════════╝");
+  const char* items[] = {" Border color      ", " Header color      ", " Text color        ",
+                         " Date color        ", " Directory to copy ", " End configuration "};
+  for (int item = 1; item <= 6; ++item) {
+    SCOPED_TRACE(item);
+    EXPECT_EQ(Text(item + 4, 5, 21), std::string("║") + items[item - 1] + "║");
+    EXPECT_EQ(ColoursAt(item + 4, 6), item == 1 ? std::make_pair(15, 3) : std::make_pair(7, 1));
+    EXPECT_EQ(ColoursAt(item + 4, 24), item == 1 ? std::make_pair(15, 3) : std::make_pair(7, 1));
+    EXPECT_EQ(ColoursAt(item + 4, 5), std::make_pair(11, 1));
+  }
+  // The shadow shows the shade beneath in grey on black.
+  EXPECT_EQ(At(5, 26), (Cell{176, 7, 0}));
+  EXPECT_EQ(At(11, 27), (Cell{176, 7, 0}));
+  EXPECT_EQ(At(12, 7), (Cell{176, 7, 0}));
+  EXPECT_EQ(At(12, 27), (Cell{176, 7, 0}));
+  EXPECT_EQ(At(12, 6), (Cell{176, 15, 0}));
+  EXPECT_EQ(At(4, 26), (Cell{176, 15, 0}));
+
+  EXPECT_FALSE(Screen().cursor_visible());
+  EXPECT_EQ(Bells(), 0);
+}
+
+}  // namespace
+}  // namespace bbs::testing
