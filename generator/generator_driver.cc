@@ -1,0 +1,144 @@
+#include "generator/generator_driver.h"
+
+#include <exception>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "generator/command_line.h"
+#include "generator/finishing.h"
+#include "generator/generator_run.h"
+#include "generator/help_screen.h"
+#include "generator/layouts.h"
+#include "generator/run_error_handler.h"
+#include "generator/title_screen.h"
+#include "textscreen/cp437.h"
+#include "textscreen/error_codes.h"
+
+namespace bbs {
+namespace {
+
+void PrintLine(TextScreen& screen, std::string_view utf8) { screen.Print(Utf8ToCp437(utf8), true); }
+
+std::string UpperCase(std::string text) {
+  for (char& ch : text)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return text;
+}
+
+// The working directory from BRAVIK, or the explanation of how to set it and the end of the
+// program: without it there is nothing to read.
+std::string WorkingDirectory(TextScreen& screen) {
+  std::string dir = UpperCase(screen.ReadEnvironment("BRAVIK"));
+  if (dir.empty()) {
+    for (std::string_view line :
+         {"", "Environment buffer was not defined.",
+          "You must set it up like this, in your AUTOEXEC.BAT:", "",
+          "Syntax : SET BRAVIK={drive}{path}", "Example: SET BRAVIK=C:\\RA\\NEWS", "", ""}) {
+      PrintLine(screen, line);
+    }
+    throw ProgramEnd{1};
+  }
+  if (dir.back() != '\\') dir += '\\';
+  return dir;
+}
+
+// The plain-console lines of start-up, the text mode and the command words.
+void StartUp(GeneratorRun& run, TextScreen& screen) {
+  screen.SetColor(3, std::nullopt);
+  PrintLine(screen, "■ Clearing Buffers.");
+  run.workDir = WorkingDirectory(screen);
+  screen.SetColor(3, 0);
+  PrintLine(screen, "■ Setting screen text mode.");
+  screen.SetTextMode();
+  PrintLine(screen, "■ Reseting Files.");
+  PrintLine(screen, "■ Declaring a variable and allocating storage space.");
+  run.commandWords = SplitCommandWords(screen.CommandTail());
+  PrintLine(screen, "■ Setting version.");
+  PrintLine(screen, std::string("■ Starting BRAVIK ") + kGeneratorVersion + ".");
+}
+
+// The help screen, or the title screen and the options; returns only with a layout chosen.
+void CheckOptions(GeneratorRun& run, TextScreen& screen) {
+  const std::string tail = screen.CommandTail();
+  if (IsHelpRequest(tail)) ShowHelpScreen(screen);
+  DrawTitleScreen(screen, kGeneratorVersion);
+  if (tail.empty()) {
+    screen.Beep();
+    StopWithMessage(screen, "Parameter missing! Please, type BRAVIK /?");
+  }
+  if (tail == "/P") {
+    screen.Beep();
+    StopWithMessage(screen, "Parameter error! Please, specify the output mode.");
+  }
+  ShowStatus(screen, "Checking parameters...");
+  run.currentFile.clear();
+  const auto mode = SelectOutputMode(run.commandWords);
+  if (!mode) StopWithMessage(screen, "Parameter error! Please, type BRAVIK /?");
+  run.mode = *mode;
+  run.printerEcho = WantsPrinterEcho(run.commandWords);
+}
+
+// Configuration, news text and bulletin files; returns the first title line.
+TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
+  const bool continuous = run.mode == OutputMode::ContinuousForm;
+  // Fan-fold paper gets a first line of its own before the bulletin.
+  if (continuous && run.printerEcho) files.PrinterWrite("Initializing printer...", true);
+
+  ShowStatus(screen, "Verifying configuration file...");
+  run.currentFile = "BRAVIK.CFG";
+  run.config = LoadNewsConfig(files, run.workDir + "BRAVIK.CFG");
+
+  // The trailing blanks cover the longer text before.
+  ShowStatus(screen,
+             continuous ? "Reading NEWS.TXT...              " : "Reading NEWS.TXT...             ");
+  run.currentFile = "NEWS.TXT";
+  run.news = std::make_unique<NewsTextReader>(files.OpenInput(run.workDir + "NEWS.TXT"));
+  if (run.news->AtEnd()) StopRun(run, screen, files, "NEWS.TXT is empty.");
+  TitleLine first = run.news->ReadTitleLine();
+
+  ShowStatus(screen, "Opening NEWS.ANS...");
+  auto ansi = files.CreateOutput(run.workDir + "NEWS.ANS");
+  ShowStatus(screen, "Opening NEWS.ASC...");
+  auto plain = files.CreateOutput(run.workDir + "NEWS.ASC");
+  run.output = std::make_unique<OutputSet>(std::move(ansi), std::move(plain),
+                                           run.printerEcho ? &files : nullptr, run.config);
+  return first;
+}
+
+// Everything after start-up, with every numbered error on its way to the one handler.
+int RunArmed(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
+  CheckOptions(run, screen);
+  const TitleLine first = OpenRunFiles(run, screen, files);
+  ShowStatus(screen, "Writing in ANSI and ASCII files...");
+  LayoutFor(run.mode)(run.config, *run.news, first, *run.output);
+  // The screen as the layouts leave it for finishing.
+  screen.SetScrollWindow(1, 22);
+  screen.SetColor(7, 0);
+  screen.Locate(13, 1);
+  return FinishRun(run, screen, files);
+}
+
+}  // namespace
+
+int RunGenerator(TextScreen& screen, FileSystem& files) {
+  GeneratorRun run;
+  try {
+    StartUp(run, screen);
+    try {
+      return RunArmed(run, screen, files);
+    } catch (const RunError& error) {
+      HandleRunError(run, screen, files, error.code());
+    } catch (const std::bad_alloc&) {
+      HandleRunError(run, screen, files, kOutOfMemory);
+    } catch (const std::exception&) {
+      HandleRunError(run, screen, files, kUnexpectedError);
+    }
+  } catch (const ProgramEnd& end) {
+    return end.status;
+  }
+}
+
+}  // namespace bbs

@@ -1,0 +1,127 @@
+// An in-memory file system for driving the generator in tests: files by the exact path the
+// program names, files that refuse to be replaced, a disk that fills up, a printer that can be
+// missing.
+#ifndef GENERATOR_TESTS_FAKE_FILE_SYSTEM_H_
+#define GENERATOR_TESTS_FAKE_FILE_SYSTEM_H_
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "textscreen/error_codes.h"
+#include "textscreen/file_system.h"
+
+namespace bbs {
+
+class FakeFileSystem : public FileSystem {
+ public:
+  std::map<std::string, std::string> files;
+  std::set<std::string> read_only;
+  // Bytes a file may hold before writing to it fails with kDiskFull; no entry: no limit.
+  std::map<std::string, size_t> room;
+  bool printer_ready = true;
+  std::string printer;              // what the printer received
+  std::vector<std::string> opened;  // every path opened for reading, in order
+
+  std::unique_ptr<InputFile> OpenInput(const std::string& path, bool) override {
+    opened.push_back(path);
+    auto found = files.find(path);
+    if (found == files.end()) throw RunError(kFileNotFound);
+    return std::make_unique<Input>(found->second);
+  }
+
+  std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override {
+    if (read_only.count(path)) throw RunError(kPathFileAccessError);
+    files[path].clear();
+    auto limit = room.find(path);
+    return std::make_unique<Output>(files[path],
+                                    limit == room.end() ? std::string::npos : limit->second);
+  }
+
+  void ReplaceFile(const std::string& path, std::string_view content) override {
+    if (read_only.count(path)) throw RunError(kPathFileAccessError);
+    files[path] = std::string(content);
+  }
+
+  void PrinterWrite(std::string_view text, bool end_line) override {
+    if (!printer_ready) throw RunError(kDeviceFault);
+    printer += text;
+    if (end_line) printer += "\r\n";
+  }
+  void FlushPrinter() override {}
+
+  // The copy lands under the directory joined to the file name with a backslash.
+  bool CopyFile(const std::string& source, const std::string& directory) override {
+    auto found = files.find(source);
+    if (found == files.end()) return false;
+    const size_t slash = source.find_last_of('\\');
+    const std::string name = slash == std::string::npos ? source : source.substr(slash + 1);
+    std::string target = directory;
+    if (!target.empty() && target.back() != '\\') target += '\\';
+    target += name;
+    if (target == source) return false;
+    files[target] = found->second;
+    return true;
+  }
+  bool IsSameFile(const std::string& source, const std::string& directory) override {
+    std::string target = directory;
+    if (!target.empty() && target.back() != '\\') target += '\\';
+    return source.rfind(target, 0) == 0 && source.find('\\', target.size()) == std::string::npos;
+  }
+
+  std::string CurrentDirectory() override { return "C:\\"; }
+  void ChangeDirectory(const std::string&) override {}
+  void MakeDirectory(const std::string&) override {}
+  void DeleteFile(const std::string& path) override {
+    if (files.erase(path) == 0) throw RunError(kFileNotFound);
+  }
+
+ private:
+  class Input : public InputFile {
+   public:
+    explicit Input(std::string content) : content_(std::move(content)) {}
+    size_t Read(char* buffer, size_t size) override {
+      const size_t n = std::min(size, content_.size() - pos_);
+      std::memcpy(buffer, content_.data() + pos_, n);
+      pos_ += n;
+      return n;
+    }
+
+   private:
+    std::string content_;
+    size_t pos_ = 0;
+  };
+
+  // Buffers everything and hands it over at Close or destruction, as a real file's buffer
+  // reaches the disk only then.
+  class Output : public OutputFile {
+   public:
+    Output(std::string& target, size_t room) : target_(target), room_(room) {}
+    ~Output() override { Flush(); }
+    void Write(std::string_view bytes) override {
+      if (room_ != std::string::npos && written_ + bytes.size() > room_) throw RunError(kDiskFull);
+      buffer_ += bytes;
+      written_ += bytes.size();
+    }
+    void Close() override { Flush(); }
+
+   private:
+    void Flush() {
+      target_ += buffer_;
+      buffer_.clear();
+    }
+    std::string& target_;
+    size_t room_;
+    std::string buffer_;
+    size_t written_ = 0;
+  };
+};
+
+}  // namespace bbs
+
+#endif  // GENERATOR_TESTS_FAKE_FILE_SYSTEM_H_

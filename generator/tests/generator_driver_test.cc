@@ -1,0 +1,261 @@
+#include "generator/generator_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "generator/tests/fake_file_system.h"
+#include "textscreen/scripted_console.h"
+
+namespace bbs {
+namespace {
+
+const std::string kWork = "C:\\WORK\\";
+const std::string kConfigPath = kWork + "BRAVIK.CFG";
+const std::string kNewsPath = kWork + "NEWS.TXT";
+const std::string kAnsiPath = kWork + "NEWS.ANS";
+const std::string kPlainPath = kWork + "NEWS.ASC";
+// The copy directory of the configuration below.
+const std::string kCopyDir = "C:\\BBS\\";
+
+const std::string kConfig =
+    "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\BBS\r\n0;1;33\r\n44\r\n";
+const std::string kEightValues =
+    "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\BBS\r\n0;1;33\r\n";
+const std::string kNews = "WELCOME|10/11/94\r\nHello callers.\r\n";
+
+MapEnvironment WorkingDirectory(const std::string& value) {
+  MapEnvironment environment;
+  environment.Set("BRAVIK", value);
+  return environment;
+}
+
+class DriverTest : public ::testing::Test {
+ protected:
+  int Run(std::vector<std::string> args) {
+    screen_ = std::make_unique<TextScreen>(console_, environment_, std::move(args));
+    return RunGenerator(*screen_, files_);
+  }
+  void GiveFiles() {
+    files_.files[kConfigPath] = kConfig;
+    files_.files[kNewsPath] = kNews;
+  }
+  // The status field, trailing blanks removed.
+  std::string Status() const {
+    std::string field = screen_->grid().RowText(14).substr(14, 49);
+    field.erase(field.find_last_not_of(' ') + 1);
+    return field;
+  }
+  void ExpectStoppedBelowTheTitleScreen() const {
+    EXPECT_EQ(screen_->cursor_row(), 18);
+    EXPECT_EQ(screen_->cursor_column(), 1);
+    EXPECT_EQ(screen_->fore(), 7);
+    EXPECT_EQ(screen_->back(), 0);
+  }
+
+  ScriptedConsole console_;
+  MapEnvironment environment_ = WorkingDirectory("c:\\work");
+  FakeFileSystem files_;
+  std::unique_ptr<TextScreen> screen_;
+};
+
+TEST_F(DriverTest, WithoutTheWorkingDirectoryItExplainsHowToSetIt) {
+  for (bool set_but_empty : {false, true}) {
+    SCOPED_TRACE(set_but_empty ? "BRAVIK empty" : "BRAVIK unset");
+    console_ = ScriptedConsole();
+    environment_ = set_but_empty ? WorkingDirectory("") : MapEnvironment();
+    EXPECT_EQ(Run({"/2"}), 1);
+    EXPECT_EQ(console_.streamed(),
+              "\xFE Clearing Buffers.\n"
+              "\n"
+              "Environment buffer was not defined.\n"
+              "You must set it up like this, in your AUTOEXEC.BAT:\n"
+              "\n"
+              "Syntax : SET BRAVIK={drive}{path}\n"
+              "Example: SET BRAVIK=C:\\RA\\NEWS\n"
+              "\n"
+              "\n");
+    EXPECT_FALSE(console_.grid_mode()) << "no screen is drawn";
+    EXPECT_TRUE(files_.opened.empty());
+    EXPECT_EQ(screen_->fore(), 3);
+  }
+}
+
+TEST_F(DriverTest, OnlyTheFirstTwoLinesPrecedeTheTextMode) {
+  Run({"/2"});
+  EXPECT_EQ(console_.streamed(), "\xFE Clearing Buffers.\n\xFE Setting screen text mode.\n");
+  EXPECT_TRUE(console_.grid_mode());
+}
+
+TEST_F(DriverTest, WorkingDirectoryIsUpperCaseWithOneFinalBackslash) {
+  const struct {
+    const char* value;
+    const char* config_path;
+  } cases[] = {
+      {"c:\\ra\\news", "C:\\RA\\NEWS\\BRAVIK.CFG"},
+      {"C:\\", "C:\\BRAVIK.CFG"},
+      {"d:\\Bbs\\News\\", "D:\\BBS\\NEWS\\BRAVIK.CFG"},
+      {"/srv/bbs", "/SRV/BBS\\BRAVIK.CFG"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    files_.opened.clear();
+    environment_.Set("BRAVIK", c.value);
+    EXPECT_EQ(Run({"/2"}), 1);
+    ASSERT_EQ(files_.opened.size(), 1u);
+    EXPECT_EQ(files_.opened[0], c.config_path);
+  }
+}
+
+TEST_F(DriverTest, OptionErrorsStopOnTheTitleScreenBeforeAnyFile) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+    int beeps;
+  } cases[] = {
+      {{}, "Parameter missing! Please, type BRAVIK /?", 1},
+      {{"/p"}, "Parameter error! Please, specify the output mode.", 1},
+      {{"/P "}, "Parameter error! Please, type BRAVIK /?", 0},
+      {{"/P", ""}, "Parameter error! Please, type BRAVIK /?", 0},
+      {{"/1/P"}, "Parameter error! Please, type BRAVIK /?", 0},
+      {{"/P", "/6"}, "Parameter error! Please, type BRAVIK /?", 0},
+      {{"a", "b", "c", "/1"}, "Parameter error! Please, type BRAVIK /?", 0},
+  };
+  GiveFiles();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    console_ = ScriptedConsole();
+    files_.opened.clear();
+    EXPECT_EQ(Run(c.args), 1);
+    EXPECT_EQ(Status(), c.message);
+    EXPECT_EQ(console_.bells(), c.beeps);
+    EXPECT_TRUE(files_.opened.empty());
+    EXPECT_EQ(files_.files.count(kAnsiPath), 0u);
+    ExpectStoppedBelowTheTitleScreen();
+  }
+}
+
+TEST_F(DriverTest, OpeningErrorsStopWithTwoBeepsAndTheirMessage) {
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    std::function<void(FakeFileSystem&)> setup;
+    const char* message;
+    std::vector<std::string> opened;
+  } cases[] = {
+      {"no configuration",
+       {"/2"},
+       [](FakeFileSystem& f) { f.files.erase(kConfigPath); },
+       "BRAVIK.CFG not found.",
+       {kConfigPath}},
+      {"eight values",
+       {"/4"},
+       [](FakeFileSystem& f) { f.files[kConfigPath] = kEightValues; },
+       "Some configuration parameters are missing.",
+       {kConfigPath}},
+      {"no news text",
+       {"/3"},
+       [](FakeFileSystem& f) { f.files.erase(kNewsPath); },
+       "NEWS.TXT not found.",
+       {kConfigPath, kNewsPath}},
+      {"empty news text",
+       {"/5"},
+       [](FakeFileSystem& f) { f.files[kNewsPath] = ""; },
+       "NEWS.TXT is empty.",
+       {kConfigPath, kNewsPath}},
+      {"read-only NEWS.ANS",
+       {"/2"},
+       [](FakeFileSystem& f) { f.read_only.insert(kAnsiPath); },
+       "Path/File access error.",
+       {kConfigPath, kNewsPath}},
+      // Fan-fold paper is announced to the printer before the configuration is read.
+      {"no printer for /1",
+       {"/1", "/P"},
+       [](FakeFileSystem& f) {
+         f.printer_ready = false;
+         f.files.erase(kConfigPath);
+       },
+       "Your printer is not ready. Verify!",
+       {}},
+      {"no printer for /2",
+       {"/P", "/2"},
+       [](FakeFileSystem& f) {
+         f.printer_ready = false;
+         f.files.erase(kConfigPath);
+       },
+       "BRAVIK.CFG not found.",
+       {kConfigPath}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    console_ = ScriptedConsole();
+    files_ = FakeFileSystem();
+    GiveFiles();
+    c.setup(files_);
+    EXPECT_EQ(Run(c.args), 1);
+    EXPECT_EQ(Status(), c.message);
+    EXPECT_EQ(console_.bells(), 2);
+    EXPECT_EQ(files_.opened, c.opened);
+    EXPECT_EQ(files_.files.count(kPlainPath), 0u) << "no bulletin file was created";
+    ExpectStoppedBelowTheTitleScreen();
+  }
+}
+
+TEST_F(DriverTest, CompleteRunHandsTheScreenOverAndDelivers) {
+  GiveFiles();
+  EXPECT_EQ(Run({"/2"}), 0);
+  EXPECT_EQ(Status(), "Completed!");
+  EXPECT_EQ(console_.bells(), 0);
+  EXPECT_EQ(screen_->scroll_top(), 1);
+  EXPECT_EQ(screen_->scroll_bottom(), 22);
+  ASSERT_EQ(files_.files.count(kAnsiPath), 1u);
+  EXPECT_NE(files_.files[kAnsiPath].find("WELCOME"), std::string::npos);
+  EXPECT_EQ(files_.files[kCopyDir + "NEWS.ANS"], files_.files[kAnsiPath]);
+  EXPECT_EQ(files_.files[kCopyDir + "NEWS.ASC"], files_.files[kPlainPath]);
+  EXPECT_TRUE(files_.printer.empty());
+}
+
+TEST_F(DriverTest, PrinterEchoFollowsTheFirstThreeWords) {
+  const std::string announce = "Initializing printer...\r\n";
+  const struct {
+    std::vector<std::string> args;
+    bool echo;
+    bool announced;
+  } cases[] = {
+      {{"/2", "/P"}, true, false},
+      {{"/p", "/5"}, true, false},
+      {{"/1", "/P"}, true, true},
+      {{"/3", "/1", "/P"}, true, true},
+      {{"/1", "A", "B", "/P"}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    files_ = FakeFileSystem();
+    GiveFiles();
+    EXPECT_EQ(Run(c.args), 0);
+    EXPECT_EQ(!files_.printer.empty(), c.echo);
+    EXPECT_EQ(files_.printer.rfind(announce, 0) == 0, c.announced);
+    if (c.echo) {
+      EXPECT_NE(files_.printer.find("WELCOME"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(DriverTest, DiskFullMidBulletinKeepsWhatWasWrittenAndCopiesNothing) {
+  GiveFiles();
+  files_.room[kAnsiPath] = 40;
+  EXPECT_EQ(Run({"/2"}), 1);
+  EXPECT_EQ(Status(), "Disk full!");
+  EXPECT_EQ(console_.bells(), 2);
+  EXPECT_FALSE(files_.files[kAnsiPath].empty());
+  EXPECT_LE(files_.files[kAnsiPath].size(), 40u);
+  EXPECT_EQ(files_.files.count(kCopyDir + "NEWS.ANS"), 0u);
+  EXPECT_EQ(files_.files.count(kCopyDir + "NEWS.ASC"), 0u);
+  ExpectStoppedBelowTheTitleScreen();
+}
+
+}  // namespace
+}  // namespace bbs

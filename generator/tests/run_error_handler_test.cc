@@ -1,0 +1,78 @@
+#include "generator/run_error_handler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "generator/tests/fake_file_system.h"
+#include "generator/title_screen.h"
+#include "textscreen/error_codes.h"
+#include "textscreen/scripted_console.h"
+
+namespace bbs {
+namespace {
+
+TEST(RunErrorHandlerTest, EveryNumberHasItsMessage) {
+  const struct {
+    int code;
+    const char* message;
+  } cases[] = {
+      {4, "Out of DATA."},
+      {5, "Illegal function call! Verify your NEWS.TXT"},
+      {6, "Overflow."},
+      {7, "Out of memory. Can't continue."},
+      {9, "Subscript out of range."},
+      {14, "Out of string space."},
+      {16, "String formula too complex."},
+      {25, "Your printer is not ready. Verify!"},
+      {27, "Out of paper."},
+      {57, "Device Input/Output error!"},
+      {61, "Disk full!"},
+      {62, "Some configuration parameters are missing."},
+      {64, "The drive name you specified was not correct."},
+      {67, "Too many files. I can't continue."},
+      {68, "The drive you named is unavailable."},
+      {71, "The drive was not ready. Check the drive!"},
+      {72, "Disk media error."},
+      {75, "Path/File access error."},
+      {76, "Path not found."},
+      // No message of their own: a printer that does not answer, a refused permission.
+      {24, "An unexpected FATAL error has occurred."},
+      {70, "An unexpected FATAL error has occurred."},
+      {255, "An unexpected FATAL error has occurred."},
+      {0, "An unexpected FATAL error has occurred."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunErrorMessage(c.code, "BRAVIK.CFG"), c.message) << "code " << c.code;
+  }
+}
+
+TEST(RunErrorHandlerTest, MissingFileIsNamedByTheFileBeingOpened) {
+  EXPECT_EQ(RunErrorMessage(kFileNotFound, "BRAVIK.CFG"), "BRAVIK.CFG not found.");
+  EXPECT_EQ(RunErrorMessage(kFileNotFound, "NEWS.TXT"), "NEWS.TXT not found.");
+  EXPECT_EQ(RunErrorMessage(kFileNotFound, ""), " not found.");
+}
+
+TEST(RunErrorHandlerTest, TwoBeepsThenTheMessageEndsTheRunWithStatusOne) {
+  ScriptedConsole console;
+  MapEnvironment environment;
+  FakeFileSystem files;
+  TextScreen screen(console, environment, {});
+  DrawTitleScreen(screen, "4.07");
+  GeneratorRun run;
+  run.currentFile = "NEWS.TXT";
+  try {
+    HandleRunError(run, screen, files, kFileNotFound);
+    FAIL() << "the handler returned";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 1);
+  }
+  EXPECT_EQ(console.bells(), 2);
+  EXPECT_EQ(screen.grid().RowText(14).substr(14, 49), "NEWS.TXT not found." + std::string(30, ' '));
+  EXPECT_EQ(screen.grid().at(14, 15).fore, 20);
+  EXPECT_EQ(screen.cursor_row(), 18);
+  EXPECT_EQ(screen.cursor_column(), 1);
+}
+
+}  // namespace
+}  // namespace bbs

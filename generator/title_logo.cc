@@ -1,0 +1,90 @@
+#include "generator/title_logo.h"
+
+#include <string_view>
+
+#include "textscreen/cp437.h"
+
+namespace bbs {
+namespace {
+
+// One letter, five rows of equal width, in the notation of LogoPicture.
+struct Letter {
+  std::array<std::string_view, kLogoRows> rows;
+  int gap_after;  // blank columns before the next letter
+};
+
+// The narrow top of the A and the narrow foot of the V leave room for the two to touch, so the
+// six letters fit the 37 columns.
+constexpr std::array<Letter, 6> kLetters = {{
+    {{"[###] ", "[#][#]", "[####]", "[#][#]", "[####]"}, 1},  // B
+    {{"[####]", "[#][#]", "[###] ", "[#][#]", "[#][#]"}, 1},  // R
+    {{" [##] ", "[#][#]", "[####]", "[#][#]", "[#][#]"}, 0},  // A
+    {{"[#][#]", "[#][#]", "[#][#]", " [##] ", " [##] "}, 1},  // V
+    {{"[#]", "[#]", "[#]", "[#]", "[#]"}, 1},                 // I
+    {{"[#][#]", "[###] ", "[##]  ", "[###] ", "[#][#]"}, 0},  // K
+}};
+
+// How one row of the logo is drawn: its glyph and the colours of glyph and edges. The edges
+// stand on the panel's grey.
+struct RowStyle {
+  std::string_view glyph;  // UTF-8
+  int glyph_fore, glyph_back;
+  int left_edge_fore, right_edge_fore;
+};
+
+constexpr int kPanelGrey = 7;
+
+constexpr std::array<RowStyle, kLogoRows> kRowStyles = {{
+    {"▄", 11, 3, 15, 8},  // the tops of the letters
+    {"█", 11, 7, 15, 8},  // stems and middle bars
+    {"█", 11, 7, 15, 8},
+    {"▀", 15, 0, 9, 1},  // the lower ends of the stems
+    {"▄", 9, 1, 11, 3},  // feet and bottom bars
+}};
+
+std::array<std::string, kLogoRows> ComposePicture() {
+  std::array<std::string, kLogoRows> picture;
+  for (const Letter& letter : kLetters) {
+    for (int row = 0; row < kLogoRows; ++row) {
+      picture[row] += letter.rows[row];
+      picture[row].append(static_cast<size_t>(letter.gap_after), ' ');
+    }
+  }
+  return picture;
+}
+
+}  // namespace
+
+const std::array<std::string, kLogoRows>& LogoPicture() {
+  static const std::array<std::string, kLogoRows> picture = ComposePicture();
+  return picture;
+}
+
+void DrawTitleLogo(TextScreen& screen) {
+  const std::string left_edge = Utf8ToCp437("▐");
+  const std::string right_edge = Utf8ToCp437("▌");
+  for (int row = 0; row < kLogoRows; ++row) {
+    const RowStyle& style = kRowStyles[row];
+    const std::string glyph = Utf8ToCp437(style.glyph);
+    const std::string& line = LogoPicture()[row];
+    for (size_t i = 0; i < line.size(); ++i) {
+      switch (line[i]) {
+        case '[':
+          screen.SetColor(style.left_edge_fore, kPanelGrey);
+          break;
+        case ']':
+          screen.SetColor(style.right_edge_fore, kPanelGrey);
+          break;
+        case '#':
+          screen.SetColor(style.glyph_fore, style.glyph_back);
+          break;
+        default:
+          continue;  // the panel shows through
+      }
+      screen.Locate(kLogoTop + row, kLogoLeft + static_cast<int>(i));
+      screen.Print(line[i] == '[' ? left_edge : line[i] == ']' ? right_edge : glyph, false);
+    }
+  }
+}
+
+}  // namespace bbs

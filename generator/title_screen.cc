@@ -1,0 +1,125 @@
+#include "generator/title_screen.h"
+
+#include <string>
+#include <utility>
+
+#include "generator/title_logo.h"
+#include "textscreen/cp437.h"
+#include "textscreen/error_codes.h"
+
+namespace bbs {
+namespace {
+
+constexpr int kStatusRow = 14;
+constexpr int kStatusColumn = 15;
+constexpr int kStatusWidth = 49;
+
+std::string Repeat(std::string_view cp437, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += cp437;
+  return out;
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char ch = text[i];
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    if (ch != upper[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void DrawPanel(TextScreen& screen, int top, int left, int bottom, int width, int background,
+               std::string_view style) {
+  // A raised panel is lit from the top left; a sunken one is the same frame with light and
+  // shadow swapped.
+  int light, dark;
+  if (EqualsIgnoringCase(style, "UP")) {
+    light = 15;
+    dark = 0;
+  } else if (EqualsIgnoringCase(style, "DOWN")) {
+    light = 0;
+    dark = 15;
+  } else {
+    return;
+  }
+  const std::string line = Repeat(Utf8ToCp437("─"), width);
+  const std::string side = Utf8ToCp437("│");
+
+  screen.Locate(top, left);
+  screen.SetColor(light, background);
+  screen.Print(Utf8ToCp437("┌") + line, false);
+  screen.SetColor(dark, background);
+  screen.Print(Utf8ToCp437("┐"), false);
+
+  for (int row = top + 1; row <= bottom; ++row) {
+    screen.Locate(row, left);
+    screen.SetColor(light, background);
+    screen.Print(side, false);
+    screen.PrintSpaces(width);
+    screen.SetColor(dark, background);
+    screen.Print(side, false);
+  }
+
+  screen.Locate(bottom + 1, left);
+  screen.SetColor(light, background);
+  screen.Print(Utf8ToCp437("└"), false);
+  screen.SetColor(dark, background);
+  screen.Print(line + Utf8ToCp437("┘"), false);
+}
+
+void PrintCentered(TextScreen& screen, int row, std::string_view text) {
+  const int room = kScreenColumns - static_cast<int>(text.size());
+  // room / 2 with a half going to the even neighbour.
+  int column = room / 2;
+  if (room % 2 != 0 && column % 2 != 0) column += room > 0 ? 1 : -1;
+  screen.Locate(row, column);
+  screen.Print(text, true);
+}
+
+void ShowStatus(TextScreen& screen, std::string_view text) {
+  screen.SetColor(1, 7);
+  screen.Locate(kStatusRow, kStatusColumn);
+  screen.Print(text, true);
+}
+
+void StopWithMessage(TextScreen& screen, std::string_view text) {
+  screen.SetColor(20, 7);
+  screen.Locate(kStatusRow, kStatusColumn);
+  screen.Print(std::string(kStatusWidth, ' '), false);
+  screen.Locate(kStatusRow, kStatusColumn);
+  screen.Print(text, false);
+  screen.SetColor(7, 0);
+  screen.Locate(18, 1);
+  throw ProgramEnd{1};
+}
+
+void DrawTitleScreen(TextScreen& screen, std::string_view version) {
+  screen.SetColor(3, 0);
+  screen.ClearScreen();
+  DrawPanel(screen, 4, 10, 15, 56, 7, "UP");
+  DrawPanel(screen, 13, 13, 14, 50, 7, "DOWN");
+  DrawTitleLogo(screen);
+
+  screen.SetColor(1, 7);
+  screen.Locate(12, 29);
+  screen.Print("Bulletin Board System", false);
+  // The initials stand out in light cyan.
+  screen.SetColor(11, 7);
+  for (auto [column, initial] : {std::pair{29, "B"}, std::pair{38, "B"}, std::pair{44, "S"}}) {
+    screen.Locate(12, column);
+    screen.Print(initial, false);
+  }
+
+  screen.SetColor(9, 0);
+  PrintCentered(screen, 18, "Compiled in October, 11th of 1994 at 12:28pm");
+
+  screen.SetColor(12, 0);
+  screen.Locate(3, 33);
+  screen.Print(" BRAVIK " + std::string(version), true);
+}
+
+}  // namespace bbs
