@@ -45,8 +45,19 @@ class NewsTextReader {
   BodyLine ReadBodyLine();
 
  private:
-  // (implementation detail, free to change)
+  static constexpr size_t kBufferSize = 64 * 1024;
+
+  // Makes a byte available at pos_ unless the file has ended; false at the end.
+  bool Fill();
+  // Reads the rest of one line, consuming its line end. Characters go to first up to its keep;
+  // with second, those after the first "|" go there up to its keep. The rest is skipped.
+  void ReadLine(std::string& first, size_t first_keep, std::string* second, size_t second_keep);
+
   std::unique_ptr<InputFile> file_;
+  std::unique_ptr<char[]> buffer_;
+  size_t pos_ = 0;
+  size_t length_ = 0;
+  bool ended_ = false;  // the file gave no more bytes, or a 0x1A byte was met
 };
 
 // p = (width - length) / 2 rounded half to even; p spaces, the text, p spaces. A negative p

@@ -1,0 +1,108 @@
+#include "generator/output_set.h"
+
+#include <exception>
+
+#include "generator/generator_run.h"
+
+namespace bbs {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+// Light grey on black, one blank, back one column, then the form feed that clears the screen.
+constexpr std::string_view kAnsiClear = "\x1B[0;37m \x1B[D\x0C\x02";
+constexpr std::string_view kPlainClear = "\x0C\x02";
+constexpr std::string_view kFormFeed = "\x0C";
+constexpr std::string_view kPromptText = "Press [ENTER] to continue:";
+constexpr std::string_view kFilePromptIndent = "                          ";       // 26
+constexpr std::string_view kPrinterPromptIndent = "                            ";  // 28
+// The bytes after the files' prompt; passed on to whatever shows the bulletin.
+constexpr std::string_view kPromptTail = " \x03\x01";
+
+std::string ColorPair(const std::string& first, const std::string& second) {
+  return "\x1B[" + first + ";" + second + "m";
+}
+
+std::string AnsiBanner() {
+  return std::string("\x1B[0;37;44m  Bravik Hub ") + kGeneratorVersion + "\x1B[40m";
+}
+
+std::string PlainBanner() { return std::string(" Bravik Hub ") + kGeneratorVersion; }
+
+void WriteLine(OutputFile& file, std::string_view text) {
+  file.Write(text);
+  file.Write(kLineEnd);
+}
+
+}  // namespace
+
+OutputSet::OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFile> plain,
+                     FileSystem* printer, const NewsConfig& config)
+    : ansi_(std::move(ansi)),
+      plain_(std::move(plain)),
+      printer_(printer),
+      border_(ColorPair(config.borderFore(), config.borderBack())),
+      header_(ColorPair(config.headerFore(), config.headerBack())),
+      text_(ColorPair(config.textFore(), config.textBack())),
+      date_(ColorPair(config.dateFore(), config.dateBack())) {}
+
+void OutputSet::WriteRow(std::string_view ansi_text, std::string_view plain_text) {
+  WriteAnsi(ansi_text);
+  WritePlain(plain_text);
+  WritePrinter(plain_text);
+}
+
+void OutputSet::WriteAnsi(std::string_view text) { WriteLine(*ansi_, text); }
+
+void OutputSet::WritePlain(std::string_view text) { WriteLine(*plain_, text); }
+
+void OutputSet::WritePrinter(std::string_view text) {
+  if (printer_ != nullptr) printer_->PrinterWrite(text, true);
+}
+
+void OutputSet::WriteFileHeader() {
+  WriteFileHeaderToFiles();
+  // Paper gets no empty lines: the form feed starts a new page with the banner on it.
+  WritePrinter(std::string(kFormFeed) + PlainBanner());
+}
+
+void OutputSet::WriteFileHeaderToFiles() {
+  WriteAnsi("");
+  WriteAnsi(kAnsiClear);
+  WriteAnsi(AnsiBanner());
+  WriteAnsi("");
+  WritePlain("");
+  WritePlain(kPlainClear);
+  WritePlain(PlainBanner());
+  WritePlain("");
+}
+
+void OutputSet::WritePromptBlock(std::string_view prefix, std::string_view suffix) {
+  WritePrinter("");
+  WritePrinter(std::string(kPrinterPromptIndent) + std::string(kPromptText));
+  WriteAnsi(" ");
+  WritePlain(" ");
+  std::string prompt =
+      std::string(kFilePromptIndent) + std::string(kPromptText) + std::string(kPromptTail);
+  WriteAnsi(std::string(prefix) + prompt + std::string(suffix));
+  WritePlain(prompt);
+}
+
+void OutputSet::Close() {
+  // Every target is closed even when one fails; the first failure is the one reported.
+  std::exception_ptr first_failure;
+  auto attempt = [&first_failure](auto&& close) {
+    try {
+      close();
+    } catch (...) {
+      if (!first_failure) first_failure = std::current_exception();
+    }
+  };
+  if (ansi_) attempt([this] { ansi_->Close(); });
+  if (plain_) attempt([this] { plain_->Close(); });
+  if (printer_ != nullptr) attempt([this] { printer_->FlushPrinter(); });
+  ansi_.reset();
+  plain_.reset();
+  if (first_failure) std::rethrow_exception(first_failure);
+}
+
+}  // namespace bbs

@@ -1,0 +1,62 @@
+#include "generator/body_line_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bbs {
+namespace {
+
+// The text background sequence that follows every code with value 6 = "40".
+const std::string kBack = "\x1B[40m";
+
+struct RenderCase {
+  const char* what;
+  std::string line;
+  std::string ansi;
+  std::string plain;
+};
+
+TEST(RenderBodyLine, BothFormsOfALine) {
+  const std::string sixty_three(63, 'x');
+  const RenderCase cases[] = {
+      {"no caret: both forms are the line", "  plain text  ", "  plain text  ", "  plain text  "},
+      {"code and background, one blank each end", "a^Nb", " a\x1B[0;1;33m" + kBack + "b ", " ab "},
+      {"lower case gives the same code", "^a^A",
+       "  \x1B[0;34m" + kBack + "\x1B[0;34m" + kBack + "  ", "    "},
+      {"^^ is blinking white", "^^x", " \x1B[0;1;5;37m" + kBack + "x ", " x "},
+      {"three carets: ^^ then ^B", "^^^Bgo",
+       "  \x1B[0;1;5;37m" + kBack + "\x1B[0;32m" + kBack + "go  ", "  go  "},
+      {"caseless codes", "^[1^\\2^]3",
+       "   \x1B[0;1;5;31m" + kBack + "1\x1B[0;1;5;35m" + kBack + "2\x1B[0;1;5;33m" + kBack + "3   ",
+       "   123   "},
+      {"caret and digit vanish, only the background stays", "a^1b", " a" + kBack + "b ", " ab "},
+      {"caret and blank vanish", "a^ b", " a" + kBack + "b ", " ab "},
+      {"a lone caret at the end widens the line by one", "ab^", " ab" + kBack + " ", " ab "},
+      {"a line of only a caret", "^", " " + kBack + " ", "  "},
+      {"69 characters with three codes stay 69 columns", "^A" + sixty_three + "^B^C",
+       "   \x1B[0;34m" + kBack + sixty_three + "\x1B[0;32m" + kBack + "\x1B[0;36m" + kBack + "   ",
+       "   " + sixty_three + "   "},
+  };
+  for (const RenderCase& c : cases) {
+    RenderedLine out = RenderBodyLine(c.line, "40");
+    EXPECT_EQ(out.ansi, c.ansi) << c.what;
+    EXPECT_EQ(out.plain, c.plain) << c.what;
+  }
+}
+
+TEST(RenderBodyLine, TextBackgroundIsInsertedVerbatim) {
+  EXPECT_EQ(RenderBodyLine("^Gx", "0;47").ansi, " \x1B[0;37m\x1B[0;47mx ");
+  EXPECT_EQ(RenderBodyLine("^Gx", "").ansi, " \x1B[0;37m\x1B[mx ");
+}
+
+TEST(RenderBodyLine, ReusedBuffersHoldOnlyTheLatestLine) {
+  RenderedLine out;
+  RenderBodyLine("^Nfirst line, rather long", "40", out);
+  RenderBodyLine("b", "40", out);
+  EXPECT_EQ(out.ansi, "b");
+  EXPECT_EQ(out.plain, "b");
+}
+
+}  // namespace
+}  // namespace bbs

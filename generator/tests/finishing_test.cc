@@ -1,0 +1,137 @@
+#include "generator/finishing.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "generator/tests/fake_files.h"
+#include "textscreen/environment.h"
+#include "textscreen/error_codes.h"
+#include "textscreen/host_file_system.h"
+#include "textscreen/host_test_directory.h"
+#include "textscreen/scripted_console.h"
+#include "textscreen/text_screen.h"
+
+namespace bbs {
+namespace {
+
+// A run whose layout has just returned: both bulletin files open in the working directory with
+// a few rows written, the copy directory taken from value 7.
+class FinishingTest : public testing::Test {
+ protected:
+  FinishingTest()
+      : work_(scratch_.MakeDirectory("work")),
+        env_({{"BRAVIK", work_}}),
+        screen_(console_, env_, {}),
+        files_(env_) {
+    run_.workDir = Upper(work_) + "\\";
+    run_.config = DefaultNewsConfig();
+  }
+
+  static std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+  }
+
+  void OpenBulletin() {
+    run_.output = std::make_unique<OutputSet>(files_.CreateOutput(run_.workDir + "NEWS.ANS"),
+                                              files_.CreateOutput(run_.workDir + "NEWS.ASC"),
+                                              nullptr, run_.config);
+    for (int i = 0; i < 2000; ++i) run_.output->WriteRow("\x1B[0;1;33mansi row", "plain row");
+  }
+
+  // Finishes the run; the exit status, whether it returned or stopped with a message.
+  int Finish() {
+    OpenBulletin();
+    try {
+      return FinishRun(run_, screen_, files_);
+    } catch (const ProgramEnd& end) {
+      return end.status;
+    }
+  }
+
+  // The status field, row 14 from column 15, without the blanks after the text.
+  std::string StatusText() const {
+    std::string field = screen_.grid().RowText(14).substr(14, 49);
+    return field.substr(0, field.find_last_not_of(' ') + 1);
+  }
+
+  void ExpectDelivered(const std::string& board) {
+    for (const char* name : {"NEWS.ANS", "NEWS.ASC"}) {
+      const std::string written = ReadHostFile(work_ + "/" + name);
+      EXPECT_FALSE(written.empty()) << name;
+      EXPECT_EQ(ReadHostFile(board + "/" + name), written) << name;
+    }
+  }
+
+  HostTestDirectory scratch_;
+  std::string work_;
+  MapEnvironment env_;
+  ScriptedConsole console_;
+  TextScreen screen_;
+  HostFileSystem files_;
+  GeneratorRun run_;
+};
+
+TEST_F(FinishingTest, CopiesLandWholeInAMixedCasePath) {
+  const std::string board = scratch_.MakeDirectory("Board/News");
+  run_.config.value(7) = scratch_.path() + "/BOARD/news";
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(StatusText(), "Completed!");
+  ExpectDelivered(board);
+  EXPECT_EQ(screen_.cursor_row(), 18);
+  EXPECT_EQ(screen_.cursor_column(), 1);
+  EXPECT_EQ(screen_.fore(), 7);
+  EXPECT_EQ(screen_.back(), 0);
+  EXPECT_EQ(console_.bells(), 0);
+}
+
+TEST_F(FinishingTest, CopyOntoTheWorkingDirectoryCountsAsDelivered) {
+  run_.config.value(7) = run_.workDir;
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(StatusText(), "Completed!");
+  EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ASC").size(), 2000u * 11);
+}
+
+TEST_F(FinishingTest, UndeliveredCopiesStopWithTheDirectory) {
+  struct Case {
+    std::string directory;
+    std::string shown;
+  };
+  const std::string missing = scratch_.path() + "/no/such/directory/below/the/scratch";
+  const Case cases[] = {
+      {"q:\\board", "Copy failed: Q:\\BOARD"},  // a drive that names no host directory
+      {missing, "Copy failed: " + Upper(missing).substr(0, 36)},
+  };
+  for (const Case& c : cases) {
+    run_.config.value(7) = c.directory;
+    const int bells_before = console_.bells();
+    EXPECT_EQ(Finish(), 1) << c.directory;
+    EXPECT_EQ(StatusText(), c.shown);
+    EXPECT_EQ(console_.bells() - bells_before, 2) << c.directory;
+  }
+}
+
+TEST_F(FinishingTest, AFailedCloseStopsBeforeAnyCopy) {
+  const std::string board = scratch_.MakeDirectory("board");
+  run_.config.value(7) = board;
+  FakeFileRecord ansi, plain;
+  plain.fail_close_with = kDiskFull;
+  run_.output =
+      std::make_unique<OutputSet>(std::make_unique<FakeOutputFile>(ansi),
+                                  std::make_unique<FakeOutputFile>(plain), nullptr, run_.config);
+  try {
+    FinishRun(run_, screen_, files_);
+    FAIL() << "no error";
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.code(), kDiskFull);
+  }
+  EXPECT_TRUE(ansi.closed);
+  EXPECT_FALSE(HostFileExists(board + "/NEWS.ANS"));
+  EXPECT_FALSE(HostFileExists(board + "/NEWS.ASC"));
+}
+
+}  // namespace
+}  // namespace bbs

@@ -1,0 +1,106 @@
+// Every folder under golden/ is one whole run of bravik: its news text, configuration and
+// command line go in, and the two bulletin files and the printer must come out byte for byte as
+// worked out by hand; the copy directory must then hold both files unchanged.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/news_config.h"
+#include "generator/generator_driver.h"
+#include "generator/tests/golden_notation.h"
+#include "textscreen/environment.h"
+#include "textscreen/error_codes.h"
+#include "textscreen/host_file_system.h"
+#include "textscreen/host_test_directory.h"
+#include "textscreen/scripted_console.h"
+#include "textscreen/text_screen.h"
+
+namespace bbs {
+namespace {
+
+const std::string kGoldenDir = std::string(BBS_SOURCE_DIR) + "/generator/tests/golden";
+
+std::vector<std::string> GoldenCases() {
+  std::vector<std::string> cases;
+  for (const auto& entry : std::filesystem::directory_iterator(kGoldenDir)) {
+    if (entry.is_directory()) cases.push_back(entry.path().filename().string());
+  }
+  std::sort(cases.begin(), cases.end());
+  return cases;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The configuration bytes of a case, its copy directory replaced by the scratch one.
+std::string ConfigWithCopyDirectory(const std::string& fixture_folder,
+                                    const std::string& copy_directory) {
+  const std::string fixture = fixture_folder + "/BRAVIK.CFG";
+  std::string bytes = HostFileExists(fixture) ? DecodeFixture(ReadHostFile(fixture))
+                                              : FormatNewsConfig(DefaultNewsConfig());
+  std::vector<std::string> lines;
+  for (std::string_view line : SplitKeepingLineEnds(bytes)) lines.emplace_back(line);
+  if (lines.size() < 7) throw std::runtime_error("BRAVIK.CFG fixture of fewer than 7 lines");
+  lines[6] = copy_directory + "\r\n";
+  std::string joined;
+  for (const std::string& line : lines) joined += line;
+  return joined;
+}
+
+void ExpectSameBytes(const std::string& expected, const std::string& written,
+                     const std::string& name) {
+  const std::string difference = FirstDifference(expected, written);
+  if (!difference.empty()) ADD_FAILURE() << name << ": " << difference;
+}
+
+class Golden : public testing::TestWithParam<std::string> {};
+
+TEST_P(Golden, WritesTheBulletinByteForByte) {
+  const std::string folder = kGoldenDir + "/" + GetParam();
+  HostTestDirectory scratch;
+  const std::string work = scratch.MakeDirectory("work");
+  const std::string board = scratch.MakeDirectory("board");
+  const std::string printer = scratch.Write("printer", "");
+  scratch.Write("work/NEWS.TXT", DecodeFixture(ReadHostFile(folder + "/NEWS.TXT")));
+  scratch.Write("work/BRAVIK.CFG", ConfigWithCopyDirectory(folder, board));
+
+  MapEnvironment env({{"BRAVIK", work}, {"BRAVIK_PRINTER", printer}});
+  ScriptedConsole console;
+  TextScreen screen(console, env, Words(ReadHostFile(folder + "/args")));
+  HostFileSystem files(env);
+  int status = -1;
+  try {
+    status = RunGenerator(screen, files);
+  } catch (const ProgramEnd& end) {
+    status = end.status;
+  }
+  EXPECT_EQ(status, 0) << "status field: " << ShowInNotation(screen.grid().RowText(14));
+
+  for (const char* name : {"NEWS.ANS", "NEWS.ASC"}) {
+    const std::string expected = DecodeFixture(ReadHostFile(folder + "/" + name));
+    const std::string written = ReadHostFile(work + "/" + name);
+    ExpectSameBytes(expected, written, name);
+    EXPECT_EQ(ReadHostFile(board + "/" + name), written) << name << " in the copy directory";
+  }
+  const std::string printer_fixture = folder + "/PRINTER";
+  const std::string expected_printer =
+      HostFileExists(printer_fixture) ? DecodeFixture(ReadHostFile(printer_fixture)) : "";
+  ExpectSameBytes(expected_printer, ReadHostFile(printer), "PRINTER");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bulletins, Golden, testing::ValuesIn(GoldenCases()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
+
+}  // namespace
+}  // namespace bbs

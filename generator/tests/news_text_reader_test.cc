@@ -1,0 +1,222 @@
+#include "generator/news_text_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "generator/tests/fake_files.h"
+#include "textscreen/error_codes.h"
+
+namespace bbs {
+namespace {
+
+// Every line of the text as body lines, until the reader says the text has ended.
+std::vector<std::string> ReadAllLines(NewsTextReader& reader) {
+  std::vector<std::string> lines;
+  while (!reader.AtEnd()) lines.push_back(reader.ReadBodyLine().text);
+  return lines;
+}
+
+struct LineCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> lines;
+};
+
+class LineEnds : public testing::TestWithParam<LineCase> {};
+
+// Each text is read once in one piece and once a byte at a time, so that a CR LF split
+// across two reads is still one line end.
+TEST_P(LineEnds, SplitIntoTheSameLinesWhateverTheReadSize) {
+  for (size_t piece : {size_t{1}, size_t{1} << 20}) {
+    NewsTextReader reader(std::make_unique<FakeInputFile>(GetParam().text, piece));
+    EXPECT_EQ(ReadAllLines(reader), GetParam().lines) << "read size " << piece;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewsText, LineEnds,
+    testing::Values(LineCase{"CrLf", "one\r\ntwo\r\n", {"one", "two"}},
+                    LineCase{"LfOnly", "one\ntwo\n", {"one", "two"}},
+                    LineCase{"CrOnly", "one\rtwo\r", {"one", "two"}},
+                    LineCase{"EmptyLineBetweenCrLf", "one\r\n\r\ntwo", {"one", "", "two"}},
+                    LineCase{"TwoLoneCrs", "one\r\rtwo", {"one", "", "two"}},
+                    LineCase{"LfThenCr", "one\n\rtwo", {"one", "", "two"}},
+                    LineCase{"LastLineWithoutEnd", "one\r\ntwo", {"one", "two"}},
+                    LineCase{"TrailingEmptyLine", "one\r\n\r\n", {"one", ""}},
+                    LineCase{"EofByteEndsText", "one\r\ntwo\x1A\r\nthree\r\n", {"one", "two"}},
+                    LineCase{"EofByteAfterCr",
+                             "one\r\x1A"
+                             "two",
+                             {"one"}},
+                    LineCase{"EofByteFirst",
+                             "\x1A"
+                             "one\r\n",
+                             {}},
+                    LineCase{"EmptyFile", "", {}},
+                    LineCase{"ControlBytesCarried", "a\tb\x01\xCD", {"a\tb\x01\xCD"}}),
+    [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+TEST(NewsTextReader, NothingAfterTheEofByteIsRead) {
+  auto file = std::make_unique<FakeInputFile>("one\x1Ahidden\r\nmore\r\n", 1);
+  FakeInputFile& raw = *file;
+  NewsTextReader reader(std::move(file));
+  EXPECT_EQ(reader.ReadBodyLine().text, "one");
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_EQ(raw.consumed(), 4u);  // "one" and the 0x1A byte
+}
+
+TEST(NewsTextReader, ReadsInLargeBlocks) {
+  auto file = std::make_unique<FakeInputFile>(std::string(100000, 'x') + "\r\nnext\r\n");
+  FakeInputFile& raw = *file;
+  NewsTextReader reader(std::move(file));
+  reader.ReadBodyLine();
+  EXPECT_EQ(reader.ReadBodyLine().text, "next");
+  EXPECT_LE(raw.reads(), 3);
+}
+
+struct TitleCase {
+  std::string line;
+  std::string title;
+  std::string date;
+};
+
+TEST(NewsTextReader, SplitsTitleLinesAtTheFirstBar) {
+  const TitleCase cases[] = {
+      {"Board news|01.02.1995", "Board news", "01.02.1995"},
+      {"Two|bars|here", "Two", "bars|here"},
+      {"|only a date", "", "only a date"},
+      {"Only a title|", "Only a title", ""},
+      {"No bar at all", "No bar at all", ""},
+      {"^N is plain|^G too", "^N is plain", "^G too"},
+      {"", "", ""},
+  };
+  for (const TitleCase& c : cases) {
+    NewsTextReader reader(std::make_unique<FakeInputFile>(c.line + "\r\nbody\r\n"));
+    TitleLine line = reader.ReadTitleLine();
+    EXPECT_EQ(line.title, c.title) << c.line;
+    EXPECT_EQ(line.date, c.date) << c.line;
+    EXPECT_EQ(reader.ReadBodyLine().text, "body") << c.line;
+  }
+}
+
+TEST(NewsTextReader, LongTitleLineKeepsWhatALayoutCanShow) {
+  std::string title(200, 'T');
+  std::string date(150, 'D');
+  NewsTextReader reader(std::make_unique<FakeInputFile>(title + "|" + date + "\r\nbody\r\n"));
+  TitleLine line = reader.ReadTitleLine();
+  EXPECT_EQ(line.title, title.substr(0, kTitleKeep));
+  EXPECT_EQ(line.date, date.substr(0, kDateKeep));
+  EXPECT_EQ(reader.ReadBodyLine().text, "body");
+}
+
+TEST(NewsTextReader, TitleOf200CharactersWithoutDateIsReadToItsEnd) {
+  std::string title;
+  for (int i = 0; i < 20; ++i) title += "0123456789";
+  NewsTextReader reader(std::make_unique<FakeInputFile>(title + "\r\nbody"));
+  TitleLine line = reader.ReadTitleLine();
+  EXPECT_EQ(line.title, title.substr(0, kTitleKeep));
+  EXPECT_EQ(line.date, "");
+  EXPECT_EQ(reader.ReadBodyLine().text, "body");
+  EXPECT_TRUE(reader.AtEnd());
+}
+
+// A line of many megabytes is skipped through, not stored.
+TEST(NewsTextReader, HugeLinesStayBounded) {
+  const size_t huge = size_t{64} << 20;
+  NewsTextReader titles(
+      std::make_unique<LongLineInputFile>(huge, 'x', "|date\r\nafter the title\r\n"));
+  TitleLine line = titles.ReadTitleLine();
+  EXPECT_EQ(line.title, std::string(kTitleKeep, 'x'));
+  EXPECT_LE(line.title.capacity(), 4096u);
+  EXPECT_EQ(line.date, "date");
+  EXPECT_EQ(titles.ReadBodyLine().text, "after the title");
+
+  NewsTextReader bodies(std::make_unique<LongLineInputFile>(huge, '|', "\r\nnext\r\n"));
+  bodies.ReadTitleLine();  // a title of no characters; the rest is one long date
+  BodyLine body = bodies.ReadBodyLine();
+  EXPECT_EQ(body.text, "next");
+  EXPECT_TRUE(bodies.AtEnd());
+}
+
+struct BodyCase {
+  std::string line;
+  bool separator;
+  std::string text;
+};
+
+TEST(NewsTextReader, BodyLinesAndSeparators) {
+  const std::string seventy_five = std::string(70, 'a') + "bcdef";
+  const BodyCase cases[] = {
+      {"\\***\\", true, ""},
+      {"/***/", true, ""},
+      {"/***/ ", false, "/***/ "},
+      {" /***/", false, " /***/"},
+      {"/**/", false, "/**/"},
+      {"\\***/", false, "\\***/"},
+      {"", false, ""},
+      {seventy_five, false, std::string(70, 'a')},
+      {std::string(70, 'z'), false, std::string(70, 'z')},
+  };
+  for (const BodyCase& c : cases) {
+    NewsTextReader reader(std::make_unique<FakeInputFile>(c.line + "\r\nnext\r\n"));
+    BodyLine line = reader.ReadBodyLine();
+    EXPECT_EQ(line.separator, c.separator) << c.line;
+    EXPECT_EQ(line.text, c.text) << c.line;
+    EXPECT_EQ(reader.ReadBodyLine().text, "next") << c.line;
+  }
+}
+
+TEST(NewsTextReader, ReadingPastTheEndIsInputPastEnd) {
+  for (const char* text : {"",
+                           "\x1A"
+                           "after"}) {
+    NewsTextReader reader(std::make_unique<FakeInputFile>(text));
+    try {
+      reader.ReadTitleLine();
+      FAIL() << "no error";
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.code(), kInputPastEnd);
+    }
+  }
+}
+
+struct CenterCase {
+  int length;
+  int width;
+  int pad;  // blanks on each side
+};
+
+TEST(CenterText, HalvesRoundToTheEvenNeighbour) {
+  const CenterCase cases[] = {
+      {16, 75, 30},  // 29.5
+      {12, 69, 28},  // 28.5
+      {11, 75, 32},  // 32
+      {70, 69, 0},   // -0.5
+      {68, 69, 0},   // 0.5
+      {66, 69, 2},   // 1.5
+      {0, 69, 34},   // 34.5
+      {69, 69, 0},   // 0
+  };
+  for (const CenterCase& c : cases) {
+    std::string text(static_cast<size_t>(c.length), 'x');
+    std::string pad(static_cast<size_t>(c.pad), ' ');
+    EXPECT_EQ(CenterText(text, c.width), pad + text + pad) << c.length << " in " << c.width;
+  }
+}
+
+TEST(CenterText, TextLongerThanWidthPlusOneIsAnIllegalCall) {
+  for (int length : {71, 72, 100}) {
+    try {
+      CenterText(std::string(static_cast<size_t>(length), 'x'), 69);
+      FAIL() << length;
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.code(), kIllegalFunctionCall);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bbs

@@ -1,0 +1,95 @@
+#include "generator/output_set.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "generator/tests/fake_files.h"
+#include "textscreen/error_codes.h"
+
+namespace bbs {
+namespace {
+
+struct Targets {
+  FakeFileRecord ansi;
+  FakeFileRecord plain;
+  FakePrinter printer;
+
+  std::unique_ptr<OutputSet> Make(const NewsConfig& config, bool echo) {
+    return std::make_unique<OutputSet>(std::make_unique<FakeOutputFile>(ansi),
+                                       std::make_unique<FakeOutputFile>(plain),
+                                       echo ? &printer : nullptr, config);
+  }
+};
+
+NewsConfig Config() {
+  NewsConfig config;
+  config.values = {"0;1;34", "40", "0;1;32", "42", "0;0;37", "40", "C:\\", "0;1;33", "44"};
+  return config;
+}
+
+TEST(OutputSet, ColourPairsAreTheValuesAsTheyStand) {
+  NewsConfig config = Config();
+  config.value(3) = "";
+  config.value(9) = "x y";
+  Targets targets;
+  auto output = targets.Make(config, false);
+  EXPECT_EQ(output->Border(), "\x1B[0;1;34;40m");
+  EXPECT_EQ(output->Header(), "\x1B[;42m");
+  EXPECT_EQ(output->Text(), "\x1B[0;0;37;40m");
+  EXPECT_EQ(output->Date(), "\x1B[0;1;33;x ym");
+}
+
+TEST(OutputSet, RowsGoToEachTargetWithCrLf) {
+  Targets targets;
+  auto output = targets.Make(Config(), true);
+  output->WriteRow("\x1B[0mrow", "row");
+  output->WriteRow("", "");
+  output->WriteAnsi("a");
+  output->WritePlain("p");
+  output->WritePrinter("paper");
+  EXPECT_EQ(targets.ansi.bytes, "\x1B[0mrow\r\n\r\na\r\n");
+  EXPECT_EQ(targets.plain.bytes, "row\r\n\r\np\r\n");
+  EXPECT_EQ(targets.printer.printed, "row\r\n\r\npaper\r\n");
+}
+
+TEST(OutputSet, WithoutEchoThePrinterGetsNothing) {
+  Targets targets;
+  auto output = targets.Make(Config(), false);
+  output->WriteFileHeader();
+  output->WriteRow("a", "p");
+  output->WritePrinter("paper");
+  output->WritePromptBlock("", "");
+  output->Close();
+  EXPECT_EQ(targets.printer.printed, "");
+  EXPECT_EQ(targets.printer.flushes, 0);
+}
+
+TEST(OutputSet, FileHeaderOfTheFilesOnlyLeavesThePrinterOut) {
+  Targets targets;
+  auto output = targets.Make(Config(), true);
+  output->WriteFileHeaderToFiles();
+  EXPECT_EQ(targets.printer.printed, "");
+  EXPECT_EQ(targets.plain.bytes, "\r\n\x0C\x02\r\n Bravik Hub 4.07\r\n\r\n");
+  EXPECT_EQ(targets.ansi.bytes,
+            "\r\n\x1B[0;37m \x1B[D\x0C\x02\r\n\x1B[0;37;44m  Bravik Hub 4.07\x1B[40m\r\n\r\n");
+}
+
+TEST(OutputSet, CloseClosesEverythingAndReportsTheFirstFailure) {
+  Targets targets;
+  targets.ansi.fail_close_with = kDiskFull;
+  auto output = targets.Make(Config(), true);
+  try {
+    output->Close();
+    FAIL() << "no error";
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.code(), kDiskFull);
+  }
+  EXPECT_TRUE(targets.ansi.closed);
+  EXPECT_TRUE(targets.plain.closed);
+  EXPECT_EQ(targets.printer.flushes, 1);
+}
+
+}  // namespace
+}  // namespace bbs
