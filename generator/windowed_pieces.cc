@@ -23,7 +23,7 @@ constexpr int kDateEdgeRun = 18;
 
 struct WindowGlyphs {
   std::string tab_left = Utf8ToCp437("╒") + GlyphRun("═", 5) + Utf8ToCp437("╡");
-  std::string tab_right = Utf8ToCp437("╞");
+  std::string tab_right = Utf8ToCp437("╞");  // closes the title tab and the date tab
   std::string top_right = Utf8ToCp437("╕");
   std::string side = Utf8ToCp437("│");
   // An ANSI inside row paints only the two sides and jumps over the 71 columns between.
@@ -31,9 +31,8 @@ struct WindowGlyphs {
   std::string plain_inside_row = std::string(kPlainIndent) + side + std::string(71, ' ') + side;
   std::string edge = Utf8ToCp437("═");
   std::string date_tab_left = Utf8ToCp437("╘") + GlyphRun("═", 49) + Utf8ToCp437("╡");
-  std::string date_tab_right = Utf8ToCp437("╞");
   std::string bottom_right = Utf8ToCp437("╛");
-  std::string plain_bottom = Utf8ToCp437("╘") + GlyphRun("═", 71) + Utf8ToCp437("╛");
+  std::string dateless_bottom = Utf8ToCp437("╘") + GlyphRun("═", 71) + Utf8ToCp437("╛");
 };
 
 const WindowGlyphs& Glyphs() {
@@ -77,16 +76,16 @@ void WriteWindowBottom(OutputSet& output, const NewsConfig&, std::string_view da
   const std::string ansi_start = std::string(kAnsiIndent) + output.Border();
   output.WriteRow(ansi_start + g.ansi_sides, g.plain_inside_row);
   if (date.empty()) {
-    output.WriteRow(ansi_start + g.plain_bottom + std::string(kRowReset), Indented(g.plain_bottom));
+    output.WriteRow(ansi_start + g.dateless_bottom + std::string(kRowReset),
+                    Indented(g.dateless_bottom));
     return;
   }
   date = CutTo(date, kWindowDateCut);
   const std::string edge_run = Repeated(g.edge, kDateEdgeRun - static_cast<int>(date.size()));
   const std::string date_text = " " + std::string(date) + " ";
-  output.WriteRow(
-      ansi_start + g.date_tab_left + output.Date() + date_text + output.Border() +
-          g.date_tab_right + edge_run + g.bottom_right + std::string(kRowReset),
-      Indented(g.date_tab_left + date_text + g.date_tab_right + edge_run + g.bottom_right));
+  output.WriteRow(ansi_start + g.date_tab_left + output.Date() + date_text + output.Border() +
+                      g.tab_right + edge_run + g.bottom_right + std::string(kRowReset),
+                  Indented(g.date_tab_left + date_text + g.tab_right + edge_run + g.bottom_right));
 }
 
 void WriteWindowPrompt(OutputSet& output) {
