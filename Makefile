@@ -1,9 +1,9 @@
 # Two commands matter: `make example` builds the programs and makes a bulletin from the shipped
 # example; `make test` builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test.
+# runs every test. `make bench` times bravik against cat (bench/run.sh; see bench/RESULTS.md).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all example test clean
+.PHONY: all example test bench clean
 
 all:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBBS_TESTS=OFF
@@ -17,5 +17,8 @@ test:
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
+bench:
+	bash bench/run.sh
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-bench

@@ -1,0 +1,148 @@
+// Microbenchmarks of the generator's inner steps: the body line renderer, centring, the news
+// text reader over a text held in memory, and whole layouts writing into files that only count
+// their bytes. Run with --benchmark_filter to pick one.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/news_config.h"
+#include "generator/body_line_renderer.h"
+#include "generator/layouts.h"
+#include "generator/news_text_reader.h"
+#include "generator/output_set.h"
+#include "generator/standard_form_layout.h"
+
+namespace bbs {
+namespace {
+
+// The text, handed out in reads as a disk file would.
+class MemoryInputFile : public InputFile {
+ public:
+  explicit MemoryInputFile(const std::string& text) : text_(text) {}
+  size_t Read(char* buffer, size_t size) override {
+    const size_t n = std::min(size, text_.size() - pos_);
+    std::memcpy(buffer, text_.data() + pos_, n);
+    pos_ += n;
+    return n;
+  }
+
+ private:
+  const std::string& text_;
+  size_t pos_ = 0;
+};
+
+// Keeps only the count of bytes written, so the layouts are timed without the disk.
+class CountingOutputFile : public OutputFile {
+ public:
+  explicit CountingOutputFile(size_t& count) : count_(count) {}
+  void Write(std::string_view bytes) override { count_ += bytes.size(); }
+  void Close() override {}
+
+ private:
+  size_t& count_;
+};
+
+// A news text of typical items: a title with a date, lines with and without caret codes, a
+// separator after each item.
+std::string SampleNewsText(size_t size) {
+  const std::string_view item[] = {
+      "Sysop on holiday|12 Mar 1995",
+      "The sysop is away until the end of the month, the board stays open.",
+      "^LUploads are checked once a week^G until then, please be patient.",
+      "",
+      "^J  Area 12 ^G- shareware games and ^Kutilities^G for DOS and OS/2",
+      "Lines are open every night from 22:00 to 07:00, all nodes at 28800.",
+      "The long description below was typed in one breath and runs on past the seventy columns.",
+      "/***/",
+  };
+  std::string text;
+  while (text.size() < size) {
+    for (std::string_view line : item) {
+      text += line;
+      text += "\r\n";
+    }
+  }
+  return text;
+}
+
+void BM_RenderBodyLine(benchmark::State& state) {
+  const std::string line =
+      CenterText(state.range(0) ? "^LUploads are checked ^Konce^G a week^G until then, please."
+                                : "Lines are open every night from 22:00 to 07:00, all nodes.",
+                 69);
+  RenderedLine out;
+  for (auto _ : state) {
+    RenderBodyLine(line, "40", out);
+    benchmark::DoNotOptimize(out.ansi.data());
+    benchmark::DoNotOptimize(out.plain.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * line.size()));
+}
+BENCHMARK(BM_RenderBodyLine)->ArgName("carets")->Arg(0)->Arg(1);
+
+void BM_CenterText(benchmark::State& state) {
+  const std::string_view text = "Lines are open every night from 22:00 to 07:00.";
+  for (auto _ : state) {
+    std::string centred = CenterText(text, 69);
+    benchmark::DoNotOptimize(centred.data());
+  }
+}
+BENCHMARK(BM_CenterText);
+
+void BM_NewsTextReader(benchmark::State& state) {
+  const std::string text = SampleNewsText(8 << 20);
+  for (auto _ : state) {
+    NewsTextReader reader(std::make_unique<MemoryInputFile>(text));
+    size_t lines = 0;
+    reader.ReadTitleLine();
+    while (!reader.AtEnd()) {
+      bbs::BodyLine line = reader.ReadBodyLine();
+      benchmark::DoNotOptimize(line.text.data());
+      ++lines;
+    }
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_NewsTextReader)->Unit(benchmark::kMillisecond);
+
+void BM_FormBodyRow(benchmark::State& state) {
+  const NewsConfig config = DefaultNewsConfig();
+  size_t count = 0;
+  OutputSet output(std::make_unique<CountingOutputFile>(count),
+                   std::make_unique<CountingOutputFile>(count), nullptr, config);
+  for (auto _ : state) {
+    WriteFormBodyRow(output, config, "^LUploads are checked once a week^G until then, please.");
+  }
+  benchmark::DoNotOptimize(count);
+}
+BENCHMARK(BM_FormBodyRow);
+
+// A whole layout, /1 to /5, over 8 MB of news text; bytes counted are the input's.
+void BM_Layout(benchmark::State& state) {
+  const std::string text = SampleNewsText(8 << 20);
+  const NewsConfig config = DefaultNewsConfig();
+  const LayoutFunction layout = LayoutFor(static_cast<OutputMode>(state.range(0) - 1));
+  size_t count = 0;
+  for (auto _ : state) {
+    NewsTextReader reader(std::make_unique<MemoryInputFile>(text));
+    const TitleLine first = reader.ReadTitleLine();
+    OutputSet output(std::make_unique<CountingOutputFile>(count),
+                     std::make_unique<CountingOutputFile>(count), nullptr, config);
+    layout(config, reader, first, output);
+    output.Close();
+  }
+  benchmark::DoNotOptimize(count);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_Layout)->ArgName("mode")->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bbs
+
+BENCHMARK_MAIN();

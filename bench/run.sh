@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Times bravik against cat. Builds a Release bravik with the benchmark tools, makes a 64 MiB
+# NEWS.TXT, and for each layout /1 to /5 measures the whole run of bravik (best of 3 wall-clock
+# times), its input and output rates and its peak resident memory, and beside it the time cat
+# takes to write the same bytes (that run's NEWS.ANS and NEWS.ASC) to files on the same file
+# system. The copy directory is the working directory, so the finishing step copies nothing and
+# the two write the same bytes. It then counts the bytes that the title screen and a whole
+# `bravik /2` run on the shipped example send to a terminal.
+#
+# Usage: bench/run.sh [--big] [--micro] [--build DIR]
+#   --big    also run every layout once on a 640 MiB NEWS.TXT (needs about 8 GB of free disk)
+#            and compare its peak memory with the 64 MiB run
+#   --micro  also run the microbenchmarks (generator_bench)
+#   --build  the build directory (default build-bench)
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source_dir=$(cd "$here/.." && pwd)
+build=build-bench
+big=0
+micro=0
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --big) big=1 ;;
+    --micro) micro=1 ;;
+    --build) build=$2; shift ;;
+    *) echo "usage: $0 [--big] [--micro] [--build DIR]" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+cd "$source_dir"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DBBS_BENCH=ON -DBBS_TESTS=OFF > /dev/null
+cmake --build "$build" -j "$(nproc)" --target bravik make_news_text generator_bench > /dev/null
+bin=$(cd "$build" && pwd)
+
+# The scratch directory lies in the build directory, so bravik and cat write to one file system.
+work=$(mktemp -d "$bin/bench-work.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+awk -v dir="$work" 'NR == 7 { printf "%s\r\n", dir; next } { print }' \
+  "$source_dir/examples/BRAVIK.CFG" > "$work/BRAVIK.CFG"
+
+now() { echo "${EPOCHREALTIME/,/.}"; }
+elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.4f", b - a }'; }
+min() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b < a) ? b : a }'; }
+size_of() { stat -c %s "$@" | awk '{ s += $1 } END { print s }'; }
+
+# One run of bravik; sets run_time (seconds) and run_rss (KiB).
+run_bravik() {
+  rm -f "$work/NEWS.ANS" "$work/NEWS.ASC"
+  sync
+  local start end
+  start=$(now)
+  BRAVIK=$work /usr/bin/time -f %M -o "$work/rss" "$bin/bravik" "/$1" < /dev/null > /dev/null
+  end=$(now)
+  run_time=$(elapsed "$start" "$end")
+  run_rss=$(cat "$work/rss")
+}
+
+# cat writing the bulletin files of the last run; sets cat_time.
+run_cat() {
+  rm -f "$work/cat.ANS" "$work/cat.ASC"
+  sync
+  local start end
+  start=$(now)
+  cat "$work/NEWS.ANS" > "$work/cat.ANS"
+  cat "$work/NEWS.ASC" > "$work/cat.ASC"
+  end=$(now)
+  cat_time=$(elapsed "$start" "$end")
+  rm -f "$work/cat.ANS" "$work/cat.ASC"
+}
+
+# The table for one NEWS.TXT; repeats runs of each program. Leaves rss_of[mode].
+declare -A rss_of
+measure() {
+  local repeats=$1 input_bytes
+  input_bytes=$(size_of "$work/NEWS.TXT")
+  printf '%-6s %9s %9s %9s %9s %9s %7s\n' layout "bravik s" "in MB/s" "out MB/s" "RSS KiB" \
+    "cat s" ratio
+  for mode in 1 2 3 4 5; do
+    local best="" best_cat="" rss=0 output_bytes
+    for ((i = 0; i < repeats; i++)); do
+      run_bravik "$mode"
+      best=$(min "$best" "$run_time")
+      ((run_rss > rss)) && rss=$run_rss
+    done
+    for ((i = 0; i < repeats; i++)); do
+      run_cat
+      best_cat=$(min "$best_cat" "$cat_time")
+    done
+    output_bytes=$(size_of "$work/NEWS.ANS" "$work/NEWS.ASC")
+    rss_of[$mode]=$rss
+    awk -v m="/$mode" -v t="$best" -v c="$best_cat" -v i="$input_bytes" -v o="$output_bytes" \
+      -v r="$rss" 'BEGIN { printf "%-6s %9.3f %9.0f %9.0f %9d %9.3f %7.2f\n",
+                           m, t, i / t / 1e6, o / t / 1e6, r, c, t / c }'
+    rm -f "$work/NEWS.ANS" "$work/NEWS.ASC"
+  done
+}
+
+echo "Machine: $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)"
+echo "File system of $build: $(df -T "$bin" | awk 'NR == 2 { print $2 }')"
+echo
+
+"$bin/make_news_text" $((64 << 20)) > "$work/NEWS.TXT"
+echo "NEWS.TXT of $(size_of "$work/NEWS.TXT") bytes; best of 3 runs each"
+measure 3
+declare -A rss_64
+for mode in 1 2 3 4 5; do rss_64[$mode]=${rss_of[$mode]}; done
+
+if ((big)); then
+  echo
+  "$bin/make_news_text" $((640 << 20)) > "$work/NEWS.TXT"
+  echo "NEWS.TXT of $(size_of "$work/NEWS.TXT") bytes; one run each"
+  measure 1
+  for mode in 1 2 3 4 5; do
+    awk -v m="/$mode" -v a="${rss_64[$mode]}" -v b="${rss_of[$mode]}" \
+      'BEGIN { printf "%s peak RSS 64 MiB %d KiB, 640 MiB %d KiB: %+.1f %%\n",
+               m, a, b, (b - a) * 100 / a }'
+  done
+fi
+rm -f "$work/NEWS.TXT"
+
+# Bytes sent to a terminal: script gives the program a pseudo-terminal and passes on all it
+# writes there.
+echo
+cp "$source_dir/examples/NEWS.TXT" "$work/NEWS.TXT"
+terminal_bytes() {
+  BRAVIK=$work script -q -c "$*" /dev/null < /dev/null | wc -c
+}
+echo "Terminal bytes, title screen alone (bravik without options): $(terminal_bytes "$bin/bravik")"
+echo "Terminal bytes, bravik /2 on examples/NEWS.TXT: $(terminal_bytes "$bin/bravik" /2)"
+
+if ((micro)); then
+  echo
+  "$bin/generator_bench"
+fi
