@@ -1,7 +1,48 @@
 #include "color_table/colour_table_screen.h"
 
-namespace bbs {
+#include <string>
+#include <string_view>
 
-int RunColourTable(TextScreen&, FileSystem&) { return 1; }
+#include "common/color_code_table.h"
+
+namespace bbs {
+namespace {
+
+constexpr std::string_view kTitle =
+    "                 Color table for Bravik Hub 4.02 or higher                   ";
+constexpr int kFirstRow = 4;  // the codes fill rows 4 to 18 of each column
+constexpr int kCodesPerColumn = 15;
+constexpr int kLeftColumn = 22;
+constexpr int kRightColumn = 43;
+
+}  // namespace
+
+int RunColourTable(TextScreen& screen, FileSystem&) {
+  screen.ClearScreen();
+  screen.Print("", true);
+  screen.SetColor(14, 1);
+  screen.Print(kTitle, true);
+  screen.SetColor(7, 0);
+  screen.Print("", true);
+
+  const auto& table = ColorCodeTable();
+  for (int k = 0; k < kColorCodeCount; ++k) {
+    const ColorCode& code = table[k];
+    bool left = k < kCodesPerColumn;
+    screen.SetColor(7, 0);
+    screen.Locate(kFirstRow + k % kCodesPerColumn, left ? kLeftColumn : kRightColumn);
+    screen.Print(std::string{'^', code.code}, false);
+    // A number is printed with a blank before and after it.
+    screen.SetColor(code.colour, std::nullopt);
+    screen.Print(" Color " + std::to_string(code.colour) + " ", true);
+  }
+
+  screen.SetColor(11, 0);
+  screen.Locate(20, 1);
+  screen.Print("                  The background color won't be changed!", true);
+  screen.Print("", true);
+  screen.SetColor(7, 0);
+  return 0;
+}
 
 }  // namespace bbs

@@ -1,8 +1,17 @@
 #include "textscreen/scripted_console.h"
 
+#include <algorithm>
+
 namespace bbs {
 
 InputStatus ScriptedConsole::WaitForInput(int timeout_ms) {
+  while (!keys_.empty() && keys_.front() == kLull) {
+    keys_.pop_front();
+    if (timeout_ms >= 0) {
+      slept_ms_ += timeout_ms;
+      return InputStatus::kTimeout;
+    }
+  }
   if (!keys_.empty()) return InputStatus::kReady;
   // A script that has run out is a keyboard whose input has ended; a wait costs no real time.
   if (timeout_ms > 0) slept_ms_ += timeout_ms;
@@ -10,9 +19,14 @@ InputStatus ScriptedConsole::WaitForInput(int timeout_ms) {
 }
 
 unsigned char ScriptedConsole::ReadByte() {
-  unsigned char b = keys_.front();
+  unsigned char b = static_cast<unsigned char>(keys_.front());
   keys_.pop_front();
   return b;
+}
+
+size_t ScriptedConsole::keys_left() const {
+  return static_cast<size_t>(
+      std::count_if(keys_.begin(), keys_.end(), [](int b) { return b != kLull; }));
 }
 
 }  // namespace bbs

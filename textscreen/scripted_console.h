@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "textscreen/console.h"
 
@@ -15,7 +16,12 @@ class ScriptedConsole : public Console {
   explicit ScriptedConsole(std::string key_bytes) { Type(key_bytes); }
 
   // Adds bytes to the keyboard script.
-  void Type(std::string_view bytes) { keys_.insert(keys_.end(), bytes.begin(), bytes.end()); }
+  void Type(std::string_view bytes) {
+    for (char b : bytes) keys_.push_back(static_cast<unsigned char>(b));
+  }
+  // Adds a lull to the script: the next wait for input times out (a wait without limit goes on
+  // to the bytes after it), as when a person pauses between two keys.
+  void TypeLull() { keys_.push_back(kLull); }
 
   void StreamText(std::string_view cp437, int, int) override { streamed_ += cp437; }
   void StreamLineEnd() override { streamed_ += '\n'; }
@@ -31,11 +37,15 @@ class ScriptedConsole : public Console {
   long slept_ms() const { return slept_ms_; }
   bool grid_mode() const { return grid_mode_; }
   bool finished() const { return finished_; }
+  int shows() const { return shows_; }
   const std::string& streamed() const { return streamed_; }
-  size_t keys_left() const { return keys_.size(); }
+  // Key bytes not read yet (lulls not counted).
+  size_t keys_left() const;
 
  private:
-  std::deque<unsigned char> keys_;
+  static constexpr int kLull = -1;
+
+  std::deque<int> keys_;
   std::string streamed_;
   int bells_ = 0;
   long slept_ms_ = 0;

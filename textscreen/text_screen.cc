@@ -1,5 +1,6 @@
 #include "textscreen/text_screen.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "textscreen/error_codes.h"
@@ -153,7 +154,9 @@ std::string TextScreen::WaitKey() {
 void TextScreen::Pause(int seconds) {
   Require(seconds >= 0);
   Present();
-  console_.WaitForInput(seconds * 1000);
+  // A key already read ahead by the decoder is a key waiting: no pause then.
+  constexpr int kLongestWait = 2'000'000;  // seconds; beyond it the milliseconds overflow
+  if (!keys_.HasPending()) console_.WaitForInput(std::min(seconds, kLongestWait) * 1000);
 }
 
 void TextScreen::Beep() {

@@ -1,0 +1,41 @@
+// The console when standard output is not a terminal (a pipe or a file).
+//
+// No escape sequence is ever written and nothing is shown while the program runs; when it ends,
+// the final screen goes out as UTF-8 text, one line a row, trailing blanks removed, up to the
+// last row that holds a character. Keys are the bytes of the input as they come; when the input
+// is a terminal after all, it is put in raw mode like a terminal console's keyboard. At the end
+// of the input every wait reports kEnd at once. Sounds make no noise.
+#ifndef TEXTSCREEN_PIPE_CONSOLE_H_
+#define TEXTSCREEN_PIPE_CONSOLE_H_
+
+#include "textscreen/console.h"
+#include "textscreen/fd_input.h"
+#include "textscreen/terminal_session.h"
+
+namespace bbs {
+
+class PipeConsole : public Console {
+ public:
+  PipeConsole(int in_fd, int out_fd);
+
+  // The plain console's text is on the grid, and the grid is written at the end.
+  void StreamText(std::string_view, int, int) override {}
+  void StreamLineEnd() override {}
+  void EnterGridMode() override {}
+  void Show(const ScreenGrid&, const CursorState&) override {}
+  InputStatus WaitForInput(int timeout_ms) override { return input_.Wait(timeout_ms); }
+  unsigned char ReadByte() override { return input_.Read(); }
+  void Bell() override {}
+  void Sleep(int ms) override { SleepFor(ms); }
+  void Finish(const ScreenGrid& grid, const CursorState& cursor) override;
+
+ private:
+  int out_fd_;
+  TerminalSession session_;
+  FdInput input_;
+  bool finished_ = false;
+};
+
+}  // namespace bbs
+
+#endif  // TEXTSCREEN_PIPE_CONSOLE_H_

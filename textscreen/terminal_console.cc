@@ -1,0 +1,146 @@
+#include "textscreen/terminal_console.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "textscreen/cp437.h"
+
+namespace bbs {
+namespace {
+
+constexpr std::string_view kResetAndClear = "\x1b[0m\x1b[H\x1b[2J";
+
+// The terminal's size; the full screen when it cannot tell.
+void TerminalSize(int fd, int& rows, int& columns) {
+  winsize size{};
+  if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    rows = size.ws_row;
+    columns = size.ws_col;
+  } else {
+    rows = kScreenRows;
+    columns = kScreenColumns;
+  }
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd fds{fd, POLLOUT, 0};
+      poll(&fds, 1, 1000);
+    } else {
+      return;  // a terminal that is gone takes no more output
+    }
+  }
+}
+
+}  // namespace
+
+TerminalConsole::TerminalConsole(int in_fd, int out_fd)
+    : out_fd_(out_fd), session_(in_fd, out_fd, /*watch_resize=*/true), input_(in_fd) {
+  // Killed before the screen is taken over, the terminal only needs its colours back.
+  session_.SetLeaveBytes("\x1b[0m");
+}
+
+TerminalConsole::~TerminalConsole() {
+  // An escaped exception or an early return: the terminal is given back all the same.
+  if (!finished_) Finish(last_grid_, last_cursor_);
+}
+
+void TerminalConsole::Flush() {
+  WriteAll(out_fd_, out_);
+  out_.clear();
+}
+
+void TerminalConsole::StreamText(std::string_view cp437, int fore, int back) {
+  // Light grey on black is what a plain console writes in: the terminal's own colours.
+  TerminalColours colours =
+      CellColours(Cell{' ', static_cast<uint8_t>(fore), static_cast<uint8_t>(back)});
+  if (colours.fore == 7) colours.fore = kTerminalDefault;
+  if (colours.back == 0) colours.back = kTerminalDefault;
+  ChangeColours(stream_colours_, colours, out_);
+  for (char ch : cp437) AppendUtf8(Cp437Glyph(static_cast<uint8_t>(ch)), out_);
+  Flush();
+}
+
+void TerminalConsole::StreamLineEnd() {
+  // Back to the terminal's colours first, so that a scroll does not paint the new line.
+  ChangeColours(stream_colours_, TerminalColours{}, out_);
+  out_ += "\r\n";
+  Flush();
+}
+
+void TerminalConsole::EnterGridMode() {
+  grid_mode_ = true;
+  ClearAndRedraw();
+}
+
+void TerminalConsole::ClearAndRedraw() {
+  int rows, columns;
+  TerminalSize(out_fd_, rows, columns);
+  out_ += kResetAndClear;
+  painter_.Cleared(rows, columns);
+  painter_.Paint(last_grid_, last_cursor_, out_);
+  UpdateLeaveBytes();
+  Flush();
+}
+
+void TerminalConsole::Show(const ScreenGrid& grid, const CursorState& cursor) {
+  last_grid_ = grid;
+  last_cursor_ = cursor;
+  if (!grid_mode_) return;
+  painter_.Paint(grid, cursor, out_);
+  // The leave bytes are ready before the screen they belong to can be seen.
+  UpdateLeaveBytes();
+  Flush();
+}
+
+void TerminalConsole::UpdateLeaveBytes() {
+  session_.SetLeaveBytes(painter_.LeaveBytes(last_grid_, last_cursor_));
+}
+
+void TerminalConsole::AfterSignal() {
+  // Only a resize comes through during a wait; the screen is drawn anew at its new size.
+  if (TerminalSession::TakeResize() && grid_mode_ && !finished_) ClearAndRedraw();
+}
+
+InputStatus TerminalConsole::WaitForInput(int timeout_ms) {
+  Flush();
+  return input_.Wait(timeout_ms, session_.wait_mask(), [this] { AfterSignal(); });
+}
+
+void TerminalConsole::Bell() {
+  out_ += '\a';
+  Flush();
+}
+
+void TerminalConsole::Sleep(int ms) {
+  Flush();
+  SleepFor(ms, session_.wait_mask(), [this] { AfterSignal(); });
+}
+
+void TerminalConsole::Finish(const ScreenGrid& grid, const CursorState& cursor) {
+  if (finished_) return;
+  finished_ = true;
+  if (grid_mode_) {
+    last_grid_ = grid;
+    last_cursor_ = cursor;
+    painter_.Paint(grid, cursor, out_);
+    out_ += painter_.LeaveBytes(grid, cursor);
+  } else {
+    ChangeColours(stream_colours_, TerminalColours{}, out_);
+  }
+  // From here a signal only has the modes to restore: the leave bytes are on their way.
+  session_.SetLeaveBytes("");
+  Flush();
+  session_.End();
+}
+
+}  // namespace bbs
