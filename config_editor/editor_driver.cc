@@ -23,10 +23,10 @@ std::string UpperCase(std::string text) {
 
 // Without BRAVIK the editor does not know where BRAVIK.CFG lives; it says how to set it and ends.
 [[noreturn]] void ExplainMissingEnvironment(TextScreen& screen) {
-  for (const char* line : {"", "Environment buffer was not detected.",
-                           "You must set it up like this, in your AUTOEXEC.BAT:", "",
-                           "Syntax : SET BRAVIK={drive}{path}", "Example: SET BRAVIK=C:\\RA\\NEWS",
-                           "", ""}) {
+  for (const char* line :
+       {"", "Environment buffer was not detected.",
+        "You must set it up like this, in your AUTOEXEC.BAT:", "",
+        "Syntax : SET BRAVIK={drive}{path}", "Example: SET BRAVIK=C:\\RA\\NEWS", "", ""}) {
     screen.Print(line, true);
   }
   throw ProgramEnd{1};

@@ -10,7 +10,7 @@ namespace {
 const std::string kSave = std::string(kEsc) + "y";
 
 std::string ConfigWith(std::initializer_list<std::pair<int, const char*>> changes) {
-  std::vector<std::string> lines = {"0;1;34", "40", "0;1;32", "42", "0;0;37",
+  std::vector<std::string> lines = {"0;1;34", "40",   "0;1;32", "42", "0;0;37",
                                     "40",     "C:\\", "0;1;33", "44"};
   for (auto [number, text] : changes) lines[number - 1] = text;
   std::string bytes;
@@ -118,8 +118,7 @@ TEST_F(ColourPickerTest, ValueWithoutANumberOpensOnTheLastPickersColour) {
   EXPECT_EQ(BackShown(), " 0 ");
 
   // After the header picker (10 on 2) the border picker starts from 10 on 2.
-  const std::string header_then_border =
-      std::string(kDown) + kEnter + kEsc + kUp + kEnter;
+  const std::string header_then_border = std::string(kDown) + kEnter + kEsc + kUp + kEnter;
   EXPECT_EQ(Run(header_then_border), 1);
   EXPECT_EQ(ForeShown(), " 10 ");
   EXPECT_EQ(BackShown(), " 2 ");

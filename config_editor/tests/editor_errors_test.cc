@@ -7,7 +7,8 @@
 namespace bbs::testing {
 namespace {
 
-const std::string kEightLines = "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n";
+const std::string kEightLines =
+    "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n";
 const std::string kMissingParameters = "Some configuration parameters are missing in BRAVIK.CFG";
 const std::string kNotFound = "BRAVIK.CFG not found! If you don't have it, run BRAVSET /CREATE";
 
@@ -111,10 +112,10 @@ TEST_F(EditorErrorsTest, UnwritableScratchFileAtStartIsFatal) {
 }
 
 TEST_F(EditorErrorsTest, KeyboardInputEndingMidEditLeavesTheFileUntouched) {
-  const std::string custom = "1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nD:\\X\r\n0;1;33\r\n44\r\n";
-  for (const std::string& keys :
-       {std::string(kEnter) + kRight + kEnter, std::string(kEsc),
-        Times(4, kDown) + kEnter + "c:\\new" + kEnter}) {
+  const std::string custom =
+      "1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nD:\\X\r\n0;1;33\r\n44\r\n";
+  for (const std::string& keys : {std::string(kEnter) + kRight + kEnter, std::string(kEsc),
+                                  Times(4, kDown) + kEnter + "c:\\new" + kEnter}) {
     WriteFile("bbs/BRAVIK.CFG", custom);
     EXPECT_EQ(Run(keys), 1);
     EXPECT_EQ(Config(), custom);

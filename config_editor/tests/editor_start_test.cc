@@ -38,9 +38,8 @@ TEST_F(StartTest, OnlyTheExactTailSlashCreateAsksTheCreateQuestion) {
     std::vector<std::string> args;
     bool asks;
   };
-  const Case cases[] = {{{"/create"}, true},       {{"/CREATE"}, true},
-                        {{"", "/Create"}, true},  {{"/CREATE", "X"}, false},
-                        {{"/CREATE "}, false},     {{"CREATE"}, false}};
+  const Case cases[] = {{{"/create"}, true},       {{"/CREATE"}, true},   {{"", "/Create"}, true},
+                        {{"/CREATE", "X"}, false}, {{"/CREATE "}, false}, {{"CREATE"}, false}};
   WriteDefaultConfig();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.back());

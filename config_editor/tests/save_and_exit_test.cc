@@ -69,8 +69,9 @@ TEST_F(SaveAndExitTest, AnswersEndTheEditorWithTheClosingScreen) {
 }
 
 TEST_F(SaveAndExitTest, YesRewritesTheFileInTheEditorsOwnForm) {
-  WriteFile("bbs/BRAVIK.CFG",
-            "  0;1;34  \r\n\"40\"\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n44\r\nextra\r\n");
+  WriteFile(
+      "bbs/BRAVIK.CFG",
+      "  0;1;34  \r\n\"40\"\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n44\r\nextra\r\n");
   EXPECT_EQ(Run(std::string(kEsc) + "Y"), 0);
   EXPECT_EQ(Config(), kDefaultConfigBytes);
 }
