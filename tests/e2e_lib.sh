@@ -82,7 +82,9 @@ e2e_start() {
     shift
   done
   [[ ${1:-} == -- ]] && shift
-  _e2e_tmux kill-session -t e2e 2>/dev/null
+  # The previous session's server goes away with it; a new session started while it is still
+  # shutting down can meet the dying server, so end it whole first.
+  _e2e_tmux kill-server 2>/dev/null
   rm -f "$E2E_TMP/.status" "$E2E_TMP/.pid"
   local runner=$E2E_TMP/.runner.sh
   {
@@ -98,8 +100,14 @@ e2e_start() {
     printf 'mv %q %q\n' "$E2E_TMP/.status.tmp" "$E2E_TMP/.status"
     printf 'exec sleep 100000\n'
   } >"$runner"
-  _e2e_tmux new-session -d -s e2e -x "${E2E_COLUMNS:-80}" -y "${E2E_ROWS:-25}" \
-    "exec bash $(printf %q "$runner")"
+  local try
+  for try in 1 2 3 4 5; do
+    _e2e_tmux new-session -d -s e2e -x "${E2E_COLUMNS:-80}" -y "${E2E_ROWS:-25}" \
+      "exec bash $(printf %q "$runner")" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  echo "e2e_start: tmux would not start a session" >&2
+  return 1
 }
 
 e2e_wait_exit() {
