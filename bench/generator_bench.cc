@@ -101,7 +101,7 @@ void BM_NewsTextReader(benchmark::State& state) {
     size_t lines = 0;
     reader.ReadTitleLine();
     while (!reader.AtEnd()) {
-      bbs::BodyLine line = reader.ReadBodyLine();
+      const bbs::BodyLine& line = reader.ReadBodyLine();
       benchmark::DoNotOptimize(line.text.data());
       ++lines;
     }

@@ -1,5 +1,8 @@
 #include "generator/news_text_reader.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "textscreen/error_codes.h"
 
 namespace bbs {
@@ -8,6 +11,53 @@ namespace {
 constexpr char kEndOfText = '\x1A';
 constexpr std::string_view kSeparatorBackslash = "\\***\\";
 constexpr std::string_view kSeparatorSlash = "/***/";
+
+// The bytes at which the scan of a line stops: its ends and the end of the text, and for a title
+// line also the "|" that splits it.
+struct StopBytes {
+  bool line_end[256] = {};
+  bool title_stop[256] = {};
+  constexpr StopBytes() {
+    for (char c : {'\r', '\n', kEndOfText}) {
+      line_end[static_cast<unsigned char>(c)] = true;
+      title_stop[static_cast<unsigned char>(c)] = true;
+    }
+    title_stop[static_cast<unsigned char>('|')] = true;
+  }
+};
+constexpr StopBytes kStops;
+
+constexpr uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Whether any of the eight bytes of word may stop the scan: every line end and the end of the
+// text are control bytes (below 0x20), so a word without one, and without a "|" when splitting,
+// is skipped whole.
+bool MayHoldStop(uint64_t word, bool splitting) {
+  uint64_t found = (word - kEveryByte * 0x20) & ~word & kHighBits;
+  if (splitting) {
+    const uint64_t bars = word ^ (kEveryByte * '|');
+    found |= (bars - kEveryByte) & ~bars & kHighBits;
+  }
+  return found != 0;
+}
+
+// The first byte of [p, end) that stops the scan, or end. Lines are long and stops rare, so
+// the text is looked at eight bytes at a time.
+const char* FindStop(const char* p, const char* end, const bool* stops, bool splitting) {
+  while (end - p >= 8) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if (MayHoldStop(word, splitting)) {
+      for (const char* q = p; q != p + 8; ++q) {
+        if (stops[static_cast<unsigned char>(*q)]) return q;
+      }
+    }
+    p += 8;
+  }
+  while (p != end && !stops[static_cast<unsigned char>(*p)]) ++p;
+  return p;
+}
 
 // Appends what is left of a keep limit from [begin, end) to out.
 void AppendKept(std::string& out, size_t keep, const char* begin, const char* end) {
@@ -47,25 +97,23 @@ void NewsTextReader::ReadLine(std::string& first, size_t first_keep, std::string
   // Until the split character is met, characters go to first; after it, to second.
   std::string* target = &first;
   size_t keep = first_keep;
-  const bool splitting = second != nullptr;
+  bool splitting = second != nullptr;
   while (Fill()) {
     const char* begin = buffer_.get() + pos_;
     const char* end = buffer_.get() + length_;
-    const char* p = begin;
-    for (; p != end; ++p) {
-      char c = *p;
-      if (c == '\r' || c == '\n' || c == kEndOfText) break;
-      if (c == '|' && splitting && target == &first) break;
-    }
+    const char* p =
+        FindStop(begin, end, splitting ? kStops.title_stop : kStops.line_end, splitting);
     AppendKept(*target, keep, begin, p);
     pos_ += static_cast<size_t>(p - begin);
     if (p == end) continue;  // the line goes on in the next block
 
     char c = *p;
     if (c == '|') {
+      // Only the first "|" splits: the date takes the rest, further ones included.
       ++pos_;
       target = second;
       keep = second_keep;
+      splitting = false;
       continue;
     }
     if (c == kEndOfText) {
@@ -85,15 +133,14 @@ TitleLine NewsTextReader::ReadTitleLine() {
   return line;
 }
 
-BodyLine NewsTextReader::ReadBodyLine() {
+const BodyLine& NewsTextReader::ReadBodyLine() {
   if (AtEnd()) throw RunError(kInputPastEnd);
-  BodyLine line;
+  BodyLine& line = body_;
+  line.text.clear();  // keeps its room for the next line
   ReadLine(line.text, kBodyLineWidth, nullptr, 0);
   // A separator is five characters, well inside the kept part, so the kept text tells it.
-  if (line.text == kSeparatorBackslash || line.text == kSeparatorSlash) {
-    line.separator = true;
-    line.text.clear();
-  }
+  line.separator = line.text == kSeparatorBackslash || line.text == kSeparatorSlash;
+  if (line.separator) line.text.clear();
   return line;
 }
 

@@ -42,7 +42,9 @@ class NewsTextReader {
   bool AtEnd();
   // Raises RunError(kInputPastEnd) when called at the end of the text.
   TitleLine ReadTitleLine();
-  BodyLine ReadBodyLine();
+  // The line stays valid until the next read: the reader keeps one line buffer for all of them,
+  // so reading a body line allocates nothing.
+  const BodyLine& ReadBodyLine();
 
  private:
   static constexpr size_t kBufferSize = 64 * 1024;
@@ -58,6 +60,7 @@ class NewsTextReader {
   size_t pos_ = 0;
   size_t length_ = 0;
   bool ended_ = false;  // the file gave no more bytes, or a 0x1A byte was met
+  BodyLine body_;
 };
 
 // p = (width - length) / 2 rounded half to even; p spaces, the text, p spaces. A negative p

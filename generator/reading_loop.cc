@@ -13,7 +13,7 @@ void RunReadingLoop(NewsTextReader& reader, const TitleLine& first, LayoutSteps&
         end = ItemEnd::EndOfFile;
         break;
       }
-      bbs::BodyLine line = reader.ReadBodyLine();
+      const bbs::BodyLine& line = reader.ReadBodyLine();
       if (line.separator) {
         end = ItemEnd::Separator;
         break;
