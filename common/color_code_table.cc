@@ -1,5 +1,7 @@
 #include "common/color_code_table.h"
 
+#include "textscreen/dos_text.h"
+
 namespace bbs {
 
 const std::array<ColorCode, kColorCodeCount>& ColorCodeTable() {
@@ -20,9 +22,8 @@ const std::array<ColorCode, kColorCodeCount>& ColorCodeTable() {
 
 std::string_view TranslateColorCode(std::string_view code) {
   if (code.size() != 2 || code[0] != '^') return {};
-  char ch = code[1];
   // Only the letters have a lower-case form; "[", "\", "]" and "^" stand for themselves.
-  if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  const char ch = DosUpper(code[1]);
   if (ch < 'A' || ch > '^') return {};
   return ColorCodeTable()[ch - 'A'].ansi;
 }

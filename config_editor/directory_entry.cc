@@ -5,6 +5,7 @@
 #include "config_editor/editor_screen.h"
 #include "config_editor/scratch_file.h"
 #include "textscreen/error_codes.h"
+#include "textscreen/dos_text.h"
 
 namespace bbs {
 namespace {
@@ -83,8 +84,7 @@ void RunDirectoryEntry(EditorState& state) {
         ErrorTone(screen);
         continue;
       }
-      char ch = key[0];
-      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+      const char ch = DosUpper(key[0]);
       screen.SetColor(7, 0);
       PrintAt(screen, kFieldRow, input_column, std::string(1, ch), false);
       screen.SetColor(31, std::nullopt);

@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "common/working_directory.h"
 #include "config_editor/editor_errors.h"
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
@@ -14,12 +15,6 @@
 
 namespace bbs {
 namespace {
-
-std::string UpperCase(std::string text) {
-  for (char& ch : text)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return text;
-}
 
 // Without BRAVIK the editor does not know where BRAVIK.CFG lives; it says how to set it and ends.
 [[noreturn]] void ExplainMissingEnvironment(TextScreen& screen) {
@@ -58,9 +53,8 @@ void RunCreateDialog(EditorState& state) {
 
 void StartUp(EditorState& state) {
   TextScreen& screen = state.screen;
-  std::string bravik = UpperCase(screen.ReadEnvironment("BRAVIK"));
-  if (bravik.empty()) ExplainMissingEnvironment(screen);
-  state.workDir = bravik.back() == '\\' ? bravik : bravik + "\\";
+  state.workDir = WorkingDirectoryFrom(screen.ReadEnvironment("BRAVIK"));
+  if (state.workDir.empty()) ExplainMissingEnvironment(screen);
 
   if (screen.CommandTail() == "/CREATE") RunCreateDialog(state);
 
@@ -79,15 +73,7 @@ int RunEditor(TextScreen& screen, FileSystem& files) {
   EditorState state(screen, files);
   try {
     screen.SetCursor(false, 6, 7);
-    try {
-      StartUp(state);
-    } catch (const RunError& error) {
-      HandleFailureOutsideCopyDirectory(state, error.code());
-    } catch (const std::bad_alloc&) {
-      HandleEditorError(state, kOutOfMemory);
-    } catch (const std::exception&) {
-      HandleEditorError(state, kUnexpectedError);
-    }
+    RunHandled(state, [&state] { StartUp(state); });
     MenuLoop(state);
   } catch (const ProgramEnd& end) {
     return end.status;

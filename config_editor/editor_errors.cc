@@ -9,17 +9,12 @@ namespace {
 
 constexpr const char* kQuestion = "Path not found. Create (Y/N)?";
 
-// The first lines of every closing screen: the thanks line and an empty line, then "ERROR: ".
+// The first lines of every error's closing screen, up to "ERROR: ".
 void BeginClosingReport(EditorState& state) {
-  TextScreen& screen = state.screen;
-  screen.SetColor(7, 0);
-  screen.ClearScreen();
-  screen.SetColor(14, std::nullopt);
-  screen.Print("Thanks for using BRAVSET " + state.version, true);
-  screen.SetColor(7, 0);
-  screen.Print("", true);
-  screen.SetColor(12, std::nullopt);
-  screen.Print("ERROR: ", false);
+  state.screen.SetColor(7, 0);
+  PrintThanksLines(state);
+  state.screen.SetColor(12, std::nullopt);
+  state.screen.Print("ERROR: ", false);
 }
 
 [[noreturn]] void ReportFatal(EditorState& state, const std::string& message) {
@@ -101,6 +96,15 @@ void HandleEditorError(EditorState& state, int code) {
     ReportFatal(state, state.currentFile + " not found.");
   }
   ReportFatal(state, EditorErrorMessage(code));
+}
+
+void PrintThanksLines(EditorState& state) {
+  TextScreen& screen = state.screen;
+  screen.ClearScreen();
+  screen.SetColor(14, std::nullopt);
+  screen.Print("Thanks for using BRAVSET " + state.version, true);
+  screen.SetColor(7, 0);
+  screen.Print("", true);
 }
 
 void HandleFailureOutsideCopyDirectory(EditorState& state, int code) {

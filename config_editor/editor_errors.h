@@ -7,9 +7,12 @@
 #ifndef CONFIG_EDITOR_EDITOR_ERRORS_H_
 #define CONFIG_EDITOR_EDITOR_ERRORS_H_
 
+#include <exception>
+#include <new>
 #include <string>
 
 #include "config_editor/editor_state.h"
+#include "textscreen/error_codes.h"
 
 namespace bbs {
 
@@ -23,6 +26,24 @@ void HandleEditorError(EditorState& state, int code);
 // Handles a failure outside the creation of the copy directory. There a path that cannot be found
 // is the working directory itself gone missing, which is reported as the missing BRAVIK.CFG.
 void HandleFailureOutsideCopyDirectory(EditorState& state, int code);
+
+// Runs one step of the editor with every failure on its way to the handler above: numbered
+// errors by their code, exhausted memory as code 7, anything else as the unexpected error.
+template <typename Step>
+void RunHandled(EditorState& state, Step&& step) {
+  try {
+    step();
+  } catch (const RunError& error) {
+    HandleFailureOutsideCopyDirectory(state, error.code());
+  } catch (const std::bad_alloc&) {
+    HandleEditorError(state, kOutOfMemory);
+  } catch (const std::exception&) {
+    HandleEditorError(state, kUnexpectedError);
+  }
+}
+
+// The opening of both closing screens: the screen cleared, the thanks line and an empty line.
+void PrintThanksLines(EditorState& state);
 
 }  // namespace bbs
 

@@ -78,15 +78,7 @@ void DrawMenu(EditorState& state) {
 
 void MenuLoop(EditorState& state) {
   for (;;) {
-    try {
-      HandleMenuKey(state, WaitKey(state.screen));
-    } catch (const RunError& error) {
-      HandleFailureOutsideCopyDirectory(state, error.code());
-    } catch (const std::bad_alloc&) {
-      HandleEditorError(state, kOutOfMemory);
-    } catch (const std::exception&) {
-      HandleEditorError(state, kUnexpectedError);
-    }
+    RunHandled(state, [&state] { HandleMenuKey(state, WaitKey(state.screen)); });
   }
 }
 

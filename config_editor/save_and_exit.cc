@@ -1,5 +1,6 @@
 #include "config_editor/save_and_exit.h"
 
+#include "config_editor/editor_errors.h"
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
 #include "config_editor/scratch_file.h"
@@ -38,11 +39,7 @@ void RunSaveQuestion(EditorState& state) {
 void CloseEditor(EditorState& state) {
   TextScreen& screen = state.screen;
   screen.SetColor(15, 0);
-  screen.ClearScreen();
-  screen.SetColor(14, std::nullopt);
-  screen.Print("Thanks for using BRAVSET " + state.version, true);
-  screen.SetColor(7, 0);
-  screen.Print("", true);
+  PrintThanksLines(state);
   DeleteScratchFile(state);
   screen.SetColor(7, 0);
   throw ProgramEnd{0};

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "generator/title_screen.h"
+#include "textscreen/dos_text.h"
 
 namespace bbs {
 namespace {
@@ -16,13 +17,7 @@ constexpr std::string_view kCopyFailed = "Copy failed: ";
 constexpr size_t kCopyingShown = 22;
 constexpr size_t kCopyFailedShown = 36;
 
-std::string UpperCut(std::string_view text, size_t n) {
-  std::string shown(text.substr(0, n));
-  for (char& c : shown) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return shown;
-}
+std::string UpperCut(std::string_view text, size_t n) { return DosUpperCase(text.substr(0, n)); }
 
 // A copy is delivered when the board's directory holds the bulletin: copied there, or the
 // directory is the working directory itself and the file is already in it.

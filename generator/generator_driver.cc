@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/working_directory.h"
 #include "generator/command_line.h"
 #include "generator/finishing.h"
 #include "generator/generator_run.h"
@@ -23,16 +24,10 @@ namespace {
 
 void PrintLine(TextScreen& screen, std::string_view utf8) { screen.Print(Utf8ToCp437(utf8), true); }
 
-std::string UpperCase(std::string text) {
-  for (char& ch : text)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return text;
-}
-
 // The working directory from BRAVIK, or the explanation of how to set it and the end of the
 // program: without it there is nothing to read.
 std::string WorkingDirectory(TextScreen& screen) {
-  std::string dir = UpperCase(screen.ReadEnvironment("BRAVIK"));
+  std::string dir = WorkingDirectoryFrom(screen.ReadEnvironment("BRAVIK"));
   if (dir.empty()) {
     for (std::string_view line :
          {"", "Environment buffer was not defined.",
@@ -42,7 +37,6 @@ std::string WorkingDirectory(TextScreen& screen) {
     }
     throw ProgramEnd{1};
   }
-  if (dir.back() != '\\') dir += '\\';
   return dir;
 }
 

@@ -5,6 +5,7 @@
 
 #include "generator/title_logo.h"
 #include "textscreen/cp437.h"
+#include "textscreen/dos_text.h"
 #include "textscreen/error_codes.h"
 
 namespace bbs {
@@ -23,9 +24,7 @@ std::string Repeat(std::string_view cp437, int count) {
 bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
   if (text.size() != upper.size()) return false;
   for (size_t i = 0; i < text.size(); ++i) {
-    char ch = text[i];
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    if (ch != upper[i]) return false;
+    if (DosUpper(text[i]) != upper[i]) return false;
   }
   return true;
 }

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "textscreen/dos_text.h"
+
 namespace bbs {
 namespace {
 
@@ -70,7 +72,7 @@ HostPath DosPathResolver::Resolve(std::string_view dos_path) const {
   const bool has_drive = rest.size() >= 2 && rest[1] == ':' &&
                          ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'));
   if (has_drive) {
-    char letter = rest[0] >= 'a' ? static_cast<char>(rest[0] - 'a' + 'A') : rest[0];
+    const char letter = DosUpper(rest[0]);
     base = env_.Get(std::string("BRAVIK_DRIVE_") + letter);
     if (base.empty()) {
       result.drive_unavailable = true;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "textscreen/error_codes.h"
+#include "textscreen/dos_text.h"
 
 namespace bbs {
 namespace {
@@ -183,9 +184,7 @@ std::string TextScreen::CommandTail() const {
   }
   size_t start = tail.find_first_not_of(' ');
   tail.erase(0, start == std::string::npos ? tail.size() : start);
-  for (char& ch : tail)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return tail;
+  return DosUpperCase(tail);
 }
 
 void TextScreen::Present() {
