@@ -1,9 +1,12 @@
 # Two commands matter: `make example` builds the programs and makes a bulletin from the shipped
 # example; `make test` builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test. `make bench` times bravik against cat (bench/run.sh; see bench/RESULTS.md).
+# `make fuzz` builds the libFuzzer targets with clang and runs each from its seed corpus for
+# FUZZ_SECONDS (fuzz/run.sh).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 30
 
-.PHONY: all example test bench clean
+.PHONY: all example test bench fuzz clean
 
 all:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBBS_TESTS=OFF
@@ -20,5 +23,11 @@ test:
 bench:
 	bash bench/run.sh
 
+fuzz:
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DBBS_FUZZ=ON -DBBS_TESTS=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-asan build-bench
+	rm -rf build build-asan build-bench build-fuzz

@@ -1,0 +1,85 @@
+// BRAVIK.CFG from any bytes: read by the file's reading rules, written back and read again.
+//
+// What must hold for every input: reading gives nine values or the one error of a short file
+// (62), the same through the file system as from the bytes; and whatever was read survives a
+// save and a load unchanged whenever the file's layout can carry it, that is, when no value holds
+// a comma, a double quote or a line end (CR or LF), begins with a blank or a tab (skipped before
+// an item) or ends with a blank (removed after one).
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "common/news_config.h"
+#include "generator/tests/fake_file_system.h"
+#include "textscreen/error_codes.h"
+
+namespace bbs {
+namespace {
+
+constexpr char kPath[] = "C:\\BBS\\BRAVIK.CFG";
+
+[[noreturn]] void Fail(const char* what, long detail = 0) {
+  std::fprintf(stderr, "news_config_fuzzer: %s (%ld)\n", what, detail);
+  std::abort();
+}
+
+bool SurvivesTheFile(const std::string& value) {
+  if (value.find_first_of(",\"\r\n") != std::string::npos) return false;
+  if (!value.empty() && (value.front() == ' ' || value.front() == '\t')) return false;
+  if (!value.empty() && value.back() == ' ') return false;
+  return true;
+}
+
+// The nine values, or the error code of the read.
+struct ReadResult {
+  NewsConfig config;
+  int error = 0;
+};
+
+template <typename Read>
+ReadResult Attempt(Read read) {
+  ReadResult result;
+  try {
+    result.config = read();
+  } catch (const RunError& error) {
+    result.error = error.code();
+  }
+  return result;
+}
+
+}  // namespace
+}  // namespace bbs
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace bbs;
+  const std::string content(reinterpret_cast<const char*>(data), size);
+
+  const ReadResult parsed = Attempt([&] { return ParseNewsConfig(content); });
+  if (parsed.error != 0 && parsed.error != kInputPastEnd) Fail("reading raised", parsed.error);
+
+  FakeFileSystem files;
+  files.files[kPath] = content;
+  const ReadResult loaded = Attempt([&] { return LoadNewsConfig(files, kPath); });
+  if (loaded.error != parsed.error) Fail("loading and parsing disagree", loaded.error);
+  if (parsed.error != 0) return 0;
+  if (!(loaded.config == parsed.config)) Fail("loading and parsing read different values");
+
+  for (const std::string& value : parsed.config.values) {
+    if (!SurvivesTheFile(value)) return 0;
+  }
+  const std::string written = FormatNewsConfig(parsed.config);
+  const ReadResult reread = Attempt([&] { return ParseNewsConfig(written); });
+  if (reread.error != 0) Fail("the written file does not read back", reread.error);
+  if (!(reread.config == parsed.config)) Fail("the written file reads back different values");
+
+  SaveNewsConfig(files, kPath, parsed.config);
+  if (files.files[kPath] != written) Fail("saving wrote other bytes than the format");
+  const ReadResult reloaded = Attempt([&] { return LoadNewsConfig(files, kPath); });
+  if (reloaded.error != 0 || !(reloaded.config == parsed.config)) {
+    Fail("the saved file loads back different values", reloaded.error);
+  }
+  return 0;
+}

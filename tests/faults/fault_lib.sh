@@ -1,0 +1,138 @@
+# Helpers of the fault-injection tests: working directories, small disks, runs of the programs
+# with standard output a pipe (their final screen arrives as text), and checks that count
+# failures. Source it, then call fault_init NAME first.
+#
+#   fault_init NAME          scratch directory $FAULT_TMP; mounts and the scratch are removed at exit
+#   fault_skip_case WHY      reports a case that cannot be set up here and counts it as skipped
+#   small_disk DIR SIZE      mounts a tmpfs of SIZE (as mount takes it: 64k, 2m) on DIR, made
+#                            first; fails when mounting is not allowed
+#   leave_room DIR BYTES     fills the disk of DIR until about BYTES are left free
+#   remount_read_only DIR    makes the tmpfs on DIR read-only
+#   make_work DIR [COPY_DIR] a working directory with the shipped BRAVIK.CFG (its copy directory
+#                            value replaced by COPY_DIR, default DIR/board, made) and NEWS.TXT
+#   news_text ITEMS          a NEWS.TXT of ITEMS items of four body lines each
+#   run_program PROGRAM DIR [ARG ...]
+#                            runs bin/PROGRAM with BRAVIK=DIR, input from $FAULT_KEYS (default
+#                            none), extra variables from the array FAULT_ENV; sets $status and
+#                            $screen
+#   fault_fail MESSAGE       reports a failed check and counts it
+#   expect_stop WHAT MESSAGE the run ended with status 1 and MESSAGE on its screen
+#   expect_same WHAT A B     files A and B are equal (both missing counts as equal)
+#   expect_prefix WHAT A B   file A holds the beginning of file B
+#   expect_listing WHAT DIR NAME...
+#                            DIR holds exactly the entries NAME..., nothing half-written beside them
+#   fault_finish             exit 0 when every check held (77 when every case was skipped)
+
+FAULT_FAILURES=0
+FAULT_CASES_SKIPPED=0
+FAULT_CASES_RUN=0
+FAULT_MOUNTS=()
+FAULT_ENV=()
+
+fault_init() {
+  FAULT_NAME=$1
+  : "${BBS_BIN_DIR:?BBS_BIN_DIR names the build directory}"
+  : "${BBS_SOURCE_DIR:?BBS_SOURCE_DIR names the source tree}"
+  FAULT_TMP=$(mktemp -d "${TMPDIR:-/tmp}/bbs-faults-$1.XXXXXX")
+  trap _fault_cleanup EXIT
+}
+
+_fault_cleanup() {
+  local i
+  for ((i = ${#FAULT_MOUNTS[@]} - 1; i >= 0; i--)); do
+    umount "${FAULT_MOUNTS[i]}" 2>/dev/null || umount -l "${FAULT_MOUNTS[i]}" 2>/dev/null
+  done
+  rm -rf "$FAULT_TMP"
+}
+
+fault_skip_case() {
+  echo "SKIP $FAULT_NAME: $1"
+  FAULT_CASES_SKIPPED=$((FAULT_CASES_SKIPPED + 1))
+}
+
+small_disk() {
+  mkdir -p "$1"
+  mount -t tmpfs -o "size=$2,mode=0755" tmpfs "$1" 2>/dev/null || return 1
+  FAULT_MOUNTS+=("$1")
+}
+
+leave_room() {
+  local free block
+  read -r free block < <(stat -f -c '%a %S' "$1")
+  local fill=$((free * block - $2))
+  ((fill > 0)) || return 0
+  # dd stops at the end of the room when less is left than it was told to fill.
+  dd if=/dev/zero of="$1/.filler" bs=4096 count=$(((fill + 4095) / 4096)) status=none 2>/dev/null ||
+    true
+}
+
+remount_read_only() { mount -o remount,ro "$1"; }
+
+make_work() {
+  local dir=$1 copy=${2:-$1/board}
+  mkdir -p "$dir"
+  [[ -n ${2:-} ]] || mkdir -p "$copy"
+  awk -v dir="$copy" 'NR == 7 { printf "%s\r\n", dir; next } { print }' \
+    "$BBS_SOURCE_DIR/examples/BRAVIK.CFG" >"$dir/BRAVIK.CFG"
+  cp "$BBS_SOURCE_DIR/examples/NEWS.TXT" "$dir/NEWS.TXT"
+}
+
+news_text() {
+  awk -v items="$1" 'BEGIN {
+    for (i = 1; i <= items; i++) {
+      printf "News item %d|%02d.10.94\r\n", i, i % 28 + 1
+      for (j = 1; j <= 4; j++) printf "Line %d of item %d, with ^Ncolour^A in it\r\n", j, i
+      printf "\\***\\\r\n"
+    }
+  }'
+}
+
+run_program() {
+  local program=$1 dir=$2
+  shift 2
+  status=0
+  screen=$(env BRAVIK="$dir" "${FAULT_ENV[@]}" "$BBS_BIN_DIR/$program" "$@" \
+    < <(printf '%b' "${FAULT_KEYS:-}") 2>&1) || status=$?
+  FAULT_CASES_RUN=$((FAULT_CASES_RUN + 1))
+}
+
+fault_fail() {
+  echo "FAIL $FAULT_NAME: $1" >&2
+  FAULT_FAILURES=$((FAULT_FAILURES + 1))
+}
+
+expect_stop() {
+  [[ $status -eq 1 ]] || fault_fail "$1: exit status $status, not 1"
+  grep -qF -- "$2" <<<"$screen" ||
+    fault_fail "$1: \"$2\" is not on the final screen:"$'\n'"$screen"
+}
+
+expect_same() {
+  if [[ ! -e $2 && ! -e $3 ]]; then return 0; fi
+  cmp -s "$2" "$3" || fault_fail "$1: $3 is not the same as $2"
+}
+
+expect_prefix() {
+  local size
+  size=$(stat -c %s "$2" 2>/dev/null) || { fault_fail "$1: $2 is missing"; return; }
+  cmp -s -n "$size" "$2" "$3" || fault_fail "$1: $2 is not the beginning of $3"
+}
+
+expect_listing() {
+  local what=$1 dir=$2
+  shift 2
+  local actual expected
+  actual=$(ls -A "$dir" | sort | tr '\n' ' ')
+  expected=$(printf '%s\n' "$@" | sed '/^$/d' | sort | tr '\n' ' ')
+  [[ $actual == "$expected" ]] || fault_fail "$what: $dir holds [$actual], not [$expected]"
+}
+
+fault_finish() {
+  if ((FAULT_FAILURES > 0)); then
+    echo "FAILED $FAULT_NAME: $FAULT_FAILURES check(s)" >&2
+    exit 1
+  fi
+  if ((FAULT_CASES_RUN == 0 && FAULT_CASES_SKIPPED > 0)); then exit 77; fi
+  echo "PASS $FAULT_NAME ($FAULT_CASES_RUN runs, $FAULT_CASES_SKIPPED cases skipped)"
+  exit 0
+}

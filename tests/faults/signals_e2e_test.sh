@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SIGTERM and SIGINT in the middle of a run, in a real terminal: the
+# program ends by the signal, and the terminal gets back its modes (stty), its cursor and its
+# colours; nothing is copied into the board's directory, whose previous bulletin stays whole.
+#
+# bravik is caught in the middle by its printer: a FIFO that nobody reads, so the first printer
+# write (the file header, after NEWS.ANS and NEWS.ASC are opened) waits. bravset is caught
+# waiting for a key in its menu.
+set -uo pipefail  # no -e: the tmux helpers let commands fail on purpose
+source "$BBS_SOURCE_DIR/tests/e2e_lib.sh"
+source "$BBS_SOURCE_DIR/tests/faults/fault_lib.sh"
+e2e_init signals
+fault_init signals
+trap '_fault_cleanup; _e2e_cleanup' EXIT
+
+# The pane's terminal settings as the program found them, and its process as the program (exec).
+wrapper=$FAULT_TMP/wrapper.sh
+cat >"$wrapper" <<'EOF'
+stty -g >"$1"
+shift
+exec "$@"
+EOF
+
+wait_for() { # FILE
+  local tenths
+  for ((tenths = 0; tenths < 100; tenths++)); do
+    [[ ! -e $1 ]] || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+check_end() { # NAME SIGNAL-NUMBER
+  e2e_wait_exit 10 || e2e_fail "$1: the program did not end"
+  e2e_expect_eq "$1: exit status" "$((128 + $2))" "$(e2e_status)"
+  local tty
+  tty=$(_e2e_tmux display-message -p -t e2e '#{pane_tty}')
+  e2e_expect_eq "$1: terminal modes" "$(cat "$FAULT_TMP/$1.stty")" "$(stty -g -F "$tty")"
+  e2e_expect_eq "$1: cursor shown" 1 "$(_e2e_tmux display-message -p -t e2e '#{cursor_flag}')"
+  e2e_capture_sgr "$FAULT_TMP/$1.screen"
+  local row column
+  read -r row column < <(grep -n 'PROMPT\$' "$FAULT_TMP/$1.screen" | tail -n 1 | tr ':' ' ')
+  e2e_expect_eq "$1: colours after the end" "fg=39 bg=49 blink=0" \
+    "$(e2e_attrs_at "${row:-1}" 1 "$FAULT_TMP/$1.screen")"
+}
+
+for signal in TERM INT; do
+  name=bravik_$signal
+  work=$FAULT_TMP/$name
+  make_work "$work"
+  printf 'the bulletin of yesterday\r\n' | tee "$work/board/NEWS.ANS" >"$work/board/NEWS.ASC"
+  cp "$work/board/NEWS.ANS" "$FAULT_TMP/previous"
+  mkfifo "$work/printer"
+  e2e_start "$work" BRAVIK="$work" BRAVIK_PRINTER="$work/printer" -- \
+    bash "$wrapper" "$FAULT_TMP/$name.stty" "$BBS_BIN_DIR/bravik" /2 /P
+  wait_for "$work/NEWS.ASC" || e2e_fail "$name: bravik did not open its files"
+  sleep 0.3
+  kill -"$signal" "$(e2e_pid)"
+  check_end "$name" "$(kill -l "$signal")"
+  for file in NEWS.ANS NEWS.ASC; do
+    cmp -s "$FAULT_TMP/previous" "$work/board/$file" ||
+      e2e_expect_eq "$name: the previous $file in the board" "untouched" "changed"
+  done
+  e2e_expect_eq "$name: the board" "NEWS.ANS NEWS.ASC" "$(ls -A "$work/board" | tr '\n' ' ' | sed 's/ $//')"
+done
+
+name=bravset_TERM
+work=$FAULT_TMP/$name
+make_work "$work"
+cp "$work/BRAVIK.CFG" "$FAULT_TMP/$name.cfg"
+e2e_start "$work" BRAVIK="$work" -- bash "$wrapper" "$FAULT_TMP/$name.stty" "$BBS_BIN_DIR/bravset"
+e2e_wait_text "End configuration" 10 || e2e_fail "$name: no menu"
+e2e_keys Down
+sleep 0.2
+kill -TERM "$(e2e_pid)"
+check_end "$name" 15
+e2e_expect_file_eq "$name: BRAVIK.CFG" "$FAULT_TMP/$name.cfg" "$work/BRAVIK.CFG"
+
+e2e_finish

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# bravik reads NEWS.TXT a line at a time and keeps of a line only what a layout can show, so a
+# line of any length costs no memory. Two texts of 200 MB prove it on the real program, in every
+# layout: one that is a single title line (a title and a date of 100 MB each, no line end) and
+# one whose body line is 200 MB long. Each run must stay under 16 MB resident and write the same
+# NEWS.ANS and NEWS.ASC as the same text with the long parts cut to 1000 characters, more than
+# any layout shows.
+#
+# The figures come from a build without sanitizers (BBS_PLAIN_BIN_DIR), measured by peak_memory.
+set -euo pipefail
+
+plain=${BBS_PLAIN_BIN_DIR:?BBS_PLAIN_BIN_DIR names a build without sanitizers}
+tools=${BBS_TOOLS_DIR:?BBS_TOOLS_DIR names the directory of peak_memory}
+source_dir=${BBS_SOURCE_DIR:?BBS_SOURCE_DIR names the source tree}
+for program in "$plain/bravik" "$tools/peak_memory"; do
+  [[ -x $program ]] || { echo "SKIP: $program is not built" >&2; exit 77; }
+done
+
+limit_kb=$((16 * 1024))
+huge=$((200 * 1000 * 1000))
+half=$((huge / 2))
+cut=1000
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# N bytes of a phrase repeated, without line ends (yes and tr end on the broken pipe).
+repeat_to() (
+  set +o pipefail
+  yes "$2" | tr -d '\n' | head -c "$1"
+)
+
+title_text() { # LENGTH of the title and of the date
+  repeat_to "$1" 'Board news '
+  printf '|'
+  repeat_to "$1" '12.10.94 '
+}
+
+body_text() { # LENGTH of the body line
+  printf 'A very long line|12.10.94\r\n'
+  repeat_to "$1" 'News ^Nin colour^A and more '
+  printf '\r\nThe line after it\r\n'
+}
+
+# A working directory holding the text and a configuration whose copy directory is its board/.
+make_work() { # DIRECTORY
+  mkdir -p "$1/board"
+  awk -v dir="$1/board" 'NR == 7 { printf "%s\r\n", dir; next } { print }' \
+    "$source_dir/examples/BRAVIK.CFG" >"$1/BRAVIK.CFG"
+}
+
+# Runs bravik /MODE in DIRECTORY; prints its peak resident memory in kilobytes.
+measured_run() { # DIRECTORY MODE
+  local status=0
+  BRAVIK=$1 "$tools/peak_memory" "$1/peak" "$plain/bravik" "/$2" </dev/null >"$1/screen" ||
+    status=$?
+  if [[ $status -ne 0 ]] || ! grep -q 'Completed!' "$1/screen"; then
+    fail "bravik /$2 in $1 ended with status $status:"$'\n'"$(cat "$1/screen")"
+  fi
+  cat "$1/peak"
+}
+
+check_case() { # NAME GENERATOR
+  local name=$1 generator=$2 mode peak reference_peak
+  make_work "$scratch/$name" && make_work "$scratch/$name-cut"
+  "$generator" "$cut" >"$scratch/$name-cut/NEWS.TXT"
+  if [[ $generator == title_text ]]; then
+    "$generator" "$half" >"$scratch/$name/NEWS.TXT"
+  else
+    "$generator" "$huge" >"$scratch/$name/NEWS.TXT"
+  fi
+  echo "$name: NEWS.TXT of $(stat -c %s "$scratch/$name/NEWS.TXT") bytes"
+  for mode in 1 2 3 4 5; do
+    peak=$(measured_run "$scratch/$name" "$mode")
+    reference_peak=$(measured_run "$scratch/$name-cut" "$mode")
+    echo "  /$mode: peak ${peak} kB resident (${reference_peak} kB with the line cut)"
+    ((peak < limit_kb)) || fail "$name /$mode held ${peak} kB, the limit is ${limit_kb} kB"
+    for file in NEWS.ANS NEWS.ASC; do
+      cmp -s "$scratch/$name/$file" "$scratch/$name-cut/$file" ||
+        fail "$name /$mode: $file differs from the one of the cut text"
+    done
+  done
+  rm -rf "$scratch/$name" "$scratch/$name-cut"
+}
+
+check_case single_title_line title_text
+check_case long_body_line body_text
+
+[[ $failures -eq 0 ]] || exit 1
+echo "every run stayed under ${limit_kb} kB"
