@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "generator/placed_line.h"
+#include "generator/row_block.h"
+
 namespace bbs {
 
 struct RenderedLine {
@@ -20,6 +23,12 @@ struct RenderedLine {
 // Reuses the buffers of out.
 void RenderBodyLine(std::string_view line, std::string_view text_background, RenderedLine& out);
 RenderedLine RenderBodyLine(std::string_view line, std::string_view text_background);
+
+// The two forms of a line set in its field (the blanks, then the text, then the blanks, as one
+// line), appended to the rows in hand of two row blocks: a body row written without building
+// the field or either form on its own.
+void RenderBodyLine(const PlacedLine& line, std::string_view text_background, RowBlock& ansi,
+                    RowBlock& plain);
 
 }  // namespace bbs
 

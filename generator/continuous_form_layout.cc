@@ -7,6 +7,7 @@
 #include "generator/body_line_renderer.h"
 #include "generator/layout_pieces.h"
 #include "generator/layouts.h"
+#include "generator/placed_line.h"
 #include "generator/reading_loop.h"
 #include "textscreen/cp437.h"
 
@@ -81,11 +82,17 @@ class ContinuousFormSteps : public LayoutSteps {
   }
 
   void BodyLine(std::string_view line) override {
-    const std::string field = CutCenterFit69(line, kBodyLineWidth);
+    const PlacedLine field = FitPlaced(CenterPlaced(CutTo(line, kBodyLineWidth), 69), 69);
     CountRow();
-    RenderBodyLine(field, config_.textBack(), rendered_);
-    output_.WriteRow(strip_ + output_.Text() + rendered_.ansi + body_end_,
-                     glyphs_.strip + rendered_.plain + glyphs_.strip);
+    RowBlock& ansi = output_.AnsiRow();
+    RowBlock& plain = output_.PlainRow();
+    ansi.Append(strip_);
+    ansi.Append(output_.Text());
+    plain.Append(glyphs_.strip);
+    RenderBodyLine(field, config_.textBack(), ansi, plain);
+    ansi.Append(body_end_);
+    plain.Append(glyphs_.strip);
+    output_.EndRow();
   }
 
   void EndOfItem(ItemEnd) override {}
@@ -134,7 +141,6 @@ class ContinuousFormSteps : public LayoutSteps {
   std::string title_field_;
   std::string date_field_;  // empty when the item shows no date row
   int counter_ = 0;
-  RenderedLine rendered_;
 };
 
 }  // namespace

@@ -144,13 +144,17 @@ const BodyLine& NewsTextReader::ReadBodyLine() {
   return line;
 }
 
-std::string CenterText(std::string_view text, int width) {
-  const long difference = static_cast<long>(width) - static_cast<long>(text.size());
+size_t CenterPad(size_t length, int width) {
+  const long difference = static_cast<long>(width) - static_cast<long>(length);
   // Half of the difference, a half going to the even neighbour.
   long p = difference >= 0 ? difference / 2 : -((-difference + 1) / 2);  // the floor
   if (difference % 2 != 0 && p % 2 != 0) ++p;
   if (p < 0) throw RunError(kIllegalFunctionCall);
-  const size_t pad = static_cast<size_t>(p);
+  return static_cast<size_t>(p);
+}
+
+std::string CenterText(std::string_view text, int width) {
+  const size_t pad = CenterPad(text.size(), width);
   std::string centred;
   centred.reserve(text.size() + 2 * pad);
   centred.append(pad, ' ');

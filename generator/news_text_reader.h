@@ -66,6 +66,8 @@ class NewsTextReader {
 // p = (width - length) / 2 rounded half to even; p spaces, the text, p spaces. A negative p
 // raises RunError(kIllegalFunctionCall).
 std::string CenterText(std::string_view text, int width);
+// The p of CenterText: the blanks on each side of a text of length characters.
+size_t CenterPad(size_t length, int width);
 
 }  // namespace bbs
 

@@ -7,7 +7,6 @@
 namespace bbs {
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 // Light grey on black, one blank, back one column, then the form feed that clears the screen.
 constexpr std::string_view kAnsiClear = "\x1B[0;37m \x1B[D\x0C\x02";
 constexpr std::string_view kPlainClear = "\x0C\x02";
@@ -28,11 +27,6 @@ std::string AnsiBanner() {
 
 std::string PlainBanner() { return std::string(" Bravik Hub ") + kGeneratorVersion; }
 
-void WriteLine(OutputFile& file, std::string_view text) {
-  file.Write(text);
-  file.Write(kLineEnd);
-}
-
 }  // namespace
 
 OutputSet::OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFile> plain,
@@ -44,20 +38,6 @@ OutputSet::OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFil
       header_(ColorPair(config.headerFore(), config.headerBack())),
       text_(ColorPair(config.textFore(), config.textBack())),
       date_(ColorPair(config.dateFore(), config.dateBack())) {}
-
-void OutputSet::WriteRow(std::string_view ansi_text, std::string_view plain_text) {
-  WriteAnsi(ansi_text);
-  WritePlain(plain_text);
-  WritePrinter(plain_text);
-}
-
-void OutputSet::WriteAnsi(std::string_view text) { WriteLine(*ansi_, text); }
-
-void OutputSet::WritePlain(std::string_view text) { WriteLine(*plain_, text); }
-
-void OutputSet::WritePrinter(std::string_view text) {
-  if (printer_ != nullptr) printer_->PrinterWrite(text, true);
-}
 
 void OutputSet::WriteFileHeader() {
   WriteFileHeaderToFiles();
@@ -97,11 +77,9 @@ void OutputSet::Close() {
       if (!first_failure) first_failure = std::current_exception();
     }
   };
-  if (ansi_) attempt([this] { ansi_->Close(); });
-  if (plain_) attempt([this] { plain_->Close(); });
+  attempt([this] { ansi_.Close(); });
+  attempt([this] { plain_.Close(); });
   if (printer_ != nullptr) attempt([this] { printer_->FlushPrinter(); });
-  ansi_.reset();
-  plain_.reset();
   if (first_failure) std::rethrow_exception(first_failure);
 }
 

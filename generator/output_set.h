@@ -3,6 +3,7 @@
 // Every layout writes each row twice, once with ANSI colour sequences and once plain; the plain
 // row also goes to the printer when the echo is on. Every line ends with CR LF. The colour pairs
 // are built once from the configuration, verbatim: "\x1B[" + first + ";" + second + "m".
+// Each file's rows are gathered in a RowBlock, where a layout can also build a row in place.
 #ifndef GENERATOR_OUTPUT_SET_H_
 #define GENERATOR_OUTPUT_SET_H_
 
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "common/news_config.h"
+#include "generator/row_block.h"
 #include "textscreen/file_system.h"
 
 namespace bbs {
@@ -21,11 +23,32 @@ class OutputSet {
   OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFile> plain,
             FileSystem* printer, const NewsConfig& config);
 
-  void WriteRow(std::string_view ansi_text, std::string_view plain_text);
-  void WriteAnsi(std::string_view text);
-  void WritePlain(std::string_view text);
+  void WriteRow(std::string_view ansi_text, std::string_view plain_text) {
+    ansi_.Append(ansi_text);
+    plain_.Append(plain_text);
+    EndRow();
+  }
+  void WriteAnsi(std::string_view text) {
+    ansi_.Append(text);
+    ansi_.EndLine();
+  }
+  void WritePlain(std::string_view text) {
+    plain_.Append(text);
+    plain_.EndLine();
+  }
   // Nothing when the echo is off.
-  void WritePrinter(std::string_view text);
+  void WritePrinter(std::string_view text) {
+    if (printer_ != nullptr) printer_->PrinterWrite(text, true);
+  }
+
+  // A row built in place: its pieces appended to AnsiRow() and PlainRow(), then EndRow(), which
+  // ends both lines and echoes the plain one, as WriteRow does.
+  RowBlock& AnsiRow() { return ansi_; }
+  RowBlock& PlainRow() { return plain_; }
+  void EndRow() {
+    ansi_.EndLine();
+    WritePrinter(plain_.EndLine());
+  }
 
   // The file header of all three targets (clear screen and banner).
   void WriteFileHeader();
@@ -44,8 +67,8 @@ class OutputSet {
   void Close();
 
  private:
-  std::unique_ptr<OutputFile> ansi_;
-  std::unique_ptr<OutputFile> plain_;
+  RowBlock ansi_;
+  RowBlock plain_;
   FileSystem* printer_;
   std::string border_, header_, text_, date_;
 };

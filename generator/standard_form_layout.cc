@@ -2,6 +2,7 @@
 
 #include "generator/body_line_renderer.h"
 #include "generator/layout_pieces.h"
+#include "generator/placed_line.h"
 #include "generator/reading_loop.h"
 #include "textscreen/cp437.h"
 
@@ -110,24 +111,21 @@ void WriteTitleBox(OutputSet& output, const NewsConfig& config, std::string_view
 }
 
 void WriteFormBodyRow(OutputSet& output, const NewsConfig& config, std::string_view body_line) {
-  std::string field = CenterText(body_line, static_cast<int>(kFieldWidth));
-  if (field.size() > kFieldWidth) field.resize(kFieldWidth);
+  const PlacedLine field = CutPlaced(CenterPlaced(body_line, static_cast<int>(kFieldWidth)), kFieldWidth);
   // A field rounded down to 68 gets one more blank on the right, so the row stays 79 wide.
-  const std::string_view margin = "     ";
-  const std::string_view right_margin = field.size() == kFieldWidth - 1 ? "      " : margin;
+  constexpr size_t kMargin = 5;
+  const size_t right_margin = field.size() == kFieldWidth - 1 ? kMargin + 1 : kMargin;
 
-  RenderedLine rendered = RenderBodyLine(field, config.textBack());
-  std::string ansi;
-  ansi.reserve(output.Text().size() + rendered.ansi.size() + 16 + kRowReset.size());
-  ansi.append(output.Text())
-      .append(margin)
-      .append(rendered.ansi)
-      .append(right_margin)
-      .append(kRowReset);
-  std::string plain;
-  plain.reserve(rendered.plain.size() + 10);
-  plain.append(margin).append(rendered.plain).append(margin);
-  output.WriteRow(ansi, plain);
+  RowBlock& ansi = output.AnsiRow();
+  RowBlock& plain = output.PlainRow();
+  ansi.Append(output.Text());
+  ansi.AppendSpaces(kMargin);
+  plain.AppendSpaces(kMargin);
+  RenderBodyLine(field, config.textBack(), ansi, plain);
+  ansi.AppendSpaces(right_margin);
+  ansi.Append(kRowReset);
+  plain.AppendSpaces(kMargin);
+  output.EndRow();
 }
 
 void WriteStandardFormLayout(const NewsConfig& config, NewsTextReader& reader,

@@ -103,8 +103,13 @@ class FakeFileSystem : public FileSystem {
    public:
     Output(std::string& target, size_t room) : target_(target), room_(room) {}
     ~Output() override { Flush(); }
+    // A full disk takes what fits, as a real one does, and then fails.
     void Write(std::string_view bytes) override {
-      if (room_ != std::string::npos && written_ + bytes.size() > room_) throw RunError(kDiskFull);
+      if (room_ != std::string::npos && written_ + bytes.size() > room_) {
+        buffer_ += bytes.substr(0, room_ - written_);
+        written_ = room_;
+        throw RunError(kDiskFull);
+      }
       buffer_ += bytes;
       written_ += bytes.size();
     }

@@ -49,6 +49,7 @@ TEST(OutputSet, RowsGoToEachTargetWithCrLf) {
   output->WriteAnsi("a");
   output->WritePlain("p");
   output->WritePrinter("paper");
+  output->Close();
   EXPECT_EQ(targets.ansi.bytes, "\x1B[0mrow\r\n\r\na\r\n");
   EXPECT_EQ(targets.plain.bytes, "row\r\n\r\np\r\n");
   EXPECT_EQ(targets.printer.printed, "row\r\n\r\npaper\r\n");
@@ -70,6 +71,7 @@ TEST(OutputSet, FileHeaderOfTheFilesOnlyLeavesThePrinterOut) {
   Targets targets;
   auto output = targets.Make(Config(), true);
   output->WriteFileHeaderToFiles();
+  output->Close();
   EXPECT_EQ(targets.printer.printed, "");
   EXPECT_EQ(targets.plain.bytes, "\r\n\x0C\x02\r\n Bravik Hub 4.07\r\n\r\n");
   EXPECT_EQ(targets.ansi.bytes,

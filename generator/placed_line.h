@@ -1,0 +1,53 @@
+// A text set into a field of blanks: blanks on the left, the text, blanks on the right.
+//
+// Every body row is a body line centred in a field and cut or filled to the field's width.
+// Keeping the blanks as counts lets a layout write the row without building the field first;
+// the operations give exactly the characters that CenterText followed by a cut or fill gives.
+#ifndef GENERATOR_PLACED_LINE_H_
+#define GENERATOR_PLACED_LINE_H_
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include "generator/news_text_reader.h"
+
+namespace bbs {
+
+struct PlacedLine {
+  size_t left = 0;
+  std::string_view text;
+  size_t right = 0;
+
+  size_t size() const { return left + text.size() + right; }
+};
+
+// CenterText(text, width) as a placed line; raises as CenterText does.
+inline PlacedLine CenterPlaced(std::string_view text, int width) {
+  const size_t pad = CenterPad(text.size(), width);
+  return PlacedLine{pad, text, pad};
+}
+
+// The first n characters of line: the right blanks go first, then the end of the text.
+inline PlacedLine CutPlaced(PlacedLine line, size_t n) {
+  if (line.size() <= n) return line;
+  size_t excess = line.size() - n;
+  const size_t from_right = std::min(excess, line.right);
+  line.right -= from_right;
+  excess -= from_right;
+  const size_t from_text = std::min(excess, line.text.size());
+  line.text.remove_suffix(from_text);
+  line.left -= excess - from_text;
+  return line;
+}
+
+// line cut to n characters, or filled with blanks on the right to n.
+inline PlacedLine FitPlaced(PlacedLine line, size_t n) {
+  if (line.size() >= n) return CutPlaced(line, n);
+  line.right += n - line.size();
+  return line;
+}
+
+}  // namespace bbs
+
+#endif  // GENERATOR_PLACED_LINE_H_

@@ -1,0 +1,76 @@
+// A bulletin file's rows, gathered in one large block and handed to the file whole.
+//
+// A layout builds each row in place, piece by piece, so a row needs no string of its own. The
+// block goes to the file when the next piece does not fit (only the finished lines; the line in
+// hand moves to the front, so it stays whole), at Close, and at destruction, so that a run stopped
+// by an error keeps in each file everything it wrote before the error. The block is larger than
+// the host file's own, which therefore writes it straight out without copying it again.
+#ifndef GENERATOR_ROW_BLOCK_H_
+#define GENERATOR_ROW_BLOCK_H_
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "textscreen/file_system.h"
+
+namespace bbs {
+
+class RowBlock {
+ public:
+  static constexpr size_t kBlockSize = 512 * 1024;
+
+  explicit RowBlock(std::unique_ptr<OutputFile> file);
+  // Hands over what is gathered, ignoring a failure: nobody is left to hear of it.
+  ~RowBlock();
+  RowBlock(const RowBlock&) = delete;
+  RowBlock& operator=(const RowBlock&) = delete;
+
+  void Append(std::string_view bytes) {
+    if (bytes.size() > Room()) MakeRoom(bytes.size());
+    if (bytes.empty()) return;  // an empty piece may have no bytes to point at
+    std::memcpy(end_, bytes.data(), bytes.size());
+    end_ += bytes.size();
+  }
+  void AppendSpaces(size_t count) {
+    if (count > Room()) MakeRoom(count);
+    std::memset(end_, ' ', count);
+    end_ += count;
+  }
+  // Ends the line in hand with CR LF. Gives the line without its CR LF, valid until the next
+  // piece is appended.
+  std::string_view EndLine() {
+    if (Room() < 2) MakeRoom(2);
+    const std::string_view line(line_, static_cast<size_t>(end_ - line_));
+    end_[0] = '\r';
+    end_[1] = '\n';
+    end_ += 2;
+    line_ = end_;
+    return line;
+  }
+
+  // Hands over everything and closes the file; raises RunError on failure, the file closed all
+  // the same.
+  void Close();
+
+ private:
+  size_t Room() const { return static_cast<size_t>(limit_ - end_); }
+  // Hands the finished lines to the file and makes room for needed more bytes.
+  void MakeRoom(size_t needed);
+  // Hands [begin_, upto) to the file. After a failure the file gets nothing more, so that it
+  // holds a beginning of the bulletin and no later piece without the one before.
+  void HandOver(const char* upto);
+
+  std::unique_ptr<OutputFile> file_;
+  std::unique_ptr<char[]> storage_;
+  char* begin_;
+  char* line_;  // where the line in hand begins
+  char* end_;
+  char* limit_;
+  bool failed_ = false;
+};
+
+}  // namespace bbs
+
+#endif  // GENERATOR_ROW_BLOCK_H_

@@ -1,0 +1,93 @@
+#include "generator/row_block.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "generator/output_set.h"
+#include "generator/tests/fake_files.h"
+#include "textscreen/error_codes.h"
+
+namespace bbs {
+namespace {
+
+// Rows of many lengths, some longer than the whole block, written past several blocks: each
+// file gets every row whole and in order, and the printer gets every plain row whole although
+// blocks are handed over in the middle of rows.
+TEST(RowBlock, RowsStayWholeAcrossBlocks) {
+  FakeFileRecord ansi, plain;
+  FakePrinter printer;
+  std::string expected_ansi, expected_plain, expected_printer;
+  {
+    OutputSet output(std::make_unique<FakeOutputFile>(ansi), std::make_unique<FakeOutputFile>(plain),
+                     &printer, NewsConfig{});
+    for (int i = 0; i < 30000; ++i) {
+      const size_t length = i % 1000 == 999 ? RowBlock::kBlockSize + 77 : static_cast<size_t>(i % 131);
+      const std::string row(length, static_cast<char>('a' + i % 26));
+      // Half the rows in pieces, half whole.
+      if (i % 2 == 0) {
+        output.AnsiRow().Append("\x1B[m");
+        output.AnsiRow().Append(row);
+        output.PlainRow().AppendSpaces(3);
+        output.PlainRow().Append(row);
+        output.EndRow();
+      } else {
+        output.WriteRow("\x1B[m" + row, "   " + row);
+      }
+      expected_ansi += "\x1B[m" + row + "\r\n";
+      expected_plain += "   " + row + "\r\n";
+    }
+    output.Close();
+  }
+  EXPECT_TRUE(ansi.bytes == expected_ansi);
+  EXPECT_TRUE(plain.bytes == expected_plain);
+  EXPECT_TRUE(printer.printed == expected_plain);
+}
+
+// Fails every write after the first ones, keeping nothing of the failing one.
+class FailingFile : public OutputFile {
+ public:
+  FailingFile(std::string& bytes, int good_writes) : bytes_(bytes), good_writes_(good_writes) {}
+  void Write(std::string_view bytes) override {
+    if (good_writes_-- <= 0) throw RunError(kDiskFull);
+    bytes_.append(bytes);
+  }
+  void Close() override {}
+
+ private:
+  std::string& bytes_;
+  int good_writes_;
+};
+
+// What reaches a file is always the beginning of what was written: after a failed hand-over
+// nothing more goes to it, not even at destruction. Without a failure, destruction hands over
+// everything, as the stop of a run on another error needs.
+TEST(RowBlock, FileKeepsABeginningOfTheRows) {
+  const std::string row(1000, 'x');
+  for (int good_writes : {0, 1, 2, 1000}) {
+    std::string bytes;
+    std::string written;
+    {
+      RowBlock block(std::make_unique<FailingFile>(bytes, good_writes));
+      try {
+        for (int i = 0; i < 2000; ++i) {
+          block.Append(row);
+          block.EndLine();
+          written += row + "\r\n";
+        }
+      } catch (const RunError& error) {
+        EXPECT_EQ(error.code(), kDiskFull);
+      }
+    }
+    EXPECT_EQ(written.compare(0, bytes.size(), bytes), 0) << good_writes;
+    if (good_writes == 1000) {
+      EXPECT_EQ(bytes.size(), written.size());
+    } else {
+      EXPECT_LT(bytes.size(), written.size()) << good_writes;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bbs
