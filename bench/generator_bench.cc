@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/news_text_maker.h"
 #include "common/news_config.h"
 #include "generator/body_line_renderer.h"
 #include "generator/layouts.h"
@@ -47,26 +48,13 @@ class CountingOutputFile : public OutputFile {
   size_t& count_;
 };
 
-// A news text of typical items: a title with a date, lines with and without caret codes, a
-// separator after each item.
-std::string SampleNewsText(size_t size) {
-  const std::string_view item[] = {
-      "Sysop on holiday|12 Mar 1995",
-      "The sysop is away until the end of the month, the board stays open.",
-      "^LUploads are checked once a week^G until then, please be patient.",
-      "",
-      "^J  Area 12 ^G- shareware games and ^Kutilities^G for DOS and OS/2",
-      "Lines are open every night from 22:00 to 07:00, all nodes at 28800.",
-      "The long description below was typed in one breath and runs on past the seventy columns.",
-      "/***/",
-  };
-  std::string text;
-  while (text.size() < size) {
-    for (std::string_view line : item) {
-      text += line;
-      text += "\r\n";
-    }
-  }
+// 8 MB of the news text that bench/run.sh times bravik on.
+const std::string& SampleNewsText() {
+  static const std::string text = [] {
+    std::string made;
+    bench::MakeNewsText(8 << 20, 1995, [&made](std::string_view piece) { made += piece; });
+    return made;
+  }();
   return text;
 }
 
@@ -95,7 +83,7 @@ void BM_CenterText(benchmark::State& state) {
 BENCHMARK(BM_CenterText);
 
 void BM_NewsTextReader(benchmark::State& state) {
-  const std::string text = SampleNewsText(8 << 20);
+  const std::string& text = SampleNewsText();
   for (auto _ : state) {
     NewsTextReader reader(std::make_unique<MemoryInputFile>(text));
     size_t lines = 0;
@@ -125,7 +113,7 @@ BENCHMARK(BM_FormBodyRow);
 
 // A whole layout, /1 to /5, over 8 MB of news text; bytes counted are the input's.
 void BM_Layout(benchmark::State& state) {
-  const std::string text = SampleNewsText(8 << 20);
+  const std::string& text = SampleNewsText();
   const NewsConfig config = DefaultNewsConfig();
   const LayoutFunction layout = LayoutFor(static_cast<OutputMode>(state.range(0) - 1));
   size_t count = 0;

@@ -1,94 +1,11 @@
-// Writes a large NEWS.TXT for timing the generator: the same bytes for the same size and seed.
-//
-// The text looks like an operator's news at scale: items with a title and most with a date in one
-// of the usual forms, body lines of words with caret colour codes, empty lines, lines running past
-// the 70 columns a body line keeps, items ended by either separator, now and then one that runs
-// into the limit of 100 body lines. Lines end in CR LF.
+// Writes a large NEWS.TXT for timing the generator (see news_text_maker.h).
 //
 // Usage: make_news_text SIZE_IN_BYTES [SEED] > NEWS.TXT
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <string_view>
 
-namespace {
-
-// A small generator of its own, so the text does not depend on the standard library's engines.
-class Random {
- public:
-  explicit Random(uint64_t seed) : state_(seed * 2 + 1) {}
-  uint32_t Next() {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<uint32_t>(state_ >> 33);
-  }
-  // 0 to n - 1.
-  int Below(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
-  bool Percent(int p) { return Below(100) < p; }
-
- private:
-  uint64_t state_;
-};
-
-constexpr std::string_view kWords[] = {
-    "the",    "board",   "sysop",   "files",  "new",     "area",    "upload",  "download",
-    "caller", "message", "echo",    "mail",   "night",   "modem",   "line",    "online",
-    "week",   "access",  "door",    "game",   "utility", "archive", "ratio",   "time",
-    "limit",  "please",  "thanks",  "to",     "for",     "and",     "of",      "in",
-    "is",     "will",    "be",      "open",   "closed",  "from",    "until",   "every",
-    "node",   "baud",    "14400",   "28800",  "network", "netmail", "points",  "support",
-    "a",      "all",     "our",     "your",   "have",    "been",    "added",   "moved",
-};
-constexpr int kWordCount = sizeof(kWords) / sizeof(kWords[0]);
-
-constexpr std::string_view kCodes[] = {"^N", "^G", "^K", "^J", "^L", "^O", "^B", "^i", "^^"};
-constexpr int kCodeCount = sizeof(kCodes) / sizeof(kCodes[0]);
-
-constexpr std::string_view kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                      "Friday", "Saturday", "Sunday"};
-constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-// Words up to about length characters, with a caret code before some of them.
-std::string Words(Random& random, int length, int code_percent) {
-  std::string text;
-  while (static_cast<int>(text.size()) < length) {
-    if (!text.empty()) text += ' ';
-    if (random.Percent(code_percent)) text += kCodes[random.Below(kCodeCount)];
-    text += kWords[random.Below(kWordCount)];
-  }
-  return text;
-}
-
-std::string Date(Random& random) {
-  char date[48];
-  const int day = 1 + random.Below(28);
-  const int month = 1 + random.Below(12);
-  const int year = 1990 + random.Below(10);
-  switch (random.Below(3)) {
-    case 0:
-      std::snprintf(date, sizeof date, "%s, %02d.%02d.%d", kDays[random.Below(7)].data(), day,
-                    month, year);
-      break;
-    case 1:
-      std::snprintf(date, sizeof date, "%d %s %d", day, kMonths[month - 1].data(), year);
-      break;
-    default:
-      std::snprintf(date, sizeof date, "%02d.%02d.%d", day, month, year);
-      break;
-  }
-  return date;
-}
-
-std::string BodyLine(Random& random) {
-  const int kind = random.Below(100);
-  if (kind < 8) return "";
-  if (kind < 13) return Words(random, 75 + random.Below(40), 10);  // runs past 70 columns
-  return Words(random, 25 + random.Below(44), kind < 55 ? 15 : 0);
-}
-
-}  // namespace
+#include "bench/news_text_maker.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
@@ -96,29 +13,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const long long size = std::atoll(argv[1]);
-  Random random(argc == 3 ? std::strtoull(argv[2], nullptr, 10) : 1995);
-
-  std::string block;
-  long long written = 0;
-  auto line = [&block](std::string_view text) {
-    block += text;
-    block += "\r\n";
-  };
-  for (long long item = 1; written + static_cast<long long>(block.size()) < size; ++item) {
-    std::string title = "News " + std::to_string(item) + ": " + Words(random, 10 + random.Below(50), 0);
-    if (random.Percent(80)) title += "|" + Date(random);
-    line(title);
-    // One item in twenty runs into the line limit; its 101st line becomes the next title line.
-    const bool long_item = random.Percent(5);
-    const int lines = long_item ? 100 : 3 + random.Below(30);
-    for (int n = 0; n < lines; ++n) line(BodyLine(random));
-    if (!long_item) line(random.Percent(50) ? "/***/" : "\\***\\");
-    if (block.size() > (1 << 20)) {
-      std::fwrite(block.data(), 1, block.size(), stdout);
-      written += static_cast<long long>(block.size());
-      block.clear();
-    }
-  }
-  std::fwrite(block.data(), 1, block.size(), stdout);
+  const uint64_t seed = argc == 3 ? std::strtoull(argv[2], nullptr, 10) : 1995;
+  bbs::bench::MakeNewsText(size, seed, [](std::string_view piece) {
+    std::fwrite(piece.data(), 1, piece.size(), stdout);
+  });
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Times bravik against cat. Builds a Release bravik with the benchmark tools, makes a 64 MiB
-# NEWS.TXT, and for each layout /1 to /5 measures the whole run of bravik (best of 3 wall-clock
-# times), its input and output rates and its peak resident memory, and beside it the time cat
-# takes to write the same bytes (that run's NEWS.ANS and NEWS.ASC) to files on the same file
-# system. The copy directory is the working directory, so the finishing step copies nothing and
+# NEWS.TXT, and for each layout /1 to /5 measures the whole run of bravik (the best of 5
+# wall-clock and CPU times), its input and output rates and its peak resident memory, and beside
+# it the time cat takes to write the same bytes (that run's NEWS.ANS and NEWS.ASC) to files on
+# the same file system. The copy directory is the working directory, so the finishing step copies nothing and
 # the two write the same bytes. It then counts the bytes that the title screen and a whole
 # `bravik /2` run on the shipped example send to a terminal.
 #
-# Usage: bench/run.sh [--big] [--micro] [--build DIR]
+# Usage: bench/run.sh [--big] [--micro] [--repeats N] [--build DIR]
 #   --big    also run every layout once on a 640 MiB NEWS.TXT (needs about 8 GB of free disk)
 #            and compare its peak memory with the 64 MiB run
 #   --micro  also run the microbenchmarks (generator_bench)
+#   --repeats  runs of each program on the 64 MiB text, the best one counted (default 5)
 #   --build  the build directory (default build-bench)
 set -euo pipefail
 
@@ -19,12 +20,14 @@ source_dir=$(cd "$here/.." && pwd)
 build=build-bench
 big=0
 micro=0
+repeats=5
 while [[ $# -gt 0 ]]; do
   case $1 in
     --big) big=1 ;;
     --micro) micro=1 ;;
+    --repeats) repeats=$2; shift ;;
     --build) build=$2; shift ;;
-    *) echo "usage: $0 [--big] [--micro] [--build DIR]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--big] [--micro] [--repeats N] [--build DIR]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -46,54 +49,66 @@ elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.4f", b - a }'; }
 min() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b < a) ? b : a }'; }
 size_of() { stat -c %s "$@" | awk '{ s += $1 } END { print s }'; }
 
-# One run of bravik; sets run_time (seconds) and run_rss (KiB).
+# One run of bravik; sets run_time (wall-clock seconds), run_cpu (user + system seconds) and
+# run_rss (KiB).
 run_bravik() {
   rm -f "$work/NEWS.ANS" "$work/NEWS.ASC"
   sync
   local start end
   start=$(now)
-  BRAVIK=$work /usr/bin/time -f %M -o "$work/rss" "$bin/bravik" "/$1" < /dev/null > /dev/null
+  BRAVIK=$work /usr/bin/time -f "%M %U %S" -o "$work/usage" "$bin/bravik" "/$1" \
+    < /dev/null > /dev/null
   end=$(now)
   run_time=$(elapsed "$start" "$end")
-  run_rss=$(cat "$work/rss")
+  read -r run_rss user system < "$work/usage"
+  run_cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')
 }
 
-# cat writing the bulletin files of the last run; sets cat_time.
+# cat writing the bulletin files of the last run; sets cat_time and cat_cpu.
 run_cat() {
   rm -f "$work/cat.ANS" "$work/cat.ASC"
   sync
   local start end
   start=$(now)
-  cat "$work/NEWS.ANS" > "$work/cat.ANS"
-  cat "$work/NEWS.ASC" > "$work/cat.ASC"
+  /usr/bin/time -f "%U %S" -o "$work/usage" \
+    sh -c 'cat "$1" > "$3"; cat "$2" > "$4"' cat "$work/NEWS.ANS" "$work/NEWS.ASC" \
+    "$work/cat.ANS" "$work/cat.ASC"
   end=$(now)
   cat_time=$(elapsed "$start" "$end")
+  read -r user system < "$work/usage"
+  cat_cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')
   rm -f "$work/cat.ANS" "$work/cat.ASC"
 }
 
-# The table for one NEWS.TXT; repeats runs of each program. Leaves rss_of[mode].
+# The table for one NEWS.TXT; repeats runs of each program, keeping the best times. Leaves
+# rss_of[mode]. CPU seconds (user + system) are at 10 ms resolution but less disturbed by other
+# work on the machine than wall-clock times.
 declare -A rss_of
 measure() {
   local repeats=$1 input_bytes
   input_bytes=$(size_of "$work/NEWS.TXT")
-  printf '%-6s %9s %9s %9s %9s %9s %7s\n' layout "bravik s" "in MB/s" "out MB/s" "RSS KiB" \
-    "cat s" ratio
+  printf '%-6s %9s %8s %8s %8s %9s %8s %7s %8s %7s\n' layout "bravik s" "in MB/s" "out MB/s" \
+    "RSS KiB" "cat s" ratio "cpu s" "cat cpu" ratio
   for mode in 1 2 3 4 5; do
-    local best="" best_cat="" rss=0 output_bytes
+    local best="" best_cpu="" best_cat="" best_cat_cpu="" rss=0 output_bytes
     for ((i = 0; i < repeats; i++)); do
       run_bravik "$mode"
       best=$(min "$best" "$run_time")
+      best_cpu=$(min "$best_cpu" "$run_cpu")
       ((run_rss > rss)) && rss=$run_rss
     done
     for ((i = 0; i < repeats; i++)); do
       run_cat
       best_cat=$(min "$best_cat" "$cat_time")
+      best_cat_cpu=$(min "$best_cat_cpu" "$cat_cpu")
     done
     output_bytes=$(size_of "$work/NEWS.ANS" "$work/NEWS.ASC")
     rss_of[$mode]=$rss
     awk -v m="/$mode" -v t="$best" -v c="$best_cat" -v i="$input_bytes" -v o="$output_bytes" \
-      -v r="$rss" 'BEGIN { printf "%-6s %9.3f %9.0f %9.0f %9d %9.3f %7.2f\n",
-                           m, t, i / t / 1e6, o / t / 1e6, r, c, t / c }'
+      -v r="$rss" -v u="$best_cpu" -v cu="$best_cat_cpu" \
+      'BEGIN { printf "%-6s %9.3f %8.0f %8.0f %8d %9.3f %8.2f %7.2f %8.2f %7s\n",
+                      m, t, i / t / 1e6, o / t / 1e6, r, c, t / c, u, cu,
+                      (cu > 0 ? sprintf("%.2f", u / cu) : "-") }'
     rm -f "$work/NEWS.ANS" "$work/NEWS.ASC"
   done
 }
@@ -103,8 +118,8 @@ echo "File system of $build: $(df -T "$bin" | awk 'NR == 2 { print $2 }')"
 echo
 
 "$bin/make_news_text" $((64 << 20)) > "$work/NEWS.TXT"
-echo "NEWS.TXT of $(size_of "$work/NEWS.TXT") bytes; best of 3 runs each"
-measure 3
+echo "NEWS.TXT of $(size_of "$work/NEWS.TXT") bytes; best of $repeats runs each"
+measure "$repeats"
 declare -A rss_64
 for mode in 1 2 3 4 5; do rss_64[$mode]=${rss_of[$mode]}; done
 

@@ -1,5 +1,6 @@
 #include "generator/news_text_reader.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -8,7 +9,6 @@
 namespace bbs {
 namespace {
 
-constexpr char kEndOfText = '\x1A';
 constexpr std::string_view kSeparatorBackslash = "\\***\\";
 constexpr std::string_view kSeparatorSlash = "/***/";
 
@@ -30,26 +30,32 @@ constexpr StopBytes kStops;
 constexpr uint64_t kEveryByte = 0x0101010101010101ULL;
 constexpr uint64_t kHighBits = 0x8080808080808080ULL;
 
-// Whether any of the eight bytes of word may stop the scan: every line end and the end of the
-// text are control bytes (below 0x20), so a word without one, and without a "|" when splitting,
-// is skipped whole.
-bool MayHoldStop(uint64_t word, bool splitting) {
-  uint64_t found = (word - kEveryByte * 0x20) & ~word & kHighBits;
+// The high bit of each byte of word below 0x20, or equal to "|" when splitting: every line end
+// and the end of the text are control bytes, so a word without such a byte holds no stop.
+// Borrows can mark a byte after a true one, never one before it, so on a little-endian machine
+// the lowest marked byte is the first true one.
+uint64_t MarkControlBytes(uint64_t word, bool splitting) {
+  uint64_t marks = (word - kEveryByte * 0x20) & ~word & kHighBits;
   if (splitting) {
     const uint64_t bars = word ^ (kEveryByte * '|');
-    found |= (bars - kEveryByte) & ~bars & kHighBits;
+    marks |= (bars - kEveryByte) & ~bars & kHighBits;
   }
-  return found != 0;
+  return marks;
 }
 
 // The first byte of [p, end) that stops the scan, or end. Lines are long and stops rare, so
-// the text is looked at eight bytes at a time.
+// the text is looked at eight bytes at a time; a word's first candidate is found without a
+// test per byte (a control byte that is no stop, such as a tab, sends the scan on after it).
 const char* FindStop(const char* p, const char* end, const bool* stops, bool splitting) {
+  constexpr bool kLittleEndian = std::endian::native == std::endian::little;
   while (end - p >= 8) {
     uint64_t word;
     std::memcpy(&word, p, sizeof word);
-    if (MayHoldStop(word, splitting)) {
-      for (const char* q = p; q != p + 8; ++q) {
+    const uint64_t marks = MarkControlBytes(word, splitting);
+    if (marks != 0) {
+      // On a big-endian machine the word is looked at from its first byte.
+      const char* q = kLittleEndian ? p + std::countr_zero(marks) / 8 : p;
+      for (; q != p + 8; ++q) {
         if (stops[static_cast<unsigned char>(*q)]) return q;
       }
     }
@@ -81,7 +87,7 @@ bool NewsTextReader::Fill() {
   return length_ != 0;
 }
 
-bool NewsTextReader::AtEnd() {
+bool NewsTextReader::AtEndOfBlock() {
   if (!Fill()) return true;
   if (buffer_[pos_] == kEndOfText) {
     // Nothing after the byte is ever read.
@@ -136,11 +142,29 @@ TitleLine NewsTextReader::ReadTitleLine() {
 const BodyLine& NewsTextReader::ReadBodyLine() {
   if (AtEnd()) throw RunError(kInputPastEnd);
   BodyLine& line = body_;
-  line.text.clear();  // keeps its room for the next line
-  ReadLine(line.text, kBodyLineWidth, nullptr, 0);
+  const char* begin = buffer_.get() + pos_;
+  const char* end = buffer_.get() + length_;
+  const char* stop = FindStop(begin, end, kStops.line_end, false);
+  // Mostly the line and its end lie in the block, and the text is kept where it lies. A line
+  // that runs on into the next block, or a CR that may have its LF there, goes the long way.
+  if (stop != end && stop + 1 != end) {
+    const size_t length = static_cast<size_t>(stop - begin);
+    line.text = std::string_view(begin, length < kBodyLineWidth ? length : kBodyLineWidth);
+    pos_ += length;
+    if (*stop == kEndOfText) {
+      AtEnd();
+    } else {
+      ++pos_;
+      if (*stop == '\r' && stop[1] == '\n') ++pos_;
+    }
+  } else {
+    straddling_.clear();  // keeps its room for the next such line
+    ReadLine(straddling_, kBodyLineWidth, nullptr, 0);
+    line.text = straddling_;
+  }
   // A separator is five characters, well inside the kept part, so the kept text tells it.
   line.separator = line.text == kSeparatorBackslash || line.text == kSeparatorSlash;
-  if (line.separator) line.text.clear();
+  if (line.separator) line.text = {};
   return line;
 }
 

@@ -18,6 +18,8 @@ namespace bbs {
 
 constexpr int kBodyLineWidth = 70;
 constexpr int kMaxItemLines = 100;
+// Ends the text as the end of the file does; nothing after it is read.
+constexpr char kEndOfText = '\x1A';
 // No layout shows more of a title or a date than this; the rest of a long line is skipped.
 constexpr int kTitleKeep = 80;
 constexpr int kDateKeep = 80;
@@ -31,7 +33,7 @@ enum class ItemEnd { Separator, LineLimit, EndOfFile };
 
 struct BodyLine {
   bool separator = false;
-  std::string text;  // empty for a separator
+  std::string_view text;  // empty for a separator
 };
 
 class NewsTextReader {
@@ -39,16 +41,21 @@ class NewsTextReader {
   explicit NewsTextReader(std::unique_ptr<InputFile> file);
 
   // True when no character is left before the end of the file or a 0x1A byte.
-  bool AtEnd();
+  bool AtEnd() {
+    if (pos_ < length_ && buffer_[pos_] != kEndOfText) return false;
+    return AtEndOfBlock();
+  }
   // Raises RunError(kInputPastEnd) when called at the end of the text.
   TitleLine ReadTitleLine();
-  // The line stays valid until the next read: the reader keeps one line buffer for all of them,
-  // so reading a body line allocates nothing.
+  // The text stays valid until the reader is next used (AtEnd included): it lies in the
+  // reader's block, or for a line that runs across two blocks in a line buffer of the reader,
+  // so reading a body line copies and allocates nothing.
   const BodyLine& ReadBodyLine();
 
  private:
   static constexpr size_t kBufferSize = 64 * 1024;
 
+  bool AtEndOfBlock();
   // Makes a byte available at pos_ unless the file has ended; false at the end.
   bool Fill();
   // Reads the rest of one line, consuming its line end. Characters go to first up to its keep;
@@ -61,6 +68,7 @@ class NewsTextReader {
   size_t length_ = 0;
   bool ended_ = false;  // the file gave no more bytes, or a 0x1A byte was met
   BodyLine body_;
+  std::string straddling_;  // a body line that runs across two blocks
 };
 
 // p = (width - length) / 2 rounded half to even; p spaces, the text, p spaces. A negative p

@@ -14,7 +14,7 @@ namespace {
 // Every line of the text as body lines, until the reader says the text has ended.
 std::vector<std::string> ReadAllLines(NewsTextReader& reader) {
   std::vector<std::string> lines;
-  while (!reader.AtEnd()) lines.push_back(reader.ReadBodyLine().text);
+  while (!reader.AtEnd()) lines.emplace_back(reader.ReadBodyLine().text);
   return lines;
 }
 
@@ -26,10 +26,11 @@ struct LineCase {
 
 class LineEnds : public testing::TestWithParam<LineCase> {};
 
-// Each text is read once in one piece and once a byte at a time, so that a CR LF split
-// across two reads is still one line end.
+// Each text is read in one piece, a byte at a time and seven bytes at a time, so that a CR LF
+// split across two reads is still one line end and the scan of eight bytes at a time meets
+// every position of a line end.
 TEST_P(LineEnds, SplitIntoTheSameLinesWhateverTheReadSize) {
-  for (size_t piece : {size_t{1}, size_t{1} << 20}) {
+  for (size_t piece : {size_t{1}, size_t{7}, size_t{1} << 20}) {
     NewsTextReader reader(std::make_unique<FakeInputFile>(GetParam().text, piece));
     EXPECT_EQ(ReadAllLines(reader), GetParam().lines) << "read size " << piece;
   }
@@ -55,7 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
                              "one\r\n",
                              {}},
                     LineCase{"EmptyFile", "", {}},
-                    LineCase{"ControlBytesCarried", "a\tb\x01\xCD", {"a\tb\x01\xCD"}}),
+                    LineCase{"ControlBytesCarried", "a\tb\x01\xCD", {"a\tb\x01\xCD"}},
+                    LineCase{"ControlBytesInLongLines",
+                             "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0B\x0C\r\n"
+                             "tab\tand\x1F\x1B[0m in|a line\r"
+                             "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\n",
+                             {"\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0B\x0C",
+                              "tab\tand\x1F\x1B[0m in|a line",
+                              "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"}}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 TEST(NewsTextReader, NothingAfterTheEofByteIsRead) {
