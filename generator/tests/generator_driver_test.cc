@@ -244,6 +244,104 @@ TEST_F(DriverTest, PrinterEchoFollowsTheFirstThreeWords) {
   }
 }
 
+// The status field as each file step of a run meets it: the field's 49 cells, "." for a cell
+// that no status text has written yet (the panel's own blanks), so that trailing blanks show.
+class StatusRecordingFiles : public FakeFileSystem {
+ public:
+  std::function<std::string()> field;
+  std::vector<std::string> seen;  // "step path: field"
+
+  std::unique_ptr<InputFile> OpenInput(const std::string& path, bool follow) override {
+    Note("read " + path);
+    return FakeFileSystem::OpenInput(path, follow);
+  }
+  std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override {
+    Note("create " + path);
+    return std::make_unique<NotedClose>(*this, path, FakeFileSystem::CreateOutput(path));
+  }
+  void PrinterWrite(std::string_view text, bool end_line) override {
+    if (printer.empty()) Note("printer");
+    FakeFileSystem::PrinterWrite(text, end_line);
+  }
+  bool CopyFile(const std::string& source, const std::string& directory) override {
+    Note("copy " + source + " into " + directory);
+    return FakeFileSystem::CopyFile(source, directory);
+  }
+
+ private:
+  class NotedClose : public OutputFile {
+   public:
+    NotedClose(StatusRecordingFiles& files, std::string path, std::unique_ptr<OutputFile> file)
+        : files_(files), path_(std::move(path)), file_(std::move(file)) {}
+    void Write(std::string_view bytes) override { file_->Write(bytes); }
+    void Close() override {
+      files_.Note("close " + path_);
+      file_->Close();
+    }
+
+   private:
+    StatusRecordingFiles& files_;
+    std::string path_;
+    std::unique_ptr<OutputFile> file_;
+  };
+
+  void Note(const std::string& step) { seen.push_back(step + ": " + field()); }
+};
+
+TEST_F(DriverTest, StatusTextsLeadEachStepOfTheRun) {
+  // Longer than the 22 characters the copy line shows, and in lower case.
+  const std::string copy_dir = "c:\\bulletins\\board\\news\\today";
+  const std::string config = "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n" + copy_dir +
+                             "\r\n0;1;33\r\n44\r\n";
+  const std::string checking = "Checking parameters..." + std::string(27, '.');
+  const std::string verifying = "Verifying configuration file..." + std::string(18, '.');
+  const std::string ans = "create " + kAnsiPath + ": Opening NEWS.ANS..." + std::string(13, ' ');
+  const std::string asc = "create " + kPlainPath + ": Opening NEWS.ASC..." + std::string(13, ' ');
+  const std::string writing = "printer: Writing in ANSI and ASCII files..." + std::string(15, '.');
+  const std::string closing = "Closing files..." + std::string(33, ' ');
+  const std::string copying = "Copying genereted files to C:\\BULLETINS\\BOARD\\NEW";
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> steps;
+  } cases[] = {
+      {{"/2", "/P"},
+       {"read " + kConfigPath + ": " + verifying,
+        "read " + kNewsPath + ": Reading NEWS.TXT..." + std::string(13, ' ') + std::string(17, '.'),
+        ans + std::string(17, '.'), asc + std::string(17, '.'), writing,
+        "close " + kAnsiPath + ": " + closing, "close " + kPlainPath + ": " + closing,
+        "copy " + kAnsiPath + " into " + copy_dir + ": " + copying,
+        "copy " + kPlainPath + " into " + copy_dir + ": " + copying}},
+      // Fan-fold paper is announced first, and its reading text is one blank longer.
+      {{"/P", "/1"},
+       {"printer: " + checking, "read " + kConfigPath + ": " + verifying,
+        "read " + kNewsPath + ": Reading NEWS.TXT..." + std::string(14, ' ') + std::string(16, '.'),
+        ans + " " + std::string(16, '.'), asc + " " + std::string(16, '.'),
+        "close " + kAnsiPath + ": " + closing, "close " + kPlainPath + ": " + closing,
+        "copy " + kAnsiPath + " into " + copy_dir + ": " + copying,
+        "copy " + kPlainPath + " into " + copy_dir + ": " + copying}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    StatusRecordingFiles files;
+    files.files[kConfigPath] = config;
+    files.files[kNewsPath] = kNews;
+    files.field = [this] {
+      std::string cells;
+      for (int column = 15; column <= 63; ++column) {
+        const Cell& cell = screen_->grid().at(14, column);
+        cells += cell.fore == 1 ? static_cast<char>(cell.ch) : '.';
+      }
+      return cells;
+    };
+    screen_ = std::make_unique<TextScreen>(console_, environment_, c.args);
+    EXPECT_EQ(RunGenerator(*screen_, files), 0);
+    EXPECT_EQ(files.seen, c.steps);
+    EXPECT_EQ(Status(), "Completed!");
+    EXPECT_EQ(screen_->grid().RowText(14).substr(14, 49), "Completed!" + std::string(39, ' '));
+    ExpectStoppedBelowTheTitleScreen();
+  }
+}
+
 TEST_F(DriverTest, DiskFullMidBulletinKeepsWhatWasWrittenAndCopiesNothing) {
   GiveFiles();
   files_.room[kAnsiPath] = 40;
