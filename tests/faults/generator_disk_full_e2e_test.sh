@@ -23,6 +23,7 @@ make_work "$reference"
 cp "$inputs/NEWS.TXT" "$reference/NEWS.TXT"
 run_program bravik "$reference" /2
 [[ $status -eq 0 ]] || { echo "FAIL: the run with room failed: $screen" >&2; exit 1; }
+FAULT_CASES_RUN=0  # the reference is no case of its own
 ans_size=$(stat -c %s "$reference/NEWS.ANS")
 asc_size=$(stat -c %s "$reference/NEWS.ASC")
 previous=$FAULT_TMP/previous

@@ -18,9 +18,10 @@ previous_bulletin() { # BOARD
   cp "$1/NEWS.ANS" "$1/NEWS.ASC" "$FAULT_TMP/$name.previous/"
 }
 
-# Each case: its name, the message, the options, and a setup run in its fresh working directory
-# $work (BRAVIK.CFG with the copy directory $board, holding a previous bulletin, and the shipped
-# NEWS.TXT) that may change anything.
+# Each case: its name, the options, the message ("Copy failed: " is followed by the copy
+# directory, $copy_value), and a setup run in its fresh working directory $work (BRAVIK.CFG with
+# the copy directory $board, holding a previous bulletin, and the shipped NEWS.TXT) that may
+# change anything.
 setup_read_only_directory() {
   small_disk "$work.disk" 1m || return 1
   cp -a "$work/." "$work.disk/"
@@ -33,8 +34,8 @@ setup_read_only_news_ans() {
 }
 setup_news_txt_directory() { rm "$work/NEWS.TXT" && mkdir "$work/NEWS.TXT"; }
 setup_config_directory() { rm "$work/BRAVIK.CFG" && mkdir "$work/BRAVIK.CFG"; }
-setup_copy_directory_missing() { rewrite_copy_directory "$board/gone"; board=$board/gone; }
-setup_unmapped_drive() { rewrite_copy_directory 'Q:\BOARD'; }
+setup_copy_directory_missing() { copy_value=$board/gone && rewrite_copy_directory "$copy_value"; }
+setup_unmapped_drive() { copy_value='Q:\BOARD' && rewrite_copy_directory "$copy_value"; }
 setup_printer_missing() { FAULT_ENV=("BRAVIK_PRINTER=$FAULT_TMP/no/such/printer"); }
 setup_printer_full() { FAULT_ENV=("BRAVIK_PRINTER=/dev/full"); }
 
@@ -50,7 +51,7 @@ cases=(
   "news_txt_directory     /1 Path/File access error."
   "config_directory       /4 Path/File access error."
   "copy_directory_missing /5 Copy failed: "
-  "unmapped_drive         /2 Copy failed: Q:\\BOARD"
+  "unmapped_drive         /2 Copy failed: "
   "printer_missing        /2_/P Your printer is not ready. Verify!"
   "printer_full           /4_/P Out of paper."
 )
@@ -62,6 +63,7 @@ for entry in "${cases[@]}"; do
   make_work "$work" "$board"
   previous_bulletin "$board"
   FAULT_ENV=()
+  copy_value=$board
   if ! "setup_$name"; then
     fault_skip_case "$name: mounting a small disk is not allowed here"
     continue
@@ -74,7 +76,7 @@ for entry in "${cases[@]}"; do
 
   run_program bravik "$work" ${options//_/ }
   if [[ $message == "Copy failed: " ]]; then
-    shown=${board:0:36}
+    shown=${copy_value:0:36}
     message="Copy failed: ${shown^^}"
   fi
   expect_stop "$name" "$message"
@@ -83,14 +85,11 @@ for entry in "${cases[@]}"; do
     [[ ! -f $before/$file ]] || expect_same "$name: $file" "$before/$file" "$work/$file"
   done
   [[ $name != read_only_news_ans ]] || expect_same "$name: NEWS.ANS" "$before/NEWS.ANS" "$work/NEWS.ANS"
-  if [[ -d $board ]]; then
-    for file in NEWS.ANS NEWS.ASC; do
-      expect_same "$name: the previous $file" "$FAULT_TMP/$name.previous/$file" "$board/$file"
-    done
-    expect_listing "$name: the copy directory" "$board" NEWS.ANS NEWS.ASC
-  else
-    [[ ! -e $board ]] || fault_fail "$name: $board was made"
-  fi
+  for file in NEWS.ANS NEWS.ASC; do
+    expect_same "$name: the previous $file" "$FAULT_TMP/$name.previous/$file" "$board/$file"
+  done
+  # Nothing half-written beside it, and no missing copy directory made.
+  expect_listing "$name: the copy directory" "$board" NEWS.ANS NEWS.ASC
 done
 
 # Texts that are no text at all still make a bulletin, in every layout: random bytes (every byte
