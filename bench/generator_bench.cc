@@ -63,11 +63,15 @@ void BM_RenderBodyLine(benchmark::State& state) {
       CenterText(state.range(0) ? "^LUploads are checked ^Konce^G a week^G until then, please."
                                 : "Lines are open every night from 22:00 to 07:00, all nodes.",
                  69);
-  RenderedLine out;
+  const CodeReplacements replacements("40");
+  const PlacedLine placed{0, line, 0};
+  std::string ansi(RenderedBound(placed, replacements), ' ');
+  std::string plain(ansi.size(), ' ');
   for (auto _ : state) {
-    RenderBodyLine(line, "40", out);
-    benchmark::DoNotOptimize(out.ansi.data());
-    benchmark::DoNotOptimize(out.plain.data());
+    const RenderedEnds ends = RenderBodyLine(placed, replacements, ansi.data(), plain.data());
+    benchmark::DoNotOptimize(ends.ansi);
+    benchmark::DoNotOptimize(ends.plain);
+    benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * line.size()));
 }
@@ -104,8 +108,9 @@ void BM_FormBodyRow(benchmark::State& state) {
   size_t count = 0;
   OutputSet output(std::make_unique<CountingOutputFile>(count),
                    std::make_unique<CountingOutputFile>(count), nullptr, config);
+  const FormBodyRows rows(output, config);
   for (auto _ : state) {
-    WriteFormBodyRow(output, config, "^LUploads are checked once a week^G until then, please.");
+    rows.Write(output, "^LUploads are checked once a week^G until then, please.");
   }
   benchmark::DoNotOptimize(count);
 }

@@ -32,20 +32,20 @@ class Random {
 };
 
 constexpr std::string_view kWords[] = {
-    "the",    "board",   "sysop",   "files",  "new",     "area",    "upload",  "download",
-    "caller", "message", "echo",    "mail",   "night",   "modem",   "line",    "online",
-    "week",   "access",  "door",    "game",   "utility", "archive", "ratio",   "time",
-    "limit",  "please",  "thanks",  "to",     "for",     "and",     "of",      "in",
-    "is",     "will",    "be",      "open",   "closed",  "from",    "until",   "every",
-    "node",   "baud",    "14400",   "28800",  "network", "netmail", "points",  "support",
-    "a",      "all",     "our",     "your",   "have",    "been",    "added",   "moved",
+    "the",    "board",   "sysop",  "files", "new",     "area",    "upload", "download",
+    "caller", "message", "echo",   "mail",  "night",   "modem",   "line",   "online",
+    "week",   "access",  "door",   "game",  "utility", "archive", "ratio",  "time",
+    "limit",  "please",  "thanks", "to",    "for",     "and",     "of",     "in",
+    "is",     "will",    "be",     "open",  "closed",  "from",    "until",  "every",
+    "node",   "baud",    "14400",  "28800", "network", "netmail", "points", "support",
+    "a",      "all",     "our",    "your",  "have",    "been",    "added",  "moved",
 };
 constexpr int kWordCount = sizeof(kWords) / sizeof(kWords[0]);
 
 constexpr std::string_view kCodes[] = {"^N", "^G", "^K", "^J", "^L", "^O", "^B", "^i", "^^"};
 constexpr int kCodeCount = sizeof(kCodes) / sizeof(kCodes[0]);
 
-constexpr std::string_view kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+constexpr std::string_view kDays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                       "Friday", "Saturday", "Sunday"};
 constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

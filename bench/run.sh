@@ -3,8 +3,8 @@
 # NEWS.TXT, and for each layout /1 to /5 measures the whole run of bravik (the best of 5
 # wall-clock and CPU times), its input and output rates and its peak resident memory, and beside
 # it the time cat takes to write the same bytes (that run's NEWS.ANS and NEWS.ASC) to files on
-# the same file system. The copy directory is the working directory, so the finishing step copies nothing and
-# the two write the same bytes. It then counts the bytes that the title screen and a whole
+# the same file system. The copy directory is the working directory, so the finishing step
+# copies nothing and the two write the same bytes. It then counts the bytes that the title screen and a whole
 # `bravik /2` run on the shipped example send to a terminal.
 #
 # Usage: bench/run.sh [--big] [--micro] [--repeats N] [--build DIR]

@@ -1,76 +1,188 @@
 #include "generator/body_line_renderer.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "common/color_code_table.h"
+#include "generator/short_copy.h"
 
 namespace bbs {
 namespace {
 
-// The two kinds of target: a string of its own, or the row in hand of a row block.
-void Put(std::string& out, std::string_view piece) { out.append(piece); }
-void Put(RowBlock& out, std::string_view piece) { out.Append(piece); }
-void PutSpaces(std::string& out, size_t count) { out.append(count, ' '); }
-void PutSpaces(RowBlock& out, size_t count) { out.AppendSpaces(count); }
-
-// The caret codes of text: every "^" takes the character after it.
-size_t CountCodes(std::string_view text) {
-  size_t codes = 0;
-  for (size_t i = text.find('^'); i != std::string_view::npos; i = text.find('^', i + 2)) {
-    ++codes;
-  }
-  return codes;
-}
-
-// Both forms of left blanks + text + right blanks. The added spaces come first, so that each
-// form is written in one pass from left to right.
-template <typename Target>
-void Render(const PlacedLine& line, std::string_view text_background, Target& ansi,
-            Target& plain) {
-  const std::string_view text = line.text;
-  const size_t codes = CountCodes(text);
-  PutSpaces(ansi, codes + line.left);
-  PutSpaces(plain, codes + line.left);
-  size_t right = line.right;
-  for (size_t i = 0; i < text.size();) {
-    size_t next = text.find('^', i);
-    if (next == std::string_view::npos) next = text.size();
-    // Runs between carets are copied whole.
-    if (next > i) {
-      Put(ansi, text.substr(i, next - i));
-      Put(plain, text.substr(i, next - i));
+// Where the caret codes of a text begin, a bit for each byte: bit i % 64 of words[i / 64]. Every
+// "^" takes the character after it, so the second caret of "^^" begins no code. A body line
+// needs two words; a longer text gets room of its own.
+class CodeStarts {
+ public:
+  explicit CodeStarts(std::string_view text) {
+    count_words_ = (text.size() + 63) / 64;
+    if (count_words_ > kLocalWords) {
+      heap_.reset(new uint64_t[count_words_]);
+      words_ = heap_.get();
     }
-    if (next == text.size()) break;
-    // A caret takes the character after it, or stands alone at the end of the line. A caret at
-    // the end of the text takes the first blank after it, which no code begins with.
-    if (next + 1 == text.size() && right > 0) --right;
-    Put(ansi, TranslateColorCode(text.substr(next, 2)));
-    // Even an unrecognised code puts the text background back, so a code changes only the
-    // foreground of what follows.
-    Put(ansi, "\x1B[");
-    Put(ansi, text_background);
-    Put(ansi, "m");
-    i = next + 2;
+    MarkCarets(text);
+    KeepCodeStarts();
   }
-  PutSpaces(ansi, right + codes);
-  PutSpaces(plain, right + codes);
-}
+
+  size_t count() const { return codes_; }
+  size_t word_count() const { return count_words_; }
+  uint64_t word(size_t i) const { return words_[i]; }
+
+ private:
+  static constexpr size_t kLocalWords = 2;
+
+  void MarkCarets(std::string_view text) {
+    for (size_t w = 0; w < count_words_; ++w) {
+      const size_t end = std::min(text.size(), (w + 1) * 64);
+      uint64_t carets = 0;
+      for (size_t base = w * 64; base < end; base += kChunk)
+        carets |= CaretsOfChunk(text, base) << (base % 64);
+      words_[w] = carets;
+    }
+  }
+
+#if defined(__SSE2__)
+  static constexpr size_t kChunk = 16;
+
+  // Bit k marks a caret at byte base + k, for the (up to) sixteen bytes from base: one compare
+  // of all sixteen.
+  static uint64_t CaretsOfChunk(std::string_view text, size_t base) {
+    const size_t rest = text.size() - base;
+    if (rest < kChunk && text.size() < kChunk) return CaretsByByte(text, base);
+    // The last chunk is the last sixteen bytes, without those already looked at.
+    const size_t from = rest >= kChunk ? base : text.size() - kChunk;
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+    const unsigned mask =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('^'))));
+    return uint64_t{mask} >> (base - from);
+  }
+#else
+  static constexpr size_t kChunk = 8;
+
+  static uint64_t CaretsOfChunk(std::string_view text, size_t base) {
+    return CaretsByByte(text, base);
+  }
+#endif
+
+  static uint64_t CaretsByByte(std::string_view text, size_t base) {
+    uint64_t carets = 0;
+    const size_t end = std::min(text.size(), base + kChunk);
+    for (size_t i = base; i < end; ++i)
+      if (text[i] == '^') carets |= uint64_t{1} << (i - base);
+    return carets;
+  }
+
+  void KeepCodeStarts() {
+    bool first_taken = false;  // the first byte of a word is the code character of a caret before
+    for (size_t w = 0; w < count_words_; ++w) {
+      uint64_t carets = words_[w];
+      if (first_taken) carets &= ~uint64_t{1};
+      first_taken = false;
+      uint64_t starts = 0;
+      while (carets != 0) {
+        const uint64_t lowest = carets & -carets;
+        starts |= lowest;
+        ++codes_;
+        carets &= ~lowest;
+        if (lowest >> 63) {
+          first_taken = true;
+        } else {
+          carets &= ~(lowest << 1);
+        }
+      }
+      words_[w] = starts;
+    }
+  }
+
+  uint64_t local_[kLocalWords];
+  std::unique_ptr<uint64_t[]> heap_;
+  uint64_t* words_ = local_;
+  size_t count_words_ = 0;
+  size_t codes_ = 0;
+};
 
 }  // namespace
 
+CodeReplacements::CodeReplacements(std::string_view text_background) {
+  const std::string background = "\x1B[" + std::string(text_background) + "m";
+  for (int c = 0; c < 256; ++c) {
+    const char code[2] = {'^', static_cast<char>(c)};
+    starts_[c] = texts_.size();
+    texts_ += TranslateColorCode(std::string_view(code, 2));
+    texts_ += background;
+    longest_ = std::max(longest_, texts_.size() - starts_[c]);
+  }
+  starts_[256] = texts_.size();
+}
+
+size_t RenderedBound(const PlacedLine& line, const CodeReplacements& replacements) {
+  // A code takes at least one character of the text and gives its replacement and a blank at
+  // each end.
+  return line.left + line.right + line.text.size() * (replacements.longest() + 2);
+}
+
+RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& replacements,
+                            char* ansi, char* plain) {
+  const std::string_view text = line.text;
+  const size_t length = text.size();
+  const CodeStarts starts(text);
+  const size_t codes = starts.count();
+  // The added blanks come first, so each form is written in one pass from left to right.
+  ansi = PutSpaces(ansi, codes + line.left);
+  plain = PutSpaces(plain, codes + line.left);
+  size_t right = line.right;
+  size_t i = 0;
+  for (size_t w = 0; w < starts.word_count(); ++w) {
+    for (uint64_t bits = starts.word(w); bits != 0; bits &= bits - 1) {
+      const size_t code = w * 64 + static_cast<size_t>(std::countr_zero(bits));
+      // Runs between codes are copied whole.
+      ansi = PutBytes(ansi, text.data() + i, code - i);
+      plain = PutBytes(plain, text.data() + i, code - i);
+      // A caret takes the character after it, or stands alone at the end of the line. A caret
+      // at the end of the text takes the first blank after it, which no code begins with.
+      // Even an unrecognised code puts the text background back, so a code changes only the
+      // foreground of what follows.
+      if (code + 1 == length) {
+        if (right > 0) --right;
+        ansi = PutBytes(ansi, replacements.ForLoneCaret());
+      } else {
+        ansi = PutBytes(ansi, replacements.For(text[code + 1]));
+      }
+      i = code + 2;
+    }
+  }
+  if (i < length) {
+    ansi = PutBytes(ansi, text.data() + i, length - i);
+    plain = PutBytes(plain, text.data() + i, length - i);
+  }
+  ansi = PutSpaces(ansi, right + codes);
+  plain = PutSpaces(plain, right + codes);
+  return RenderedEnds{ansi, plain};
+}
+
 void RenderBodyLine(std::string_view line, std::string_view text_background, RenderedLine& out) {
-  out.ansi.clear();
-  out.plain.clear();
-  Render(PlacedLine{0, line, 0}, text_background, out.ansi, out.plain);
+  const CodeReplacements replacements(text_background);
+  const PlacedLine placed{0, line, 0};
+  const size_t bound = RenderedBound(placed, replacements);
+  out.ansi.resize(bound);
+  out.plain.resize(bound);
+  const RenderedEnds ends = RenderBodyLine(placed, replacements, out.ansi.data(), out.plain.data());
+  out.ansi.resize(static_cast<size_t>(ends.ansi - out.ansi.data()));
+  out.plain.resize(static_cast<size_t>(ends.plain - out.plain.data()));
 }
 
 RenderedLine RenderBodyLine(std::string_view line, std::string_view text_background) {
   RenderedLine out;
   RenderBodyLine(line, text_background, out);
   return out;
-}
-
-void RenderBodyLine(const PlacedLine& line, std::string_view text_background, RowBlock& ansi,
-                    RowBlock& plain) {
-  Render(line, text_background, ansi, plain);
 }
 
 }  // namespace bbs

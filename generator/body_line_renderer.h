@@ -6,11 +6,11 @@
 #ifndef GENERATOR_BODY_LINE_RENDERER_H_
 #define GENERATOR_BODY_LINE_RENDERER_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "generator/placed_line.h"
-#include "generator/row_block.h"
 
 namespace bbs {
 
@@ -24,11 +24,36 @@ struct RenderedLine {
 void RenderBodyLine(std::string_view line, std::string_view text_background, RenderedLine& out);
 RenderedLine RenderBodyLine(std::string_view line, std::string_view text_background);
 
-// The two forms of a line set in its field (the blanks, then the text, then the blanks, as one
-// line), appended to the rows in hand of two row blocks: a body row written without building
-// the field or either form on its own.
-void RenderBodyLine(const PlacedLine& line, std::string_view text_background, RowBlock& ansi,
-                    RowBlock& plain);
+// What takes a caret code's place in the ANSI form: the code's sequence (none for an
+// unrecognised code or a lone caret) and then the text background sequence. Put together once
+// for a text background.
+class CodeReplacements {
+ public:
+  explicit CodeReplacements(std::string_view text_background);
+  // By the character after the caret.
+  std::string_view For(char code) const {
+    const unsigned char c = static_cast<unsigned char>(code);
+    return std::string_view(texts_.data() + starts_[c], starts_[c + 1] - starts_[c]);
+  }
+  // A caret alone at the end of a line.
+  std::string_view ForLoneCaret() const { return For(' '); }
+  size_t longest() const { return longest_; }
+
+ private:
+  std::string texts_;
+  size_t starts_[257];
+  size_t longest_ = 0;
+};
+
+// The same for a line set in its field, taken as one line of blanks, text and blanks, and
+// written straight into rows: at most RenderedBound bytes at each of ansi and plain.
+struct RenderedEnds {
+  char* ansi;
+  char* plain;
+};
+size_t RenderedBound(const PlacedLine& line, const CodeReplacements& replacements);
+RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& replacements,
+                            char* ansi, char* plain);
 
 }  // namespace bbs
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "generator/body_line_renderer.h"
+#include "generator/body_row.h"
 #include "generator/layout_pieces.h"
 #include "generator/layouts.h"
 #include "generator/placed_line.h"
@@ -45,11 +45,10 @@ const SheetGlyphs& Glyphs() {
 class ContinuousFormSteps : public LayoutSteps {
  public:
   ContinuousFormSteps(const NewsConfig& config, OutputSet& output)
-      : config_(config), output_(output), glyphs_(Glyphs()) {
+      : config_(config), output_(output), glyphs_(Glyphs()), replacements_(config.textBack()) {
     const std::string& border = output.Border();
     strip_ = border + glyphs_.strip;
     heading_end_ = strip_ + std::string(kRowReset);
-    body_end_ = strip_ + std::string(kBodyRowReset);
     blank_row_ = strip_ + output.Text() + glyphs_.blank_field + heading_end_;
     plain_blank_row_ = glyphs_.strip + glyphs_.blank_field + glyphs_.strip;
     // The dots take the border's first value on the text background.
@@ -57,6 +56,10 @@ class ContinuousFormSteps : public LayoutSteps {
     perforation_row_ = perforated_strip + Sgr(config.borderFore() + ";" + config.textBack()) +
                        glyphs_.dots + perforated_strip + std::string(kRowReset);
     plain_perforation_row_ = glyphs_.perforated_strip + glyphs_.dots + glyphs_.perforated_strip;
+    body_frame_.ansi_before = strip_ + output.Text();
+    body_frame_.ansi_after = strip_ + std::string(kBodyRowReset);
+    body_frame_.plain_before = glyphs_.strip;
+    body_frame_.plain_after = glyphs_.strip;
   }
 
   void TopOfBulletin(const TitleLine& first) override {
@@ -84,15 +87,7 @@ class ContinuousFormSteps : public LayoutSteps {
   void BodyLine(std::string_view line) override {
     const PlacedLine field = FitPlaced(CenterPlaced(CutTo(line, kBodyLineWidth), 69), 69);
     CountRow();
-    RowBlock& ansi = output_.AnsiRow();
-    RowBlock& plain = output_.PlainRow();
-    ansi.Append(strip_);
-    ansi.Append(output_.Text());
-    plain.Append(glyphs_.strip);
-    RenderBodyLine(field, config_.textBack(), ansi, plain);
-    ansi.Append(body_end_);
-    plain.Append(glyphs_.strip);
-    output_.EndRow();
+    WriteBodyRow(output_, body_frame_, field, replacements_);
   }
 
   void EndOfItem(ItemEnd) override {}
@@ -133,7 +128,8 @@ class ContinuousFormSteps : public LayoutSteps {
   const SheetGlyphs& glyphs_;
   std::string strip_;            // Border + left or right strip
   std::string heading_end_;      // right strip of a heading row, with its reset
-  std::string body_end_;         // right strip of a body row, with its reset
+  BodyRowFrame body_frame_;
+  const CodeReplacements replacements_;
   std::string blank_row_;        // the empty sheet row, ANSI
   std::string plain_blank_row_;  // the empty sheet row, plain
   std::string perforation_row_;

@@ -18,7 +18,8 @@ constexpr std::string_view kPromptReset = "\x1B[0;37m";
 
 class FullScreenSteps : public LayoutSteps {
  public:
-  FullScreenSteps(const NewsConfig& config, OutputSet& output) : config_(config), output_(output) {}
+  FullScreenSteps(const NewsConfig& config, OutputSet& output)
+      : config_(config), output_(output), body_rows_(output, config) {}
 
   void TopOfBulletin(const TitleLine& first) override { Prepare(first, /*first_item=*/true); }
 
@@ -28,7 +29,7 @@ class FullScreenSteps : public LayoutSteps {
     date_.clear();
   }
 
-  void BodyLine(std::string_view line) override { WriteFormBodyRow(output_, config_, line); }
+  void BodyLine(std::string_view line) override { body_rows_.Write(output_, line); }
 
   // A page ended by the line limit runs on to the next page without a prompt.
   void EndOfItem(ItemEnd end) override {
@@ -53,6 +54,7 @@ class FullScreenSteps : public LayoutSteps {
 
   const NewsConfig& config_;
   OutputSet& output_;
+  const FormBodyRows body_rows_;
   std::string title_field_;
   std::string date_;
 };

@@ -38,6 +38,14 @@ class RowBlock {
     std::memset(end_, ' ', count);
     end_ += count;
   }
+  // Room for size more bytes in the line in hand: where to write them. Commit takes what was
+  // written there, up to the end given, into the line.
+  char* Reserve(size_t size) {
+    if (size > Room()) MakeRoom(size);
+    return end_;
+  }
+  void Commit(char* end) { end_ = end; }
+
   // Ends the line in hand with CR LF. Gives the line without its CR LF, valid until the next
   // piece is appended.
   std::string_view EndLine() {

@@ -16,7 +16,8 @@ namespace {
 
 class ShadowedSteps : public LayoutSteps {
  public:
-  ShadowedSteps(const NewsConfig& config, OutputSet& output) : config_(config), output_(output) {}
+  ShadowedSteps(const NewsConfig& config, OutputSet& output)
+      : config_(config), output_(output), body_rows_(output, config) {}
 
   void TopOfBulletin(const TitleLine& first) override {
     Prepare(first, kShadowedFirstDateCut);
@@ -28,7 +29,7 @@ class ShadowedSteps : public LayoutSteps {
     date_.clear();
   }
 
-  void BodyLine(std::string_view line) override { WriteFormBodyRow(output_, config_, line); }
+  void BodyLine(std::string_view line) override { body_rows_.Write(output_, line); }
 
   void EndOfItem(ItemEnd) override {}
 
@@ -48,6 +49,7 @@ class ShadowedSteps : public LayoutSteps {
 
   const NewsConfig& config_;
   OutputSet& output_;
+  const FormBodyRows body_rows_;
   std::string title_;
   std::string date_;
   bool date_present_ = false;

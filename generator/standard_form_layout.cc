@@ -1,6 +1,5 @@
 #include "generator/standard_form_layout.h"
 
-#include "generator/body_line_renderer.h"
 #include "generator/layout_pieces.h"
 #include "generator/placed_line.h"
 #include "generator/reading_loop.h"
@@ -35,7 +34,7 @@ const BoxGlyphs& Glyphs() {
 class StandardFormSteps : public LayoutSteps {
  public:
   StandardFormSteps(const NewsConfig& config, OutputSet& output)
-      : config_(config), output_(output) {}
+      : config_(config), output_(output), body_rows_(output, config) {}
 
   void TopOfBulletin(const TitleLine& first) override {
     Prepare(first, true);
@@ -47,7 +46,7 @@ class StandardFormSteps : public LayoutSteps {
     date_.clear();
   }
 
-  void BodyLine(std::string_view line) override { WriteFormBodyRow(output_, config_, line); }
+  void BodyLine(std::string_view line) override { body_rows_.Write(output_, line); }
 
   void EndOfItem(ItemEnd) override {}
 
@@ -66,6 +65,7 @@ class StandardFormSteps : public LayoutSteps {
 
   const NewsConfig& config_;
   OutputSet& output_;
+  const FormBodyRows body_rows_;
   std::string title_field_;
   std::string date_;
 };
@@ -110,22 +110,22 @@ void WriteTitleBox(OutputSet& output, const NewsConfig& config, std::string_view
   output.WriteRow("", "");
 }
 
-void WriteFormBodyRow(OutputSet& output, const NewsConfig& config, std::string_view body_line) {
-  const PlacedLine field = CutPlaced(CenterPlaced(body_line, static_cast<int>(kFieldWidth)), kFieldWidth);
-  // A field rounded down to 68 gets one more blank on the right, so the row stays 79 wide.
-  constexpr size_t kMargin = 5;
-  const size_t right_margin = field.size() == kFieldWidth - 1 ? kMargin + 1 : kMargin;
+FormBodyRows::FormBodyRows(const OutputSet& output, const NewsConfig& config)
+    : replacements_(config.textBack()) {
+  const std::string margin(5, ' ');
+  frame_.ansi_before = output.Text() + margin;
+  frame_.ansi_after = margin + std::string(kRowReset);
+  frame_.plain_before = margin;
+  frame_.plain_after = margin;
+  narrow_frame_ = frame_;
+  narrow_frame_.ansi_after = margin + " " + std::string(kRowReset);
+}
 
-  RowBlock& ansi = output.AnsiRow();
-  RowBlock& plain = output.PlainRow();
-  ansi.Append(output.Text());
-  ansi.AppendSpaces(kMargin);
-  plain.AppendSpaces(kMargin);
-  RenderBodyLine(field, config.textBack(), ansi, plain);
-  ansi.AppendSpaces(right_margin);
-  ansi.Append(kRowReset);
-  plain.AppendSpaces(kMargin);
-  output.EndRow();
+void FormBodyRows::Write(OutputSet& output, std::string_view body_line) const {
+  const PlacedLine field =
+      CutPlaced(CenterPlaced(body_line, static_cast<int>(kFieldWidth)), kFieldWidth);
+  WriteBodyRow(output, field.size() == kFieldWidth - 1 ? narrow_frame_ : frame_, field,
+               replacements_);
 }
 
 void WriteStandardFormLayout(const NewsConfig& config, NewsTextReader& reader,

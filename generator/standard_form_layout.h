@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/news_config.h"
+#include "generator/body_row.h"
 #include "generator/news_text_reader.h"
 #include "generator/output_set.h"
 
@@ -19,8 +20,19 @@ std::string MakeFormTitleField(std::string_view title, bool first_item);
 // Box top, title row, box bottom (with the date, cut to 18, when not empty) and an empty row.
 void WriteTitleBox(OutputSet& output, const NewsConfig& config, std::string_view title_field,
                    std::string_view date);
-// One body row: centred in 69, rendered, five-column margins in the text colour.
-void WriteFormBodyRow(OutputSet& output, const NewsConfig& config, std::string_view body_line);
+// The body rows: the line centred in 69, rendered, five-column margins in the text colour. The
+// pieces around the line are put together once, from the colour pairs and value 6.
+class FormBodyRows {
+ public:
+  FormBodyRows(const OutputSet& output, const NewsConfig& config);
+  void Write(OutputSet& output, std::string_view body_line) const;
+
+ private:
+  BodyRowFrame frame_;
+  // A field rounded down to 68 gets one more blank on the right, so the row stays 79 wide.
+  BodyRowFrame narrow_frame_;
+  CodeReplacements replacements_;
+};
 
 void WriteStandardFormLayout(const NewsConfig& config, NewsTextReader& reader,
                              const TitleLine& first_title, OutputSet& output);

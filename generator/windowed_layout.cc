@@ -14,7 +14,8 @@ namespace {
 
 class WindowedSteps : public LayoutSteps {
  public:
-  WindowedSteps(const NewsConfig& config, OutputSet& output) : config_(config), output_(output) {}
+  WindowedSteps(const NewsConfig& config, OutputSet& output)
+      : config_(config), output_(output), body_rows_(output, config) {}
 
   // The printer gets its one file header line here; later pages clear only the callers' screens.
   void TopOfBulletin(const TitleLine& first) override {
@@ -25,7 +26,7 @@ class WindowedSteps : public LayoutSteps {
   // The date waits for the window's bottom edge.
   void ItemHeading() override { WriteWindowTop(output_, config_, title_); }
 
-  void BodyLine(std::string_view line) override { WriteWindowBodyRow(output_, config_, line); }
+  void BodyLine(std::string_view line) override { body_rows_.Write(output_, line); }
 
   void EndOfItem(ItemEnd) override {}
 
@@ -54,6 +55,7 @@ class WindowedSteps : public LayoutSteps {
 
   const NewsConfig& config_;
   OutputSet& output_;
+  const WindowBodyRows body_rows_;
   std::string title_;
   std::string date_;
 };

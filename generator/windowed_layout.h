@@ -4,9 +4,11 @@
 #ifndef GENERATOR_WINDOWED_LAYOUT_H_
 #define GENERATOR_WINDOWED_LAYOUT_H_
 
+#include <string>
 #include <string_view>
 
 #include "common/news_config.h"
+#include "generator/body_row.h"
 #include "generator/output_set.h"
 
 namespace bbs {
@@ -18,8 +20,17 @@ inline constexpr size_t kWindowDateCut = 18;
 
 // The title row with the title tab (the title's first 50 characters), and the empty row under it.
 void WriteWindowTop(OutputSet& output, const NewsConfig& config, std::string_view title);
-// One body row: the line centred in a 69-column field, between the window's sides.
-void WriteWindowBodyRow(OutputSet& output, const NewsConfig& config, std::string_view body_line);
+// The body rows: the line centred in a 69-column field, between the window's sides. The pieces
+// around the line are put together once, from the colour pairs and value 6.
+class WindowBodyRows {
+ public:
+  WindowBodyRows(const OutputSet& output, const NewsConfig& config);
+  void Write(OutputSet& output, std::string_view body_line) const;
+
+ private:
+  BodyRowFrame frame_;
+  CodeReplacements replacements_;
+};
 // The last inside row and the bottom edge, with the date's first 18 characters in a tab when the
 // date is not empty. leading_printer_blank: the printer first gets an empty line (the window of
 // an item that is not the last).

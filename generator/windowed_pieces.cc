@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "generator/body_line_renderer.h"
 #include "generator/layout_pieces.h"
 #include "generator/news_text_reader.h"
 #include "generator/placed_line.h"
@@ -27,9 +26,6 @@ struct WindowGlyphs {
   std::string tab_right = Utf8ToCp437("╞");  // closes the title tab and the date tab
   std::string top_right = Utf8ToCp437("╕");
   std::string side = Utf8ToCp437("│");
-  // The sides of a body row with the blank between them and the text.
-  std::string side_and_blank = side + " ";
-  std::string blank_and_side = " " + side;
   // An ANSI inside row paints only the two sides and jumps over the 71 columns between.
   std::string ansi_sides = side + "\x1B[71C" + side;
   std::string plain_inside_row = std::string(kPlainIndent) + side + std::string(71, ' ') + side;
@@ -61,25 +57,21 @@ void WriteWindowTop(OutputSet& output, const NewsConfig& config, std::string_vie
   output.WriteRow(std::string(kAnsiIndent) + g.ansi_sides, g.plain_inside_row);
 }
 
-void WriteWindowBodyRow(OutputSet& output, const NewsConfig& config, std::string_view body_line) {
+WindowBodyRows::WindowBodyRows(const OutputSet& output, const NewsConfig& config)
+    : replacements_(config.textBack()) {
   const WindowGlyphs& g = Glyphs();
+  frame_.ansi_before =
+      output.Border() + std::string(kAnsiIndent) + g.side + " " + output.Text();
+  frame_.ansi_after = output.Border() + " " + g.side + std::string(kRowReset);
+  frame_.plain_before = std::string(kPlainIndent) + g.side + " ";
+  frame_.plain_after = " " + g.side;
+}
+
+void WindowBodyRows::Write(OutputSet& output, std::string_view body_line) const {
   PlacedLine field = CutPlaced(CenterPlaced(CutTo(body_line, kBodyLineWidth), 69), 69);
   // A field rounded down to 68 gets its missing column in front, so every row is as wide.
   if (field.size() == 68) ++field.left;
-  RowBlock& ansi = output.AnsiRow();
-  RowBlock& plain = output.PlainRow();
-  ansi.Append(output.Border());
-  ansi.Append(kAnsiIndent);
-  ansi.Append(g.side_and_blank);
-  ansi.Append(output.Text());
-  plain.Append(kPlainIndent);
-  plain.Append(g.side_and_blank);
-  RenderBodyLine(field, config.textBack(), ansi, plain);
-  ansi.Append(output.Border());
-  ansi.Append(g.blank_and_side);
-  ansi.Append(kRowReset);
-  plain.Append(g.blank_and_side);
-  output.EndRow();
+  WriteBodyRow(output, frame_, field, replacements_);
 }
 
 void WriteWindowBottom(OutputSet& output, const NewsConfig&, std::string_view date,

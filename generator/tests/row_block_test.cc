@@ -20,10 +20,11 @@ TEST(RowBlock, RowsStayWholeAcrossBlocks) {
   FakePrinter printer;
   std::string expected_ansi, expected_plain, expected_printer;
   {
-    OutputSet output(std::make_unique<FakeOutputFile>(ansi), std::make_unique<FakeOutputFile>(plain),
-                     &printer, NewsConfig{});
+    OutputSet output(std::make_unique<FakeOutputFile>(ansi),
+                     std::make_unique<FakeOutputFile>(plain), &printer, NewsConfig{});
     for (int i = 0; i < 30000; ++i) {
-      const size_t length = i % 1000 == 999 ? RowBlock::kBlockSize + 77 : static_cast<size_t>(i % 131);
+      const size_t length =
+          i % 1000 == 999 ? RowBlock::kBlockSize + 77 : static_cast<size_t>(i % 131);
       const std::string row(length, static_cast<char>('a' + i % 26));
       // Half the rows in pieces, half whole.
       if (i % 2 == 0) {

@@ -1,0 +1,32 @@
+// A layout's body row: the body line, set in its field and rendered, between the layout's fixed
+// pieces, in both forms.
+//
+// The pieces (colour pairs, margins, frame sides, resets) are put together once per layout, so a
+// row costs the copies of its pieces and of the line's text and nothing else.
+#ifndef GENERATOR_BODY_ROW_H_
+#define GENERATOR_BODY_ROW_H_
+
+#include <string>
+#include <string_view>
+
+#include "generator/body_line_renderer.h"
+#include "generator/output_set.h"
+#include "generator/placed_line.h"
+
+namespace bbs {
+
+struct BodyRowFrame {
+  std::string ansi_before;
+  std::string ansi_after;
+  std::string plain_before;
+  std::string plain_after;
+};
+
+// ansi_before + the line's ANSI form + ansi_after, and plain_before + its plain form +
+// plain_after, as one row (OutputSet::WriteRow).
+void WriteBodyRow(OutputSet& output, const BodyRowFrame& frame, const PlacedLine& line,
+                  const CodeReplacements& replacements);
+
+}  // namespace bbs
+
+#endif  // GENERATOR_BODY_ROW_H_
