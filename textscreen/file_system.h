@@ -69,7 +69,7 @@ class FileSystem {
   // kPathNotFound when path does not name an existing directory that can be entered.
   virtual void ChangeDirectory(const std::string& path) = 0;
   // One directory whose parent exists: kPathNotFound when the parent is missing,
-  // kPathFileAccessError when the name exists or cannot be created.
+  // kPathFileAccessError when the name exists or may not be created, kDiskFull on a full disk.
   virtual void MakeDirectory(const std::string& path) = 0;
   // kFileNotFound when there is no such file.
   virtual void DeleteFile(const std::string& path) = 0;

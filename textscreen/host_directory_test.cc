@@ -39,7 +39,7 @@ TEST_F(HostDirectoryTest, MakeDirectoryCreatesOneLevelAsNamed) {
 
   dir_.Write("FILE", "x");
   struct Case {
-    const char* path;
+    std::string path;
     int code;
   };
   const Case kCases[] = {
@@ -49,10 +49,19 @@ TEST_F(HostDirectoryTest, MakeDirectoryCreatesOneLevelAsNamed) {
       {"C:\\FILE\\SUB", kPathNotFound},
       {"C:\\", kPathFileAccessError},
       {"E:\\FILES", kDeviceUnavailable},
+      {"C:\\" + std::string(300, 'D'), kBadFileName},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(ErrorOf([&] { files_.MakeDirectory(c.path); }), c.code) << c.path;
   }
+}
+
+TEST_F(HostDirectoryTest, MakeDirectoryOnAFullDiskIsDiskFull) {
+  // Room for no more entries at all: the file system's own root is its only inode.
+  if (!MountTmpfs("full", "size=64k,nr_inodes=1")) {
+    GTEST_SKIP() << "cannot mount a small file system here";
+  }
+  EXPECT_EQ(ErrorOf([&] { files_.MakeDirectory("C:\\FULL\\FILES"); }), kDiskFull);
 }
 
 TEST_F(HostDirectoryTest, DeleteFile) {

@@ -195,10 +195,8 @@ void HostFileSystem::MakeDirectory(const std::string& path) {
   const HostPath host = Reachable(resolver_.Resolve(path));
   if (host.directory_missing) throw RunError(kPathNotFound);
   if (host.name.empty()) throw RunError(kPathFileAccessError);  // a root always exists
-  if (mkdir(host.path.c_str(), 0777) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) throw RunError(kPathNotFound);
-    throw RunError(kPathFileAccessError);
-  }
+  // An existing name is EEXIST (75); a full disk or a bad name keeps its own number.
+  if (mkdir(host.path.c_str(), 0777) != 0) RaiseForNewFile(errno);
 }
 
 void HostFileSystem::DeleteFile(const std::string& path) {
