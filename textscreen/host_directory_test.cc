@@ -70,6 +70,7 @@ TEST_F(HostDirectoryTest, DeleteFile) {
   EXPECT_EQ(ListHostDirectory(dir_.path()), "");
 
   dir_.MakeDirectory("Dir");
+  env_.Set("BRAVIK_DRIVE_G", dir_ / "gone");
   struct Case {
     const char* path;
     int code;
@@ -79,6 +80,7 @@ TEST_F(HostDirectoryTest, DeleteFile) {
       {"C:\\NOWHERE\\$$$TMP.BRV", kPathNotFound},
       {"C:\\DIR", kPathFileAccessError},
       {"E:\\$$$TMP.BRV", kDeviceUnavailable},
+      {"G:\\$$$TMP.BRV", kPathNotFound},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(ErrorOf([&] { files_.DeleteFile(c.path); }), c.code) << c.path;

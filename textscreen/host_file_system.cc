@@ -23,9 +23,14 @@ HostPath Reachable(HostPath path) {
   return path;
 }
 
-// Raises for a file that is to be read or removed: a missing directory on the way is 76.
+// Raises for a file that is to be read or removed: a missing directory on the way is 76. The
+// directory that holds the file is looked at too: a drive's directory or the target of a link
+// may be gone although the path's names were all found.
 [[noreturn]] void RaiseForExistingFile(int err, const HostPath& path) {
-  if (err == ENOENT && path.directory_missing) throw RunError(kPathNotFound);
+  struct stat info;
+  if (err == ENOENT && (path.directory_missing || stat(path.directory.c_str(), &info) != 0)) {
+    throw RunError(kPathNotFound);
+  }
   RaiseForErrno(err);
 }
 

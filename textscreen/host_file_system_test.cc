@@ -19,6 +19,8 @@ TEST_F(HostFileSystemTest, ReadsAFileFoundRegardlessOfCase) {
 TEST_F(HostFileSystemTest, OpenInputFailures) {
   dir_.Write("Bbs/NEWS.TXT", "x");
   ASSERT_EQ(symlink((dir_ / "Bbs/NEWS.TXT").c_str(), (dir_ / "Bbs/LINK.TXT").c_str()), 0);
+  ASSERT_EQ(symlink((dir_ / "gone").c_str(), (dir_ / "Bbs/OLD").c_str()), 0);
+  env_.Set("BRAVIK_DRIVE_G", dir_ / "gone");
   struct Case {
     const char* path;
     bool follow_links;
@@ -28,9 +30,11 @@ TEST_F(HostFileSystemTest, OpenInputFailures) {
       {"C:\\BBS\\MISSING.TXT", true, kFileNotFound},
       {"C:\\NOWHERE\\NEWS.TXT", true, kPathNotFound},
       {"C:\\BBS\\NEWS.TXT\\X", true, kPathNotFound},  // a file where a directory should be
-      {"C:\\BBS", true, kPathFileAccessError},         // a directory is not a file to read
+      {"C:\\BBS", true, kPathFileAccessError},        // a directory is not a file to read
       {"C:", true, kPathFileAccessError},
       {"E:\\NEWS.TXT", true, kDeviceUnavailable},
+      {"G:\\NEWS.TXT", true, kPathNotFound},            // the drive's directory is gone
+      {"C:\\BBS\\OLD\\NEWS.TXT", true, kPathNotFound},  // through a link to nowhere
       {"C:\\BBS\\LINK.TXT", false, kPathFileAccessError},
       {"C:\\BBS\\LINK.TXT", true, 0},
   };
