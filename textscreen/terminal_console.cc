@@ -96,6 +96,12 @@ void TerminalConsole::Show(const ScreenGrid& grid, const CursorState& cursor) {
   last_grid_ = grid;
   last_cursor_ = cursor;
   if (!grid_mode_) return;
+  // A program that draws without ever waiting for a key, like the generator, still sees a
+  // resize: the next frame is drawn anew at the new size.
+  if (TerminalSession::TakeResize()) {
+    ClearAndRedraw();
+    return;
+  }
   painter_.Paint(grid, cursor, out_);
   // The leave bytes are ready before the screen they belong to can be seen.
   UpdateLeaveBytes();
@@ -132,7 +138,11 @@ void TerminalConsole::Finish(const ScreenGrid& grid, const CursorState& cursor) 
   if (grid_mode_) {
     last_grid_ = grid;
     last_cursor_ = cursor;
-    painter_.Paint(grid, cursor, out_);
+    if (TerminalSession::TakeResize()) {
+      ClearAndRedraw();
+    } else {
+      painter_.Paint(grid, cursor, out_);
+    }
     out_ += painter_.LeaveBytes(grid, cursor);
   } else {
     ChangeColours(stream_colours_, TerminalColours{}, out_);

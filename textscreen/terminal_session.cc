@@ -93,7 +93,16 @@ void TerminalSession::SetLeaveBytes(std::string_view bytes) {
 }
 
 bool TerminalSession::TakeResize() {
-  if (!g_resized) return false;
+  if (!g_resized) {
+    // Outside the waits the signal is blocked: a resize while the program was busy is pending.
+    sigset_t pending;
+    if (sigpending(&pending) != 0 || sigismember(&pending, SIGWINCH) != 1) return false;
+    sigset_t winch;
+    sigemptyset(&winch);
+    sigaddset(&winch, SIGWINCH);
+    const timespec no_wait{0, 0};
+    if (sigtimedwait(&winch, nullptr, &no_wait) != SIGWINCH) return false;
+  }
   g_resized = 0;
   return true;
 }

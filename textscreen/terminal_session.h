@@ -32,7 +32,8 @@ class TerminalSession {
   // The signal mask for waits: the current one with SIGWINCH let through.
   const sigset_t* wait_mask() const { return &wait_mask_; }
 
-  // True once after each resize of the terminal.
+  // True once after each resize of the terminal, whether it came during a wait or while the
+  // program was busy.
   static bool TakeResize();
 
   // Gives back the terminal modes, the signal handlers and the signal mask. Writes nothing.

@@ -37,6 +37,28 @@ constexpr std::string_view kLeave = "\x1b[0m\x1b[?25h\x1b[2H";
   }
 }
 
+// The read end of the pipe through which a busy child is told to go on.
+int g_go_read = -1;
+
+// The child of a program that draws without waiting for keys, as the generator does: draws
+// "READY", waits for the word to go on outside the console (so a resize meanwhile is not seen
+// in a wait), draws "DONE" on row 2 and ends.
+[[noreturn]] void RunBusyChild() {
+  TerminalConsole console(STDIN_FILENO, STDOUT_FILENO);
+  console.EnterGridMode();
+  ScreenGrid grid;
+  for (int i = 0; i < 5; ++i) grid.at(1, 1 + i).ch = static_cast<uint8_t>("READY"[i]);
+  CursorState cursor{2, 1, true};
+  console.Show(grid, cursor);
+  char go;
+  if (read(g_go_read, &go, 1) != 1) _exit(3);
+  for (int i = 0; i < 4; ++i) grid.at(2, 1 + i).ch = static_cast<uint8_t>("DONE"[i]);
+  cursor.row = 3;
+  console.Show(grid, cursor);
+  console.Finish(grid, cursor);
+  _exit(0);
+}
+
 class PseudoTerminalTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -45,7 +67,7 @@ class PseudoTerminalTest : public testing::Test {
     size.ws_col = 80;
     child_ = forkpty(&master_, nullptr, nullptr, &size);
     ASSERT_GE(child_, 0);
-    if (child_ == 0) RunChild();
+    if (child_ == 0) child_program_();
   }
   void TearDown() override {
     if (child_ > 0 && !reaped_) {
@@ -84,6 +106,7 @@ class PseudoTerminalTest : public testing::Test {
     return modes;
   }
 
+  void (*child_program_)() = RunChild;
   int master_ = -1;
   pid_t child_ = -1;
   bool reaped_ = false;
@@ -119,6 +142,40 @@ TEST_F(PseudoTerminalTest, ResizeRedrawsTheScreenClipped) {
   EXPECT_EQ(WEXITSTATUS(WaitForChild()), 0);
   ReadUntil("\x1b[2H", first);
   EXPECT_EQ(output_.find("DY", first), std::string::npos);
+}
+
+class BusyPseudoTerminalTest : public PseudoTerminalTest {
+ protected:
+  BusyPseudoTerminalTest() {
+    child_program_ = RunBusyChild;
+    if (pipe(go_) == 0) g_go_read = go_[0];
+  }
+  ~BusyPseudoTerminalTest() override {
+    close(go_[0]);
+    close(go_[1]);
+  }
+  void Go() { ASSERT_EQ(write(go_[1], "g", 1), 1); }
+
+  int go_[2] = {-1, -1};
+};
+
+TEST_F(BusyPseudoTerminalTest, ResizeWhileBusyRedrawsAtTheNextFrame) {
+  ASSERT_TRUE(ReadUntil("READY"));
+  size_t first = output_.size();
+  winsize size{};
+  size.ws_row = 10;
+  size.ws_col = 3;
+  ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &size), 0);
+  Go();
+  EXPECT_EQ(WEXITSTATUS(WaitForChild()), 0);
+  ReadUntil("\x1b[3H", first);
+  std::string after = output_.substr(first);
+  EXPECT_NE(after.find("\x1b[2J"), std::string::npos) << testing::PrintToString(after);
+  // Both rows drawn again at three columns, the rest clipped off.
+  EXPECT_NE(after.find("REA"), std::string::npos);
+  EXPECT_NE(after.find("DON"), std::string::npos);
+  EXPECT_EQ(after.find("DY"), std::string::npos);
+  EXPECT_EQ(after.find("DONE"), std::string::npos);
 }
 
 TEST_F(PseudoTerminalTest, SignalsRestoreTheTerminalAndStillEndTheProgram) {
