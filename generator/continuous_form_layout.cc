@@ -65,23 +65,32 @@ class ContinuousFormSteps : public LayoutSteps {
   void TopOfBulletin(const TitleLine& first) override {
     Prepare(first, kFirstTitleCut);
     output_.WriteFileHeader();
-    output_.WriteRow(output_.Border() + glyphs_.top + std::string(kRowReset), glyphs_.top);
+    output_.AppendAnsi(output_.Border(), glyphs_.top, kRowReset);
+    output_.AppendPlain(glyphs_.top);
+    output_.EndRow();
     counter_ = kCounterAtTop;
   }
 
   void ItemHeading() override {
     CountRow();
-    output_.WriteAnsi(strip_ + output_.Header() + title_field_ + heading_end_);
-    if (!date_field_.empty())
-      output_.WriteAnsi(strip_ + output_.Date() + date_field_ + heading_end_);
+    output_.AppendAnsi(strip_, output_.Header());
+    output_.AnsiRow().Append(title_field_);
+    output_.AppendAnsi(heading_end_);
+    output_.EndAnsiLine();
+    if (show_date_) {
+      output_.AppendAnsi(strip_, output_.Date());
+      output_.AnsiRow().Append(date_field_);
+      output_.AppendAnsi(heading_end_);
+      output_.EndAnsiLine();
+    }
     output_.WriteAnsi(blank_row_);
 
     WritePlainOnly(glyphs_.rule_row);
-    WritePlainOnly(glyphs_.strip + title_field_ + glyphs_.strip);
-    if (!date_field_.empty()) WritePlainOnly(glyphs_.strip + date_field_ + glyphs_.strip);
+    WritePlainOnly(title_field_);
+    if (show_date_) WritePlainOnly(date_field_);
     WritePlainOnly(glyphs_.rule_row);
     WritePlainOnly(plain_blank_row_);
-    date_field_.clear();
+    show_date_ = false;
   }
 
   void BodyLine(std::string_view line) override {
@@ -99,14 +108,20 @@ class ContinuousFormSteps : public LayoutSteps {
   }
 
   void EndOfBulletin() override {
-    output_.WriteRow(output_.Border() + glyphs_.bottom + std::string(kRowReset), glyphs_.bottom);
+    output_.AppendAnsi(output_.Border(), glyphs_.bottom, kRowReset);
+    output_.AppendPlain(glyphs_.bottom);
+    output_.EndRow();
     output_.WritePromptBlock("\x1B[0;37;40m", kBodyRowReset);
   }
 
  private:
+  // The strings keep their room from item to item.
   void Prepare(const TitleLine& line, size_t title_cut) {
-    title_field_ = CutCenterFit69(line.title, title_cut);
-    date_field_ = line.date.empty() ? std::string() : CutCenterFit69(line.date, kDateCut);
+    title_ = line.title;
+    date_ = line.date;
+    title_field_ = FitPlaced(CenterPlaced(CutTo(title_, title_cut), 69), 69);
+    date_field_ = FitPlaced(CenterPlaced(CutTo(date_, kDateCut), 69), 69);
+    show_date_ = !date_.empty();
   }
 
   // Counts a heading or body row and writes the perforation that stands before it.
@@ -119,8 +134,14 @@ class ContinuousFormSteps : public LayoutSteps {
 
   // NEWS.ASC and the printer: rows the ANSI file shows by colour alone.
   void WritePlainOnly(std::string_view row) {
-    output_.WritePlain(row);
-    output_.WritePrinter(row);
+    output_.AppendPlain(row);
+    output_.EndPlainRow();
+  }
+  void WritePlainOnly(const PlacedLine& field) {
+    output_.AppendPlain(glyphs_.strip);
+    output_.PlainRow().Append(field);
+    output_.AppendPlain(glyphs_.strip);
+    output_.EndPlainRow();
   }
 
   const NewsConfig& config_;
@@ -134,8 +155,11 @@ class ContinuousFormSteps : public LayoutSteps {
   std::string plain_blank_row_;  // the empty sheet row, plain
   std::string perforation_row_;
   std::string plain_perforation_row_;
-  std::string title_field_;
-  std::string date_field_;  // empty when the item shows no date row
+  std::string title_;
+  std::string date_;
+  PlacedLine title_field_;  // in title_
+  PlacedLine date_field_;   // in date_
+  bool show_date_ = false;  // the item shows a date row
   int counter_ = 0;
 };
 

@@ -19,13 +19,13 @@ constexpr std::string_view kPromptReset = "\x1B[0;37m";
 class FullScreenSteps : public LayoutSteps {
  public:
   FullScreenSteps(const NewsConfig& config, OutputSet& output)
-      : config_(config), output_(output), body_rows_(output, config) {}
+      : output_(output), title_boxes_(output, config), body_rows_(output, config) {}
 
   void TopOfBulletin(const TitleLine& first) override { Prepare(first, /*first_item=*/true); }
 
   void ItemHeading() override {
     output_.WriteFileHeader();
-    WriteTitleBox(output_, config_, title_field_, date_);
+    title_boxes_.Write(output_, title_field_, date_);
     date_.clear();
   }
 
@@ -45,17 +45,20 @@ class FullScreenSteps : public LayoutSteps {
   void EndOfBulletin() override { WritePagePrompt(); }
 
  private:
+  // The strings keep their room from item to item.
   void Prepare(const TitleLine& line, bool first_item) {
-    title_field_ = MakeFormTitleField(line.title, first_item);
+    title_ = line.title;
+    title_field_ = MakeFormTitleField(title_, first_item);
     date_ = CutTo(line.date, kDateCut);
   }
 
   void WritePagePrompt() { output_.WritePromptBlock(kRedPromptLeadIn, kPromptReset); }
 
-  const NewsConfig& config_;
   OutputSet& output_;
+  const TitleBoxes title_boxes_;
   const FormBodyRows body_rows_;
-  std::string title_field_;
+  std::string title_;
+  PlacedLine title_field_;  // in title_
   std::string date_;
 };
 

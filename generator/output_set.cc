@@ -37,34 +37,39 @@ OutputSet::OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFil
       border_(ColorPair(config.borderFore(), config.borderBack())),
       header_(ColorPair(config.headerFore(), config.headerBack())),
       text_(ColorPair(config.textFore(), config.textBack())),
-      date_(ColorPair(config.dateFore(), config.dateBack())) {}
+      date_(ColorPair(config.dateFore(), config.dateBack())),
+      ansi_banner_(AnsiBanner()),
+      plain_banner_(PlainBanner()),
+      printer_header_(std::string(kFormFeed) + plain_banner_),
+      file_prompt_(std::string(kFilePromptIndent) + std::string(kPromptText) +
+                   std::string(kPromptTail)),
+      printer_prompt_(std::string(kPrinterPromptIndent) + std::string(kPromptText)) {}
 
 void OutputSet::WriteFileHeader() {
   WriteFileHeaderToFiles();
   // Paper gets no empty lines: the form feed starts a new page with the banner on it.
-  WritePrinter(std::string(kFormFeed) + PlainBanner());
+  WritePrinter(printer_header_);
 }
 
 void OutputSet::WriteFileHeaderToFiles() {
   WriteAnsi("");
   WriteAnsi(kAnsiClear);
-  WriteAnsi(AnsiBanner());
+  WriteAnsi(ansi_banner_);
   WriteAnsi("");
   WritePlain("");
   WritePlain(kPlainClear);
-  WritePlain(PlainBanner());
+  WritePlain(plain_banner_);
   WritePlain("");
 }
 
 void OutputSet::WritePromptBlock(std::string_view prefix, std::string_view suffix) {
   WritePrinter("");
-  WritePrinter(std::string(kPrinterPromptIndent) + std::string(kPromptText));
+  WritePrinter(printer_prompt_);
   WriteAnsi(" ");
   WritePlain(" ");
-  std::string prompt =
-      std::string(kFilePromptIndent) + std::string(kPromptText) + std::string(kPromptTail);
-  WriteAnsi(std::string(prefix) + prompt + std::string(suffix));
-  WritePlain(prompt);
+  AppendAnsi(prefix, file_prompt_, suffix);
+  EndAnsiLine();
+  WritePlain(file_prompt_);
 }
 
 void OutputSet::Close() {

@@ -41,14 +41,27 @@ class OutputSet {
     if (printer_ != nullptr) printer_->PrinterWrite(text, true);
   }
 
-  // A row built in place: its pieces appended to AnsiRow() and PlainRow(), then EndRow(), which
-  // ends both lines and echoes the plain one, as WriteRow does.
+  // A row built in place: its pieces appended to AnsiRow() and PlainRow() (or with AppendAnsi
+  // and AppendPlain), then EndRow(), which ends both lines and echoes the plain one, as WriteRow
+  // does; or one line ended alone, as WriteAnsi and WritePlain do.
   RowBlock& AnsiRow() { return ansi_; }
   RowBlock& PlainRow() { return plain_; }
+  template <typename... Pieces>
+  void AppendAnsi(const Pieces&... pieces) {
+    (ansi_.Append(std::string_view(pieces)), ...);
+  }
+  template <typename... Pieces>
+  void AppendPlain(const Pieces&... pieces) {
+    (plain_.Append(std::string_view(pieces)), ...);
+  }
   void EndRow() {
     ansi_.EndLine();
     WritePrinter(plain_.EndLine());
   }
+  void EndAnsiLine() { ansi_.EndLine(); }
+  void EndPlainLine() { plain_.EndLine(); }
+  // The plain line, echoed: a row that NEWS.ANS shows otherwise or not at all.
+  void EndPlainRow() { WritePrinter(plain_.EndLine()); }
 
   // The file header of all three targets (clear screen and banner).
   void WriteFileHeader();
@@ -71,6 +84,8 @@ class OutputSet {
   RowBlock plain_;
   FileSystem* printer_;
   std::string border_, header_, text_, date_;
+  // The fixed lines of the file header and the prompt, written again on every page.
+  std::string ansi_banner_, plain_banner_, printer_header_, file_prompt_, printer_prompt_;
 };
 
 }  // namespace bbs

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string_view>
 
+#include "generator/placed_line.h"
 #include "textscreen/file_system.h"
 
 namespace bbs {
@@ -32,6 +33,12 @@ class RowBlock {
     if (bytes.empty()) return;  // an empty piece may have no bytes to point at
     std::memcpy(end_, bytes.data(), bytes.size());
     end_ += bytes.size();
+  }
+  // A placed line: its blanks, its text, its blanks.
+  void Append(const PlacedLine& line) {
+    AppendSpaces(line.left);
+    Append(line.text);
+    AppendSpaces(line.right);
   }
   void AppendSpaces(size_t count) {
     if (count > Room()) MakeRoom(count);

@@ -57,6 +57,11 @@ struct HeadingGlyphs {
       Join({" ", kDarkGrey, tab_close, kWhite, line3, kLightGrey, line6, kDarkGrey});
   std::string plain_rule_start = line3 + tab_open + " ";
   std::string plain_rule_after_title = " " + tab_close + line9;
+  // The longest run of rule a heading takes, and a run of count of it (none below 1).
+  std::string runs = Repeated(line, kRuleRunWithoutDate);
+  std::string_view Run(int count) const {
+    return std::string_view(runs).substr(0, count > 0 ? static_cast<size_t>(count) : 0);
+  }
 };
 
 const HeadingGlyphs& Glyphs() {
@@ -68,10 +73,13 @@ const HeadingGlyphs& Glyphs() {
 
 ShadowedTabs FitShadowedTabs(std::string_view title, std::string_view date) {
   ShadowedTabs tabs;
-  tabs.title = std::string(CutTo(title, kTitleCut));
-  const size_t taken = tabs.title.size() + date.size();
-  tabs.date = std::string(CutTo(date, taken < kTitleAndDateRoom ? kTitleAndDateRoom - taken : 0));
-  while (tabs.title.size() < kNarrowestTitle) tabs.title = " " + tabs.title + " ";
+  tabs.title.text = CutTo(title, kTitleCut);
+  const size_t taken = tabs.title.text.size() + date.size();
+  tabs.date = CutTo(date, taken < kTitleAndDateRoom ? kTitleAndDateRoom - taken : 0);
+  while (tabs.title.size() < kNarrowestTitle) {
+    ++tabs.title.left;
+    ++tabs.title.right;
+  }
   return tabs;
 }
 
@@ -81,30 +89,47 @@ void WriteShadowedHeading(OutputSet& output, const NewsConfig&, std::string_view
   const ShadowedTabs tabs = FitShadowedTabs(title, date);
   const int title_width = static_cast<int>(tabs.title.size());
   const int date_width = static_cast<int>(tabs.date.size());
-  const std::string edge_run = Repeated(g.line, title_width - 5);
+  const std::string_view edge_run = g.Run(title_width - 5);
 
-  output.WriteRow(g.upper_start + edge_run + g.upper_end,
-                  g.plain_upper_start + edge_run + g.plain_upper_end);
+  output.AppendAnsi(g.upper_start, edge_run, g.upper_end);
+  output.AppendPlain(g.plain_upper_start, edge_run, g.plain_upper_end);
+  output.EndRow();
 
-  const std::string rule_title =
-      g.rule_start + output.Header() + " " + tabs.title + g.rule_after_title;
-  const std::string plain_rule_title = g.plain_rule_start + tabs.title + g.plain_rule_after_title;
+  // The rule row starts with the title tab.
+  output.AppendAnsi(g.rule_start, output.Header(), " ");
+  output.AnsiRow().Append(tabs.title);
+  output.AppendAnsi(g.rule_after_title);
+  output.AppendPlain(g.plain_rule_start);
+  output.PlainRow().Append(tabs.title);
+  output.AppendPlain(g.plain_rule_after_title);
   if (date_present) {
-    const std::string run = Repeated(g.line, kRuleRunWithDate - title_width - date_width);
-    const std::string plain_date_tab = g.tab_open + " " + tabs.date + " " + g.tab_close;
-    output.WriteAnsi(rule_title + run + g.tab_open + output.Date() + " " + tabs.date + " " +
-                     std::string(kDarkGrey) + g.tab_close + g.line2);
-    output.WritePlain(plain_rule_title + run + plain_date_tab + g.line2);
+    const std::string_view run = g.Run(kRuleRunWithDate - title_width - date_width);
+    output.AppendAnsi(run, g.tab_open, output.Date(), " ", tabs.date, " ", kDarkGrey,
+                      g.tab_close, g.line2);
+    output.EndAnsiLine();
+    output.AppendPlain(run, g.tab_open, " ", tabs.date, " ", g.tab_close, g.line2);
+    output.EndPlainLine();
     // The printer's date tab follows the title tab directly, and the rule runs on after it.
-    output.WritePrinter(plain_rule_title + plain_date_tab +
-                        Repeated(g.line, kPrinterRuleRunWithDate - date_width - title_width));
+    if (output.printer_echo()) {
+      std::string row = g.plain_rule_start;
+      row += std::string(tabs.title.left, ' ');
+      row += tabs.title.text;
+      row += std::string(tabs.title.right, ' ');
+      row += g.plain_rule_after_title;
+      row += g.tab_open + " " + std::string(tabs.date) + " " + g.tab_close;
+      row += g.Run(kPrinterRuleRunWithDate - date_width - title_width);
+      output.WritePrinter(row);
+    }
   } else {
-    const std::string run = Repeated(g.line, kRuleRunWithoutDate - title_width);
-    output.WriteRow(rule_title + run, plain_rule_title + run);
+    const std::string_view run = g.Run(kRuleRunWithoutDate - title_width);
+    output.AppendAnsi(run);
+    output.AppendPlain(run);
+    output.EndRow();
   }
 
-  output.WriteRow(g.lower_start + edge_run + g.lower_end,
-                  g.plain_lower_start + edge_run + g.plain_lower_end);
+  output.AppendAnsi(g.lower_start, edge_run, g.lower_end);
+  output.AppendPlain(g.plain_lower_start, edge_run, g.plain_lower_end);
+  output.EndRow();
   output.WriteRow("", "");
 }
 

@@ -43,7 +43,7 @@ class ShadowedSteps : public LayoutSteps {
  private:
   void Prepare(const TitleLine& line, size_t date_cut) {
     title_ = line.title;
-    date_ = std::string(CutTo(line.date, date_cut));
+    date_ = CutTo(line.date, date_cut);  // keeps its room from item to item
     date_present_ = !date_.empty();
   }
 

@@ -9,6 +9,7 @@
 
 #include "common/news_config.h"
 #include "generator/output_set.h"
+#include "generator/placed_line.h"
 
 namespace bbs {
 
@@ -17,10 +18,10 @@ namespace bbs {
 inline constexpr size_t kShadowedFirstDateCut = 20;
 inline constexpr size_t kShadowedLaterDateCut = 18;
 
-// The title and date as a heading shows them.
+// The title and date as a heading shows them, as parts of the title and date given.
 struct ShadowedTabs {
-  std::string title;
-  std::string date;
+  PlacedLine title;
+  std::string_view date;
 };
 
 // The title cut to 45; the date cut to 65 less both lengths, so that a long title leaves the

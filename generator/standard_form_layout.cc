@@ -34,7 +34,7 @@ const BoxGlyphs& Glyphs() {
 class StandardFormSteps : public LayoutSteps {
  public:
   StandardFormSteps(const NewsConfig& config, OutputSet& output)
-      : config_(config), output_(output), body_rows_(output, config) {}
+      : output_(output), title_boxes_(output, config), body_rows_(output, config) {}
 
   void TopOfBulletin(const TitleLine& first) override {
     Prepare(first, true);
@@ -42,7 +42,7 @@ class StandardFormSteps : public LayoutSteps {
   }
 
   void ItemHeading() override {
-    WriteTitleBox(output_, config_, title_field_, date_);
+    title_boxes_.Write(output_, title_field_, date_);
     date_.clear();
   }
 
@@ -58,54 +58,74 @@ class StandardFormSteps : public LayoutSteps {
   void EndOfBulletin() override { output_.WritePromptBlock(kRedPromptLeadIn, kRowReset); }
 
  private:
+  // The strings keep their room from item to item.
   void Prepare(const TitleLine& line, bool first_item) {
-    title_field_ = MakeFormTitleField(line.title, first_item);
+    title_ = line.title;
+    title_field_ = MakeFormTitleField(title_, first_item);
     date_ = CutTo(line.date, kDateCut);
   }
 
-  const NewsConfig& config_;
   OutputSet& output_;
+  const TitleBoxes title_boxes_;
   const FormBodyRows body_rows_;
-  std::string title_field_;
+  std::string title_;
+  PlacedLine title_field_;  // in title_
   std::string date_;
 };
 
 }  // namespace
 
-std::string MakeFormTitleField(std::string_view title, bool first_item) {
+PlacedLine MakeFormTitleField(std::string_view title, bool first_item) {
   if (first_item) {
     // The centred text is 74 to 76 characters long; the box shows its first 69.
-    std::string centred = CenterText(CutTo(title, kFirstTitleCut), kFirstTitleWidth);
-    centred.resize(kFieldWidth);
-    return centred;
+    return CutPlaced(CenterPlaced(CutTo(title, kFirstTitleCut), kFirstTitleWidth), kFieldWidth);
   }
-  std::string field = CenterText(CutTo(title, kLaterTitleCut), static_cast<int>(kFieldWidth));
-  field.resize(kFieldWidth, ' ');
-  return field;
+  return FitPlaced(CenterPlaced(CutTo(title, kLaterTitleCut), static_cast<int>(kFieldWidth)),
+                   kFieldWidth);
 }
 
-void WriteTitleBox(OutputSet& output, const NewsConfig& config, std::string_view title_field,
-                   std::string_view date) {
+TitleBoxes::TitleBoxes(const OutputSet& output, const NewsConfig& config) {
   const BoxGlyphs& glyphs = Glyphs();
   const std::string& border = output.Border();
-  output.WriteRow(border + glyphs.top + std::string(kRowReset), glyphs.top);
-
-  const std::string title_text = "    " + std::string(title_field) + "   ";
+  const std::string reset(kRowReset);
+  top_ = border + glyphs.top + reset;
+  plain_top_ = glyphs.top;
   // The right edge stands on a fixed black background, not on the border's own.
-  output.WriteRow(border + glyphs.side + output.Header() + title_text + " " +
-                      Sgr(config.borderFore() + ";40") + glyphs.side + std::string(kRowReset),
-                  glyphs.side + title_text + " " + glyphs.side);
+  title_before_ = border + glyphs.side + output.Header() + "    ";
+  title_after_ = "    " + Sgr(config.borderFore() + ";40") + glyphs.side + reset;
+  plain_title_before_ = glyphs.side + "    ";
+  plain_title_after_ = "    " + glyphs.side;
+  bottom_ = border + glyphs.bottom + reset;
+  plain_bottom_ = glyphs.bottom;
+  date_before_ = border + glyphs.bottom_before_date + output.Date() + " ";
+  date_after_ = " " + border + glyphs.date_tab_end;
+  plain_date_before_ = glyphs.bottom_before_date + " ";
+  plain_date_after_ = " " + glyphs.date_tab_end;
+  rules_ = Repeated(glyphs.rule, static_cast<int>(kDateCut));
+  corner_ = glyphs.corner + reset;
+  plain_corner_ = glyphs.corner;
+}
+
+void TitleBoxes::Write(OutputSet& output, const PlacedLine& title_field,
+                       std::string_view date) const {
+  output.WriteRow(top_, plain_top_);
+
+  output.AppendAnsi(title_before_);
+  output.AnsiRow().Append(title_field);
+  output.AppendAnsi(title_after_);
+  output.AppendPlain(plain_title_before_);
+  output.PlainRow().Append(title_field);
+  output.AppendPlain(plain_title_after_);
+  output.EndRow();
 
   date = CutTo(date, kDateCut);
   if (date.empty()) {
-    output.WriteRow(border + glyphs.bottom + std::string(kRowReset), glyphs.bottom);
+    output.WriteRow(bottom_, plain_bottom_);
   } else {
-    const std::string rest =
-        Repeated(glyphs.rule, static_cast<int>(kDateCut - date.size())) + glyphs.corner;
-    const std::string shown_date = " " + std::string(date) + " ";
-    output.WriteRow(border + glyphs.bottom_before_date + output.Date() + shown_date + border +
-                        glyphs.date_tab_end + rest + std::string(kRowReset),
-                    glyphs.bottom_before_date + shown_date + glyphs.date_tab_end + rest);
+    const std::string_view rest = std::string_view(rules_).substr(0, kDateCut - date.size());
+    output.AppendAnsi(date_before_, date, date_after_, rest, corner_);
+    output.AppendPlain(plain_date_before_, date, plain_date_after_, rest, plain_corner_);
+    output.EndRow();
   }
   output.WriteRow("", "");
 }

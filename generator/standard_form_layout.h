@@ -11,15 +11,29 @@
 #include "generator/body_row.h"
 #include "generator/news_text_reader.h"
 #include "generator/output_set.h"
+#include "generator/placed_line.h"
 
 namespace bbs {
 
 // The 69-character title field: a first title cut to 75, centred in 75, its first 69 characters;
 // a later title cut to 62, centred in 69, brought to exactly 69.
-std::string MakeFormTitleField(std::string_view title, bool first_item);
-// Box top, title row, box bottom (with the date, cut to 18, when not empty) and an empty row.
-void WriteTitleBox(OutputSet& output, const NewsConfig& config, std::string_view title_field,
-                   std::string_view date);
+PlacedLine MakeFormTitleField(std::string_view title, bool first_item);
+
+// The title boxes, their fixed pieces put together once from the colour pairs and value 1.
+class TitleBoxes {
+ public:
+  TitleBoxes(const OutputSet& output, const NewsConfig& config);
+  // Box top, title row, box bottom (with the date, cut to 18, when not empty) and an empty row.
+  void Write(OutputSet& output, const PlacedLine& title_field, std::string_view date) const;
+
+ private:
+  std::string top_, plain_top_;
+  std::string title_before_, title_after_, plain_title_before_, plain_title_after_;
+  std::string bottom_, plain_bottom_;
+  std::string date_before_, date_after_, plain_date_before_, plain_date_after_;
+  std::string rules_;  // the most the rest of a dated bottom edge takes, before its corner
+  std::string corner_, plain_corner_;
+};
 // The body rows: the line centred in 69, rendered, five-column margins in the text colour. The
 // pieces around the line are put together once, from the colour pairs and value 6.
 class FormBodyRows {

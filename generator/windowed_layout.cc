@@ -15,7 +15,7 @@ namespace {
 class WindowedSteps : public LayoutSteps {
  public:
   WindowedSteps(const NewsConfig& config, OutputSet& output)
-      : config_(config), output_(output), body_rows_(output, config) {}
+      : output_(output), edges_(output, config), body_rows_(output, config) {}
 
   // The printer gets its one file header line here; later pages clear only the callers' screens.
   void TopOfBulletin(const TitleLine& first) override {
@@ -24,7 +24,7 @@ class WindowedSteps : public LayoutSteps {
   }
 
   // The date waits for the window's bottom edge.
-  void ItemHeading() override { WriteWindowTop(output_, config_, title_); }
+  void ItemHeading() override { edges_.WriteTop(output_, title_); }
 
   void BodyLine(std::string_view line) override { body_rows_.Write(output_, line); }
 
@@ -41,20 +41,21 @@ class WindowedSteps : public LayoutSteps {
   void EndOfBulletin() override { CloseWindow(/*leading_printer_blank=*/false); }
 
  private:
-  // The window's pieces cut the title and the date to what their tabs hold.
+  // The window's pieces cut the title and the date to what their tabs hold. The strings keep
+  // their room from item to item.
   void Prepare(const TitleLine& line) {
     title_ = line.title;
     date_ = line.date;
   }
 
   void CloseWindow(bool leading_printer_blank) {
-    WriteWindowBottom(output_, config_, date_, leading_printer_blank);
+    edges_.WriteBottom(output_, date_, leading_printer_blank);
     date_.clear();
-    WriteWindowPrompt(output_);
+    edges_.WritePrompt(output_);
   }
 
-  const NewsConfig& config_;
   OutputSet& output_;
+  const WindowEdges edges_;
   const WindowBodyRows body_rows_;
   std::string title_;
   std::string date_;

@@ -18,8 +18,31 @@ inline constexpr size_t kWindowTitleCut = 50;
 // The date tab of the bottom edge holds at most this much.
 inline constexpr size_t kWindowDateCut = 18;
 
-// The title row with the title tab (the title's first 50 characters), and the empty row under it.
-void WriteWindowTop(OutputSet& output, const NewsConfig& config, std::string_view title);
+// A window's edges and prompt, their fixed pieces put together once from the colour pairs and
+// value 1.
+class WindowEdges {
+ public:
+  WindowEdges(const OutputSet& output, const NewsConfig& config);
+  // The title row with the title tab (the title's first 50 characters), and the empty row
+  // under it.
+  void WriteTop(OutputSet& output, std::string_view title) const;
+  // The last inside row and the bottom edge, with the date's first 18 characters in a tab when
+  // the date is not empty. leading_printer_blank: the printer first gets an empty line (the
+  // window of an item that is not the last).
+  void WriteBottom(OutputSet& output, std::string_view date, bool leading_printer_blank) const;
+  // The prompt under the window's right end.
+  void WritePrompt(OutputSet& output) const;
+
+ private:
+  std::string top_before_, top_after_, plain_top_before_, plain_top_after_;
+  std::string edges_;  // the longest edge run of a tab
+  std::string inside_row_, last_inside_row_;
+  std::string bottom_, plain_bottom_;
+  std::string date_before_, date_after_, plain_date_before_, plain_date_after_;
+  std::string corner_;
+  std::string prompt_, plain_prompt_, printer_prompt_;
+};
+
 // The body rows: the line centred in a 69-column field, between the window's sides. The pieces
 // around the line are put together once, from the colour pairs and value 6.
 class WindowBodyRows {
@@ -31,13 +54,6 @@ class WindowBodyRows {
   BodyRowFrame frame_;
   CodeReplacements replacements_;
 };
-// The last inside row and the bottom edge, with the date's first 18 characters in a tab when the
-// date is not empty. leading_printer_blank: the printer first gets an empty line (the window of
-// an item that is not the last).
-void WriteWindowBottom(OutputSet& output, const NewsConfig& config, std::string_view date,
-                       bool leading_printer_blank);
-// The prompt under the window's right end.
-void WriteWindowPrompt(OutputSet& output);
 
 }  // namespace bbs
 

@@ -40,21 +40,72 @@ const WindowGlyphs& Glyphs() {
   return glyphs;
 }
 
-std::string Indented(std::string_view row) { return std::string(kPlainIndent) + std::string(row); }
-
 }  // namespace
 
-void WriteWindowTop(OutputSet& output, const NewsConfig& config, std::string_view title) {
+WindowEdges::WindowEdges(const OutputSet& output, const NewsConfig& config) {
+  const WindowGlyphs& g = Glyphs();
+  const std::string indent(kAnsiIndent);
+  const std::string plain_indent(kPlainIndent);
+  const std::string reset(kRowReset);
+  // The right part of the top edge stands on black; the row keeps that colour for the row under
+  // it.
+  top_before_ = indent + output.Border() + g.tab_left + output.Header() + " ";
+  top_after_ = " " + Sgr(config.borderFore() + ";40") + g.tab_right;
+  plain_top_before_ = plain_indent + g.tab_left + " ";
+  plain_top_after_ = " " + g.tab_right;
+  edges_ = Repeated(g.edge, kTitleEdgeRun);
+  // The row under the title row keeps the colour the top edge ended with.
+  inside_row_ = indent + g.ansi_sides;
+  // The indent comes before the colour in the bottom rows, unlike in the body rows.
+  last_inside_row_ = indent + output.Border() + g.ansi_sides;
+  bottom_ = indent + output.Border() + g.dateless_bottom + reset;
+  plain_bottom_ = plain_indent + g.dateless_bottom;
+  date_before_ = indent + output.Border() + g.date_tab_left + output.Date() + " ";
+  date_after_ = " " + output.Border() + g.tab_right;
+  plain_date_before_ = plain_indent + g.date_tab_left + " ";
+  plain_date_after_ = " " + g.tab_right;
+  corner_ = g.bottom_right + reset;
+  prompt_ = "\x1B[49C" + std::string(kRedPromptLeadIn) + "Press [ENTER] to continue: \x03\x01" +
+            reset;
+  plain_prompt_ = std::string(43, ' ') + "Press [ENTER] to continue: \x03\x01";
+  printer_prompt_ = std::string(46, ' ') + "Press [ENTER] to continue:";
+}
+
+void WindowEdges::WriteTop(OutputSet& output, std::string_view title) const {
   const WindowGlyphs& g = Glyphs();
   title = CutTo(title, kWindowTitleCut);
-  const std::string edge_run = Repeated(g.edge, kTitleEdgeRun - static_cast<int>(title.size()));
-  const std::string title_text = " " + std::string(title) + " ";
-  // The right part of the edge stands on black; the row keeps that colour for the row under it.
-  output.WriteRow(std::string(kAnsiIndent) + output.Border() + g.tab_left + output.Header() +
-                      title_text + Sgr(config.borderFore() + ";40") + g.tab_right + edge_run +
-                      g.top_right,
-                  Indented(g.tab_left + title_text + g.tab_right + edge_run + g.top_right));
-  output.WriteRow(std::string(kAnsiIndent) + g.ansi_sides, g.plain_inside_row);
+  const std::string_view edge_run =
+      std::string_view(edges_).substr(0, static_cast<size_t>(kTitleEdgeRun) - title.size());
+  output.AppendAnsi(top_before_, title, top_after_, edge_run, g.top_right);
+  output.AppendPlain(plain_top_before_, title, plain_top_after_, edge_run, g.top_right);
+  output.EndRow();
+  output.WriteRow(inside_row_, g.plain_inside_row);
+}
+
+void WindowEdges::WriteBottom(OutputSet& output, std::string_view date,
+                              bool leading_printer_blank) const {
+  const WindowGlyphs& g = Glyphs();
+  if (leading_printer_blank) output.WritePrinter("");
+  output.WriteRow(last_inside_row_, g.plain_inside_row);
+  if (date.empty()) {
+    output.WriteRow(bottom_, plain_bottom_);
+    return;
+  }
+  date = CutTo(date, kWindowDateCut);
+  const std::string_view edge_run =
+      std::string_view(edges_).substr(0, static_cast<size_t>(kDateEdgeRun) - date.size());
+  output.AppendAnsi(date_before_, date, date_after_, edge_run, corner_);
+  output.AppendPlain(plain_date_before_, date, plain_date_after_, edge_run, g.bottom_right);
+  output.EndRow();
+}
+
+void WindowEdges::WritePrompt(OutputSet& output) const {
+  output.WritePrinter("");
+  output.WritePrinter(printer_prompt_);
+  output.WriteAnsi("");
+  output.WritePlain("");
+  output.WriteAnsi(prompt_);
+  output.WritePlain(plain_prompt_);
 }
 
 WindowBodyRows::WindowBodyRows(const OutputSet& output, const NewsConfig& config)
@@ -72,36 +123,6 @@ void WindowBodyRows::Write(OutputSet& output, std::string_view body_line) const 
   // A field rounded down to 68 gets its missing column in front, so every row is as wide.
   if (field.size() == 68) ++field.left;
   WriteBodyRow(output, frame_, field, replacements_);
-}
-
-void WriteWindowBottom(OutputSet& output, const NewsConfig&, std::string_view date,
-                       bool leading_printer_blank) {
-  const WindowGlyphs& g = Glyphs();
-  if (leading_printer_blank) output.WritePrinter("");
-  // The indent comes before the colour here, unlike in the body rows.
-  const std::string ansi_start = std::string(kAnsiIndent) + output.Border();
-  output.WriteRow(ansi_start + g.ansi_sides, g.plain_inside_row);
-  if (date.empty()) {
-    output.WriteRow(ansi_start + g.dateless_bottom + std::string(kRowReset),
-                    Indented(g.dateless_bottom));
-    return;
-  }
-  date = CutTo(date, kWindowDateCut);
-  const std::string edge_run = Repeated(g.edge, kDateEdgeRun - static_cast<int>(date.size()));
-  const std::string date_text = " " + std::string(date) + " ";
-  output.WriteRow(ansi_start + g.date_tab_left + output.Date() + date_text + output.Border() +
-                      g.tab_right + edge_run + g.bottom_right + std::string(kRowReset),
-                  Indented(g.date_tab_left + date_text + g.tab_right + edge_run + g.bottom_right));
-}
-
-void WriteWindowPrompt(OutputSet& output) {
-  output.WritePrinter("");
-  output.WritePrinter(std::string(46, ' ') + "Press [ENTER] to continue:");
-  output.WriteAnsi("");
-  output.WritePlain("");
-  output.WriteAnsi("\x1B[49C" + std::string(kRedPromptLeadIn) +
-                   "Press [ENTER] to continue: \x03\x01" + std::string(kRowReset));
-  output.WritePlain(std::string(43, ' ') + "Press [ENTER] to continue: \x03\x01");
 }
 
 }  // namespace bbs

@@ -34,7 +34,9 @@ TEST(FitShadowedTabsTest, CutsTheDateByBothLengthsAndWidensShortTitles) {
   };
   for (const TabCase& c : cases) {
     const ShadowedTabs tabs = FitShadowedTabs(c.title, c.date);
-    EXPECT_EQ(tabs.title, c.expected_title) << c.what;
+    const std::string title = std::string(tabs.title.left, ' ') + std::string(tabs.title.text) +
+                              std::string(tabs.title.right, ' ');
+    EXPECT_EQ(title, c.expected_title) << c.what;
     EXPECT_EQ(tabs.date, c.expected_date) << c.what;
   }
 }
