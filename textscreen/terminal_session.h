@@ -8,7 +8,8 @@
 // default course. Signals are process-wide, so there is at most one session at a time.
 //
 // With watch_resize, SIGWINCH is blocked except during the waits that use wait_mask(), so a
-// resize is noticed exactly while the program waits, never in the middle of drawing.
+// resize is noticed while the program waits or between two frames (TakeResize), never in the
+// middle of drawing.
 #ifndef TEXTSCREEN_TERMINAL_SESSION_H_
 #define TEXTSCREEN_TERMINAL_SESSION_H_
 
