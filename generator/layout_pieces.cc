@@ -1,17 +1,10 @@
 #include "generator/layout_pieces.h"
 
-#include "generator/news_text_reader.h"
 #include "textscreen/cp437.h"
 
 namespace bbs {
 
 std::string_view CutTo(std::string_view text, size_t n) { return text.substr(0, n); }
-
-std::string FitToWidth(std::string_view text, size_t width) {
-  std::string field(CutTo(text, width));
-  field.resize(width, ' ');
-  return field;
-}
 
 std::string Repeated(std::string_view glyph, int count) {
   std::string run;
@@ -31,10 +24,6 @@ std::string Sgr(std::string_view parameters) {
   sequence += parameters;
   sequence += 'm';
   return sequence;
-}
-
-std::string CutCenterFit69(std::string_view text, size_t cut) {
-  return FitToWidth(CenterText(CutTo(text, cut), 69), 69);
 }
 
 }  // namespace bbs

@@ -17,9 +17,6 @@ inline constexpr std::string_view kRedPromptLeadIn = "\x1B[1;31;40m";
 // The first n characters of text (all of it when shorter).
 std::string_view CutTo(std::string_view text, size_t n);
 
-// text filled with spaces on the right, or cut, to exactly width characters.
-std::string FitToWidth(std::string_view text, size_t width);
-
 // count copies of a CP437 text, usually one glyph; nothing for a count below 1.
 std::string Repeated(std::string_view glyph, int count);
 
@@ -28,10 +25,6 @@ std::string GlyphRun(std::string_view utf8_glyph, int count);
 
 // "\x1B[" + parameters + "m", the parameters inserted as they stand.
 std::string Sgr(std::string_view parameters);
-
-// The 69-column field of a sheet or window: text cut to cut characters, centred in 69, then
-// filled or cut to exactly 69.
-std::string CutCenterFit69(std::string_view text, size_t cut);
 
 }  // namespace bbs
 

@@ -11,6 +11,12 @@
 namespace bbs {
 namespace {
 
+// text filled with blanks on the right, or cut, to exactly width characters.
+std::string Fitted(std::string text, size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
 // Both forms of a placed line, written through the row interface.
 RenderedLine RenderPlaced(const PlacedLine& line) {
   const CodeReplacements replacements("44");
@@ -53,7 +59,7 @@ TEST(PlacedLine, RendersAsTheFieldItStandsFor) {
     } forms[] = {
         {centred, CenterText(text, 69)},
         {CutPlaced(centred, 69), std::string(CutTo(CenterText(text, 69), 69))},
-        {FitPlaced(centred, 69), FitToWidth(CenterText(text, 69), 69)},
+        {FitPlaced(centred, 69), Fitted(CenterText(text, 69), 69)},
         {CutPlaced(centred, 3), std::string(CutTo(CenterText(text, 69), 3))},
     };
     for (const auto& form : forms) {
