@@ -63,8 +63,13 @@ TerminalSession::TerminalSession(int in_fd, int out_fd, bool watch_resize)
   fatal.sa_handler = OnFatalSignal;
   fatal.sa_flags = SA_RESETHAND;
   sigemptyset(&fatal.sa_mask);
-  for (size_t i = 0; i < std::size(kFatalSignals); ++i)
-    sigaction(kFatalSignals[i], &fatal, &g_old_fatal[i]);
+  for (size_t i = 0; i < std::size(kFatalSignals); ++i) {
+    sigaction(kFatalSignals[i], nullptr, &g_old_fatal[i]);
+    // A signal the caller chose to ignore (nohup, a job run in the background) stays ignored:
+    // it would not have ended the program, so it has no terminal to give back.
+    if (g_old_fatal[i].sa_handler == SIG_IGN) continue;
+    sigaction(kFatalSignals[i], &fatal, nullptr);
+  }
 
   sigprocmask(SIG_SETMASK, nullptr, &saved_mask_);
   wait_mask_ = saved_mask_;

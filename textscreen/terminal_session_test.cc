@@ -204,3 +204,38 @@ TEST_F(PseudoTerminalTest, SignalsRestoreTheTerminalAndStillEndTheProgram) {
 
 }  // namespace
 }  // namespace bbs
+
+namespace bbs {
+namespace {
+
+// Started under nohup, a hangup must not end the program: an ignored signal stays ignored
+// while the session runs, and every handler is the caller's own again after it.
+TEST(TerminalSessionSignals, IgnoredSignalsStayIgnored) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  struct sigaction before_hup, before_term;
+  sigaction(SIGHUP, &ignore, &before_hup);
+  sigaction(SIGTERM, nullptr, &before_term);
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  {
+    TerminalSession session(fds[0], fds[1], false);
+    struct sigaction now;
+    sigaction(SIGHUP, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+    sigaction(SIGTERM, nullptr, &now);
+    EXPECT_NE(now.sa_handler, before_term.sa_handler);  // armed to give the terminal back
+    session.End();
+    sigaction(SIGHUP, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+    sigaction(SIGTERM, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, before_term.sa_handler);
+  }
+  close(fds[0]);
+  close(fds[1]);
+  sigaction(SIGHUP, &before_hup, nullptr);
+}
+
+}  // namespace
+}  // namespace bbs
