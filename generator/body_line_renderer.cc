@@ -39,46 +39,44 @@ class CodeStarts {
  private:
   static constexpr size_t kLocalWords = 2;
 
+  // Whole chunks first, then what is left: with SSE2 the last sixteen bytes, without those
+  // already looked at; otherwise byte by byte.
   void MarkCarets(std::string_view text) {
-    for (size_t w = 0; w < count_words_; ++w) {
-      const size_t end = std::min(text.size(), (w + 1) * 64);
-      uint64_t carets = 0;
-      for (size_t base = w * 64; base < end; base += kChunk)
-        carets |= CaretsOfChunk(text, base) << (base % 64);
-      words_[w] = carets;
+    std::fill(words_, words_ + count_words_, 0);
+    const size_t size = text.size();
+    size_t base = 0;
+    for (; base + kChunk <= size; base += kChunk)
+      words_[base / 64] |= CaretsOfChunk(text.data() + base) << (base % 64);
+    if (base == size) return;
+    uint64_t rest;
+    if (size >= kChunk) {
+      rest = CaretsOfChunk(text.data() + size - kChunk) >> (kChunk - (size - base));
+    } else {
+      rest = 0;
+      for (size_t i = base; i < size; ++i)
+        if (text[i] == '^') rest |= uint64_t{1} << (i - base);
     }
+    words_[base / 64] |= rest << (base % 64);
   }
 
 #if defined(__SSE2__)
   static constexpr size_t kChunk = 16;
 
-  // Bit k marks a caret at byte base + k, for the (up to) sixteen bytes from base: one compare
-  // of all sixteen.
-  static uint64_t CaretsOfChunk(std::string_view text, size_t base) {
-    const size_t rest = text.size() - base;
-    if (rest < kChunk && text.size() < kChunk) return CaretsByByte(text, base);
-    // The last chunk is the last sixteen bytes, without those already looked at.
-    const size_t from = rest >= kChunk ? base : text.size() - kChunk;
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
-    const unsigned mask =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('^'))));
-    return uint64_t{mask} >> (base - from);
+  // Bit k marks a caret at byte k of the sixteen from bytes: one compare of all sixteen.
+  static uint64_t CaretsOfChunk(const char* bytes) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('^'))));
   }
 #else
   static constexpr size_t kChunk = 8;
 
-  static uint64_t CaretsOfChunk(std::string_view text, size_t base) {
-    return CaretsByByte(text, base);
-  }
-#endif
-
-  static uint64_t CaretsByByte(std::string_view text, size_t base) {
+  static uint64_t CaretsOfChunk(const char* bytes) {
     uint64_t carets = 0;
-    const size_t end = std::min(text.size(), base + kChunk);
-    for (size_t i = base; i < end; ++i)
-      if (text[i] == '^') carets |= uint64_t{1} << (i - base);
+    for (size_t i = 0; i < kChunk; ++i)
+      if (bytes[i] == '^') carets |= uint64_t{1} << i;
     return carets;
   }
+#endif
 
   void KeepCodeStarts() {
     bool first_taken = false;  // the first byte of a word is the code character of a caret before
@@ -135,6 +133,15 @@ RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& repl
   const size_t length = text.size();
   const CodeStarts starts(text);
   const size_t codes = starts.count();
+  if (codes == 0) {
+    // Most lines: both forms are the field itself.
+    char* const begin = ansi;
+    ansi = PutSpaces(ansi, line.left);
+    ansi = PutBytes(ansi, text);
+    ansi = PutSpaces(ansi, line.right);
+    plain = PutBytes(plain, begin, static_cast<size_t>(ansi - begin));
+    return RenderedEnds{ansi, plain};
+  }
   // The added blanks come first, so each form is written in one pass from left to right.
   ansi = PutSpaces(ansi, codes + line.left);
   plain = PutSpaces(plain, codes + line.left);

@@ -14,9 +14,8 @@ void WriteBodyRow(OutputSet& output, const BodyRowFrame& frame, const PlacedLine
   ansi = PutBytes(ansi, frame.ansi_before);
   plain = PutBytes(plain, frame.plain_before);
   const RenderedEnds ends = RenderBodyLine(line, replacements, ansi, plain);
-  ansi_row.Commit(PutBytes(ends.ansi, frame.ansi_after));
-  plain_row.Commit(PutBytes(ends.plain, frame.plain_after));
-  output.EndRow();
+  ansi_row.EndLineAt(PutBytes(ends.ansi, frame.ansi_after));
+  output.WritePrinter(plain_row.EndLineAt(PutBytes(ends.plain, frame.plain_after)));
 }
 
 }  // namespace bbs

@@ -20,7 +20,7 @@ namespace bbs {
 
 class RowBlock {
  public:
-  static constexpr size_t kBlockSize = 512 * 1024;
+  static constexpr size_t kBlockSize = 1024 * 1024;
 
   explicit RowBlock(std::unique_ptr<OutputFile> file);
   // Hands over what is gathered, ignoring a failure: nobody is left to hear of it.
@@ -45,13 +45,20 @@ class RowBlock {
     std::memset(end_, ' ', count);
     end_ += count;
   }
-  // Room for size more bytes in the line in hand: where to write them. Commit takes what was
-  // written there, up to the end given, into the line.
+  // Room for size more bytes in the line in hand and its CR LF: where to write them.
+  // EndLineAt takes what was written there, up to the end given, as the rest of the line and
+  // ends it; it gives the line as EndLine does.
   char* Reserve(size_t size) {
-    if (size > Room()) MakeRoom(size);
+    if (size + 2 > Room()) MakeRoom(size + 2);
     return end_;
   }
-  void Commit(char* end) { end_ = end; }
+  std::string_view EndLineAt(char* end) {
+    const std::string_view line(line_, static_cast<size_t>(end - line_));
+    end[0] = '\r';
+    end[1] = '\n';
+    end_ = line_ = end + 2;
+    return line;
+  }
 
   // Ends the line in hand with CR LF. Gives the line without its CR LF, valid until the next
   // piece is appended.

@@ -15,10 +15,16 @@ namespace bbs {
 // size bytes from source at out; gives the end of the copy.
 inline char* PutBytes(char* out, const char* source, size_t size) {
   if (size >= 16) {
-    if (size > 64) {
+    if (size > 128) {
       std::memcpy(out, source, size);
+    } else if (size > 64) {
+      std::memcpy(out, source, 64);
+      std::memcpy(out + size - 64, source + size - 64, 64);
+    } else if (size > 32) {
+      std::memcpy(out, source, 32);
+      std::memcpy(out + size - 32, source + size - 32, 32);
     } else {
-      for (size_t i = 0; i + 16 < size; i += 16) std::memcpy(out + i, source + i, 16);
+      std::memcpy(out, source, 16);
       std::memcpy(out + size - 16, source + size - 16, 16);
     }
   } else if (size >= 8) {

@@ -72,7 +72,8 @@ TEST(RowBlock, FileKeepsABeginningOfTheRows) {
     {
       RowBlock block(std::make_unique<FailingFile>(bytes, good_writes));
       try {
-        for (int i = 0; i < 2000; ++i) {
+        // Rows for four blocks and a half, so that several hand-overs happen.
+        for (size_t i = 0; i < 9 * RowBlock::kBlockSize / 2 / row.size(); ++i) {
           block.Append(row);
           block.EndLine();
           written += row + "\r\n";
