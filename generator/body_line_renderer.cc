@@ -121,12 +121,6 @@ CodeReplacements::CodeReplacements(std::string_view text_background) {
   starts_[256] = texts_.size();
 }
 
-size_t RenderedBound(const PlacedLine& line, const CodeReplacements& replacements) {
-  // A code takes at least one character of the text and gives its replacement and a blank at
-  // each end.
-  return line.left + line.right + line.text.size() * (replacements.longest() + 2);
-}
-
 RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& replacements,
                             char* ansi, char* plain) {
   const std::string_view text = line.text;

@@ -51,7 +51,11 @@ struct RenderedEnds {
   char* ansi;
   char* plain;
 };
-size_t RenderedBound(const PlacedLine& line, const CodeReplacements& replacements);
+inline size_t RenderedBound(const PlacedLine& line, const CodeReplacements& replacements) {
+  // A code takes at least one character of the text and gives its replacement and a blank at
+  // each end.
+  return line.left + line.right + line.text.size() * (replacements.longest() + 2);
+}
 RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& replacements,
                             char* ansi, char* plain);
 

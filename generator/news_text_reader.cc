@@ -189,14 +189,7 @@ const BodyLine& NewsTextReader::ReadBodyLine() {
   return line;
 }
 
-size_t CenterPad(size_t length, int width) {
-  const long difference = static_cast<long>(width) - static_cast<long>(length);
-  // Half of the difference, a half going to the even neighbour.
-  long p = difference >= 0 ? difference / 2 : -((-difference + 1) / 2);  // the floor
-  if (difference % 2 != 0 && p % 2 != 0) ++p;
-  if (p < 0) throw RunError(kIllegalFunctionCall);
-  return static_cast<size_t>(p);
-}
+void RaiseIllegalCentring() { throw RunError(kIllegalFunctionCall); }
 
 std::string CenterText(std::string_view text, int width) {
   const size_t pad = CenterPad(text.size(), width);

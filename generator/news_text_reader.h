@@ -71,11 +71,21 @@ class NewsTextReader {
   std::string straddling_;  // a body line that runs across two blocks
 };
 
+// Raises RunError(kIllegalFunctionCall): a text too long to be centred.
+[[noreturn]] void RaiseIllegalCentring();
+
 // p = (width - length) / 2 rounded half to even; p spaces, the text, p spaces. A negative p
 // raises RunError(kIllegalFunctionCall).
 std::string CenterText(std::string_view text, int width);
 // The p of CenterText: the blanks on each side of a text of length characters.
-size_t CenterPad(size_t length, int width);
+inline size_t CenterPad(size_t length, int width) {
+  const long difference = static_cast<long>(width) - static_cast<long>(length);
+  // Half of the difference, a half going to the even neighbour.
+  long p = difference >= 0 ? difference / 2 : -((-difference + 1) / 2);  // the floor
+  if (difference % 2 != 0 && p % 2 != 0) ++p;
+  if (p < 0) RaiseIllegalCentring();
+  return static_cast<size_t>(p);
+}
 
 }  // namespace bbs
 
