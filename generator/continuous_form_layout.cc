@@ -45,7 +45,7 @@ const SheetGlyphs& Glyphs() {
 class ContinuousFormSteps : public LayoutSteps {
  public:
   ContinuousFormSteps(const NewsConfig& config, OutputSet& output)
-      : config_(config), output_(output), glyphs_(Glyphs()), replacements_(config.textBack()) {
+      : output_(output), glyphs_(Glyphs()), replacements_(config.textBack()) {
     const std::string& border = output.Border();
     strip_ = border + glyphs_.strip;
     heading_end_ = strip_ + std::string(kRowReset);
@@ -144,7 +144,6 @@ class ContinuousFormSteps : public LayoutSteps {
     output_.EndPlainRow();
   }
 
-  const NewsConfig& config_;
   OutputSet& output_;
   const SheetGlyphs& glyphs_;
   std::string strip_;            // Border + left or right strip
