@@ -40,23 +40,31 @@ class CodeStarts {
   static constexpr size_t kLocalWords = 2;
 
   // Whole chunks first, then what is left: with SSE2 the last sixteen bytes, without those
-  // already looked at; otherwise byte by byte.
+  // already looked at; otherwise byte by byte. Each word of the map is gathered in a register
+  // and stored once.
   void MarkCarets(std::string_view text) {
-    std::fill(words_, words_ + count_words_, 0);
     const size_t size = text.size();
     size_t base = 0;
-    for (; base + kChunk <= size; base += kChunk)
-      words_[base / 64] |= CaretsOfChunk(text.data() + base) << (base % 64);
-    if (base == size) return;
-    uint64_t rest;
-    if (size >= kChunk) {
-      rest = CaretsOfChunk(text.data() + size - kChunk) >> (kChunk - (size - base));
-    } else {
-      rest = 0;
-      for (size_t i = base; i < size; ++i)
-        if (text[i] == '^') rest |= uint64_t{1} << (i - base);
+    for (size_t w = 0; w < count_words_; ++w) {
+      const size_t word_end = std::min(size, base + 64);
+      uint64_t carets = 0;
+      for (; base + kChunk <= word_end; base += kChunk)
+        carets |= CaretsOfChunk(text.data() + base) << (base % 64);
+      if (base < word_end) carets |= CaretsOfRest(text, base) << (base % 64);
+      base = word_end;
+      words_[w] = carets;
     }
-    words_[base / 64] |= rest << (base % 64);
+  }
+
+  // The carets of the bytes from base to the end, fewer than a chunk.
+  static uint64_t CaretsOfRest(std::string_view text, size_t base) {
+    const size_t size = text.size();
+    if (size >= kChunk)
+      return CaretsOfChunk(text.data() + size - kChunk) >> (kChunk - (size - base));
+    uint64_t carets = 0;
+    for (size_t i = base; i < size; ++i)
+      if (text[i] == '^') carets |= uint64_t{1} << (i - base);
+    return carets;
   }
 
 #if defined(__SSE2__)
