@@ -11,7 +11,7 @@
 #   --big    also run every layout once on a 640 MiB NEWS.TXT (needs about 8 GB of free disk)
 #            and compare its peak memory with the 64 MiB run
 #   --micro  also run the microbenchmarks (generator_bench)
-#   --repeats  runs of each program on the 64 MiB text, the best one counted (default 5)
+#   --repeats  rounds of runs on the 64 MiB text, the best one counted (default 5)
 #   --build  the build directory (default build-bench)
 set -euo pipefail
 
@@ -80,36 +80,38 @@ run_cat() {
   rm -f "$work/cat.ANS" "$work/cat.ASC"
 }
 
-# The table for one NEWS.TXT; repeats runs of each program, keeping the best times. Leaves
+# The table for one NEWS.TXT. Each round runs every layout once and cat right after it, so
+# that other work on the machine falls on both alike; the best of the rounds counts. Leaves
 # rss_of[mode]. CPU seconds (user + system) are at 10 ms resolution but less disturbed by other
-# work on the machine than wall-clock times.
+# work than wall-clock times.
 declare -A rss_of
 measure() {
-  local repeats=$1 input_bytes
+  local rounds=$1 input_bytes mode
+  local -A best best_cpu best_cat best_cat_cpu rss output_bytes
   input_bytes=$(size_of "$work/NEWS.TXT")
+  for ((round = 0; round < rounds; round++)); do
+    for mode in 1 2 3 4 5; do
+      run_bravik "$mode"
+      best[$mode]=$(min "${best[$mode]:-}" "$run_time")
+      best_cpu[$mode]=$(min "${best_cpu[$mode]:-}" "$run_cpu")
+      ((run_rss > ${rss[$mode]:-0})) && rss[$mode]=$run_rss
+      run_cat
+      best_cat[$mode]=$(min "${best_cat[$mode]:-}" "$cat_time")
+      best_cat_cpu[$mode]=$(min "${best_cat_cpu[$mode]:-}" "$cat_cpu")
+      output_bytes[$mode]=$(size_of "$work/NEWS.ANS" "$work/NEWS.ASC")
+      rm -f "$work/NEWS.ANS" "$work/NEWS.ASC"
+    done
+  done
   printf '%-6s %9s %8s %8s %8s %9s %8s %7s %8s %7s\n' layout "bravik s" "in MB/s" "out MB/s" \
     "RSS KiB" "cat s" ratio "cpu s" "cat cpu" ratio
   for mode in 1 2 3 4 5; do
-    local best="" best_cpu="" best_cat="" best_cat_cpu="" rss=0 output_bytes
-    for ((i = 0; i < repeats; i++)); do
-      run_bravik "$mode"
-      best=$(min "$best" "$run_time")
-      best_cpu=$(min "$best_cpu" "$run_cpu")
-      ((run_rss > rss)) && rss=$run_rss
-    done
-    for ((i = 0; i < repeats; i++)); do
-      run_cat
-      best_cat=$(min "$best_cat" "$cat_time")
-      best_cat_cpu=$(min "$best_cat_cpu" "$cat_cpu")
-    done
-    output_bytes=$(size_of "$work/NEWS.ANS" "$work/NEWS.ASC")
-    rss_of[$mode]=$rss
-    awk -v m="/$mode" -v t="$best" -v c="$best_cat" -v i="$input_bytes" -v o="$output_bytes" \
-      -v r="$rss" -v u="$best_cpu" -v cu="$best_cat_cpu" \
+    rss_of[$mode]=${rss[$mode]}
+    awk -v m="/$mode" -v t="${best[$mode]}" -v c="${best_cat[$mode]}" -v i="$input_bytes" \
+      -v o="${output_bytes[$mode]}" -v r="${rss[$mode]}" -v u="${best_cpu[$mode]}" \
+      -v cu="${best_cat_cpu[$mode]}" \
       'BEGIN { printf "%-6s %9.3f %8.0f %8.0f %8d %9.3f %8.2f %7.2f %8.2f %7s\n",
                       m, t, i / t / 1e6, o / t / 1e6, r, c, t / c, u, cu,
                       (cu > 0 ? sprintf("%.2f", u / cu) : "-") }'
-    rm -f "$work/NEWS.ANS" "$work/NEWS.ASC"
   done
 }
 
@@ -118,7 +120,7 @@ echo "File system of $build: $(df -T "$bin" | awk 'NR == 2 { print $2 }')"
 echo
 
 "$bin/make_news_text" $((64 << 20)) > "$work/NEWS.TXT"
-echo "NEWS.TXT of $(size_of "$work/NEWS.TXT") bytes; best of $repeats runs each"
+echo "NEWS.TXT of $(size_of "$work/NEWS.TXT") bytes; best of $repeats rounds"
 measure "$repeats"
 declare -A rss_64
 for mode in 1 2 3 4 5; do rss_64[$mode]=${rss_of[$mode]}; done
