@@ -48,23 +48,24 @@ uint64_t MarkControlBytes(uint64_t word, bool splitting) {
 }
 
 // The first byte of [p, end) that stops the scan, or end. Lines are long and stops rare, so
-// the text is looked at sixteen bytes at a time where SSE2 compares them all at once, then eight
-// at a time; a word's first candidate is found without a test per byte (a control byte that is
-// no stop, such as a tab, sends the scan on after it).
+// the text is looked at sixteen bytes at a time where SSE2 tests them all at once, then eight at
+// a time; the first candidate is found without a test per byte (a control byte that is no stop,
+// such as a tab, sends the scan on after it).
 const char* FindStop(const char* p, const char* end, const bool* stops, bool splitting) {
 #if defined(__SSE2__)
-  const __m128i carriage_return = _mm_set1_epi8('\r');
-  const __m128i line_feed = _mm_set1_epi8('\n');
-  const __m128i end_of_text = _mm_set1_epi8(kEndOfText);
+  // Every stop but "|" is a control byte: a byte below 0x20 is one that the unsigned minimum
+  // with 0x1F leaves as it is. A control byte that is no stop sends the scan on after it.
+  const __m128i highest_control = _mm_set1_epi8(0x1F);
   const __m128i bar = _mm_set1_epi8('|');
   while (end - p >= 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, carriage_return),
-                                _mm_cmpeq_epi8(bytes, line_feed));
-    hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, end_of_text));
+    __m128i hits = _mm_cmpeq_epi8(_mm_min_epu8(bytes, highest_control), bytes);
     if (splitting) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, bar));
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
-    if (mask != 0) return p + std::countr_zero(mask);
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+    for (; mask != 0; mask &= mask - 1) {
+      const char* candidate = p + std::countr_zero(mask);
+      if (stops[static_cast<unsigned char>(*candidate)]) return candidate;
+    }
     p += 16;
   }
 #endif
