@@ -102,9 +102,14 @@ void MakeNewsText(long long size, uint64_t seed, Sink&& sink) {
     block += "\r\n";
   };
   for (long long item = 1; made + static_cast<long long>(block.size()) < size; ++item) {
-    std::string title =
-        "News " + std::to_string(item) + ": " + Words(random, 10 + random.Below(50), 0);
-    if (random.Percent(80)) title += "|" + Date(random);
+    std::string title = "News ";
+    title += std::to_string(item);
+    title += ": ";
+    title += Words(random, 10 + random.Below(50), 0);
+    if (random.Percent(80)) {
+      title += '|';
+      title += Date(random);
+    }
     line(title);
     // One item in twenty runs into the line limit; its 101st line becomes the next title line.
     const bool long_item = random.Percent(5);

@@ -118,7 +118,9 @@ class CodeStarts {
 }  // namespace
 
 CodeReplacements::CodeReplacements(std::string_view text_background) {
-  const std::string background = "\x1B[" + std::string(text_background) + "m";
+  std::string background = "\x1B[";
+  background += text_background;
+  background += 'm';
   for (int c = 0; c < 256; ++c) {
     const char code[2] = {'^', static_cast<char>(c)};
     starts_[c] = texts_.size();

@@ -50,7 +50,9 @@ WindowEdges::WindowEdges(const OutputSet& output, const NewsConfig& config) {
   // The right part of the top edge stands on black; the row keeps that colour for the row under
   // it.
   top_before_ = indent + output.Border() + g.tab_left + output.Header() + " ";
-  top_after_ = " " + Sgr(config.borderFore() + ";40") + g.tab_right;
+  top_after_ = " ";
+  top_after_ += Sgr(config.borderFore() + ";40");
+  top_after_ += g.tab_right;
   plain_top_before_ = plain_indent + g.tab_left + " ";
   plain_top_after_ = " " + g.tab_right;
   edges_ = Repeated(g.edge, kTitleEdgeRun);
@@ -65,8 +67,8 @@ WindowEdges::WindowEdges(const OutputSet& output, const NewsConfig& config) {
   plain_date_before_ = plain_indent + g.date_tab_left + " ";
   plain_date_after_ = " " + g.tab_right;
   corner_ = g.bottom_right + reset;
-  prompt_ = "\x1B[49C" + std::string(kRedPromptLeadIn) + "Press [ENTER] to continue: \x03\x01" +
-            reset;
+  prompt_ = std::string("\x1B[49C") + std::string(kRedPromptLeadIn) +
+            "Press [ENTER] to continue: \x03\x01" + reset;
   plain_prompt_ = std::string(43, ' ') + "Press [ENTER] to continue: \x03\x01";
   printer_prompt_ = std::string(46, ' ') + "Press [ENTER] to continue:";
 }
