@@ -154,11 +154,12 @@ void NewsTextReader::ReadLine(std::string& first, size_t first_keep, std::string
   }
 }
 
-TitleLine NewsTextReader::ReadTitleLine() {
+const TitleLine& NewsTextReader::ReadTitleLine() {
   if (AtEnd()) throw RunError(kInputPastEnd);
-  TitleLine line;
-  ReadLine(line.title, kTitleKeep, &line.date, kDateKeep);
-  return line;
+  title_.title.clear();
+  title_.date.clear();
+  ReadLine(title_.title, kTitleKeep, &title_.date, kDateKeep);
+  return title_;
 }
 
 const BodyLine& NewsTextReader::ReadBodyLine() {

@@ -45,8 +45,9 @@ class NewsTextReader {
     if (pos_ < length_ && buffer_[pos_] != kEndOfText) return false;
     return AtEndOfBlock();
   }
-  // Raises RunError(kInputPastEnd) when called at the end of the text.
-  TitleLine ReadTitleLine();
+  // Raises RunError(kInputPastEnd) when called at the end of the text. The line stays valid
+  // until the next title line is read: its strings keep their room from item to item.
+  const TitleLine& ReadTitleLine();
   // The text stays valid until the reader is next used (AtEnd included): it lies in the
   // reader's block, or for a line that runs across two blocks in a line buffer of the reader,
   // so reading a body line copies and allocates nothing.
@@ -67,6 +68,7 @@ class NewsTextReader {
   size_t pos_ = 0;
   size_t length_ = 0;
   bool ended_ = false;  // the file gave no more bytes, or a 0x1A byte was met
+  TitleLine title_;
   BodyLine body_;
   std::string straddling_;  // a body line that runs across two blocks
 };
