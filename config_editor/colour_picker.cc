@@ -13,7 +13,13 @@ constexpr const char* kSample = "           COLOR SAMPLE            ";
 
 // A number between two blanks, so that a shorter number printed over a longer one leaves only
 // blanks behind.
-std::string NumberField(int number) { return " " + std::to_string(number) + " "; }
+std::string NumberField(int number) {
+  // Built by appending: GCC 12 at -O3 misreads " " + temporary as an overlapping copy.
+  std::string field = " ";
+  field += std::to_string(number);
+  field += ' ';
+  return field;
+}
 
 void DrawKeyLine(TextScreen& screen, int row, const char* sign_utf8, const char* text) {
   screen.SetColor(7, 4);
