@@ -1,6 +1,6 @@
 # Two commands matter: `make example` builds the programs and makes a bulletin from the shipped
 # example; `make test` builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test. `make bench` times bravik against cat (bench/run.sh; see bench/RESULTS.md).
+# runs every test. `make bench` times bravik against cat (bench/run.sh; figures in the README).
 # `make fuzz` builds the libFuzzer targets with clang and runs each from its seed corpus for
 # FUZZ_SECONDS (fuzz/run.sh).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
