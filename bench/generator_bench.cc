@@ -17,25 +17,10 @@
 #include "generator/news_text_reader.h"
 #include "generator/output_set.h"
 #include "generator/standard_form_layout.h"
+#include "textscreen/memory_input_file.h"
 
 namespace bbs {
 namespace {
-
-// The text, handed out in reads as a disk file would.
-class MemoryInputFile : public InputFile {
- public:
-  explicit MemoryInputFile(const std::string& text) : text_(text) {}
-  size_t Read(char* buffer, size_t size) override {
-    const size_t n = std::min(size, text_.size() - pos_);
-    std::memcpy(buffer, text_.data() + pos_, n);
-    pos_ += n;
-    return n;
-  }
-
- private:
-  const std::string& text_;
-  size_t pos_ = 0;
-};
 
 // Keeps only the count of bytes written, so the layouts are timed without the disk.
 class CountingOutputFile : public OutputFile {
@@ -89,7 +74,7 @@ BENCHMARK(BM_CenterText);
 void BM_NewsTextReader(benchmark::State& state) {
   const std::string& text = SampleNewsText();
   for (auto _ : state) {
-    NewsTextReader reader(std::make_unique<MemoryInputFile>(text));
+    NewsTextReader reader(MemoryInputFile::Over(text));
     size_t lines = 0;
     reader.ReadTitleLine();
     while (!reader.AtEnd()) {
@@ -123,7 +108,7 @@ void BM_Layout(benchmark::State& state) {
   const LayoutFunction layout = LayoutFor(static_cast<OutputMode>(state.range(0) - 1));
   size_t count = 0;
   for (auto _ : state) {
-    NewsTextReader reader(std::make_unique<MemoryInputFile>(text));
+    NewsTextReader reader(MemoryInputFile::Over(text));
     const TitleLine first = reader.ReadTitleLine();
     OutputSet output(std::make_unique<CountingOutputFile>(count),
                      std::make_unique<CountingOutputFile>(count), nullptr, config);

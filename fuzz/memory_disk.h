@@ -14,6 +14,7 @@
 
 #include "textscreen/error_codes.h"
 #include "textscreen/file_system.h"
+#include "textscreen/memory_input_file.h"
 
 namespace bbs {
 
@@ -36,7 +37,7 @@ class MemoryDisk : public FileSystem {
     if (found == files_.end()) {
       throw RunError(directories_.count(Parent(key)) ? kFileNotFound : kPathNotFound);
     }
-    return std::make_unique<Input>(found->second);
+    return std::make_unique<MemoryInputFile>(found->second);
   }
 
   std::unique_ptr<OutputFile> CreateOutput(const std::string&) override {
@@ -69,21 +70,6 @@ class MemoryDisk : public FileSystem {
   }
 
  private:
-  class Input : public InputFile {
-   public:
-    explicit Input(std::string content) : content_(std::move(content)) {}
-    size_t Read(char* buffer, size_t size) override {
-      const size_t n = std::min(size, content_.size() - pos_);
-      std::memcpy(buffer, content_.data() + pos_, n);
-      pos_ += n;
-      return n;
-    }
-
-   private:
-    std::string content_;
-    size_t pos_ = 0;
-  };
-
   // The whole upper-case path with backslashes and no trailing one; the root is "C:". A drive
   // other than C: raises 68.
   std::string Key(const std::string& path) const {

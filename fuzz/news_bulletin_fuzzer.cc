@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string text(input);
 
-  NewsTextReader reader(std::make_unique<FakeInputFile>(text, piece));
+  NewsTextReader reader(std::make_unique<MemoryInputFile>(text, piece));
   // The driver stops before opening the bulletin files when there is no first title line.
   if (reader.AtEnd()) return 0;
 

@@ -15,6 +15,7 @@
 
 #include "textscreen/error_codes.h"
 #include "textscreen/file_system.h"
+#include "textscreen/memory_input_file.h"
 
 namespace bbs {
 
@@ -32,7 +33,7 @@ class FakeFileSystem : public FileSystem {
     opened.push_back(path);
     auto found = files.find(path);
     if (found == files.end()) throw RunError(kFileNotFound);
-    return std::make_unique<Input>(found->second);
+    return std::make_unique<MemoryInputFile>(found->second);
   }
 
   std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override {
@@ -82,21 +83,6 @@ class FakeFileSystem : public FileSystem {
   }
 
  private:
-  class Input : public InputFile {
-   public:
-    explicit Input(std::string content) : content_(std::move(content)) {}
-    size_t Read(char* buffer, size_t size) override {
-      const size_t n = std::min(size, content_.size() - pos_);
-      std::memcpy(buffer, content_.data() + pos_, n);
-      pos_ += n;
-      return n;
-    }
-
-   private:
-    std::string content_;
-    size_t pos_ = 0;
-  };
-
   // Buffers everything and hands it over at Close or destruction, as a real file's buffer
   // reaches the disk only then.
   class Output : public OutputFile {

@@ -1,8 +1,7 @@
 // In-memory stand-ins for the files of a bulletin run, for tests that need no disk.
 //
-// FakeInputFile hands out its text in pieces of a chosen size, so a test can put a line end or
-// a 0x1A byte exactly on the edge of a read. FakeOutputFile and FakePrinter record what they
-// were given and can be told to fail.
+// FakeOutputFile and FakePrinter record what they were given and can be told to fail; the text
+// to read is a MemoryInputFile (textscreen/memory_input_file.h).
 #ifndef GENERATOR_TESTS_FAKE_FILES_H_
 #define GENERATOR_TESTS_FAKE_FILES_H_
 
@@ -14,31 +13,9 @@
 
 #include "textscreen/error_codes.h"
 #include "textscreen/file_system.h"
+#include "textscreen/memory_input_file.h"
 
 namespace bbs {
-
-class FakeInputFile : public InputFile {
- public:
-  explicit FakeInputFile(std::string text, size_t piece = 1 << 20)
-      : text_(std::move(text)), piece_(piece) {}
-
-  size_t Read(char* buffer, size_t size) override {
-    ++reads_;
-    size_t n = std::min({size, piece_, text_.size() - pos_});
-    std::memcpy(buffer, text_.data() + pos_, n);
-    pos_ += n;
-    return n;
-  }
-  // How far the reader has taken the text.
-  size_t consumed() const { return pos_; }
-  int reads() const { return reads_; }
-
- private:
-  std::string text_;
-  size_t piece_;
-  size_t pos_ = 0;
-  int reads_ = 0;
-};
 
 // A text made up on the fly: a line of `length` copies of `fill`, then `rest`. Holds nothing
 // of the long line, so a test can feed hundreds of megabytes.

@@ -31,7 +31,7 @@ class LineEnds : public testing::TestWithParam<LineCase> {};
 // every position of a line end.
 TEST_P(LineEnds, SplitIntoTheSameLinesWhateverTheReadSize) {
   for (size_t piece : {size_t{1}, size_t{7}, size_t{1} << 20}) {
-    NewsTextReader reader(std::make_unique<FakeInputFile>(GetParam().text, piece));
+    NewsTextReader reader(std::make_unique<MemoryInputFile>(GetParam().text, piece));
     EXPECT_EQ(ReadAllLines(reader), GetParam().lines) << "read size " << piece;
   }
 }
@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 TEST(NewsTextReader, NothingAfterTheEofByteIsRead) {
-  auto file = std::make_unique<FakeInputFile>("one\x1Ahidden\r\nmore\r\n", 1);
-  FakeInputFile& raw = *file;
+  auto file = std::make_unique<MemoryInputFile>("one\x1Ahidden\r\nmore\r\n", 1);
+  MemoryInputFile& raw = *file;
   NewsTextReader reader(std::move(file));
   EXPECT_EQ(reader.ReadBodyLine().text, "one");
   EXPECT_TRUE(reader.AtEnd());
@@ -77,8 +77,8 @@ TEST(NewsTextReader, NothingAfterTheEofByteIsRead) {
 }
 
 TEST(NewsTextReader, ReadsInLargeBlocks) {
-  auto file = std::make_unique<FakeInputFile>(std::string(100000, 'x') + "\r\nnext\r\n");
-  FakeInputFile& raw = *file;
+  auto file = std::make_unique<MemoryInputFile>(std::string(100000, 'x') + "\r\nnext\r\n");
+  MemoryInputFile& raw = *file;
   NewsTextReader reader(std::move(file));
   reader.ReadBodyLine();
   EXPECT_EQ(reader.ReadBodyLine().text, "next");
@@ -102,7 +102,7 @@ TEST(NewsTextReader, SplitsTitleLinesAtTheFirstBar) {
       {"", "", ""},
   };
   for (const TitleCase& c : cases) {
-    NewsTextReader reader(std::make_unique<FakeInputFile>(c.line + "\r\nbody\r\n"));
+    NewsTextReader reader(std::make_unique<MemoryInputFile>(c.line + "\r\nbody\r\n"));
     TitleLine line = reader.ReadTitleLine();
     EXPECT_EQ(line.title, c.title) << c.line;
     EXPECT_EQ(line.date, c.date) << c.line;
@@ -113,7 +113,7 @@ TEST(NewsTextReader, SplitsTitleLinesAtTheFirstBar) {
 TEST(NewsTextReader, LongTitleLineKeepsWhatALayoutCanShow) {
   std::string title(200, 'T');
   std::string date(150, 'D');
-  NewsTextReader reader(std::make_unique<FakeInputFile>(title + "|" + date + "\r\nbody\r\n"));
+  NewsTextReader reader(std::make_unique<MemoryInputFile>(title + "|" + date + "\r\nbody\r\n"));
   TitleLine line = reader.ReadTitleLine();
   EXPECT_EQ(line.title, title.substr(0, kTitleKeep));
   EXPECT_EQ(line.date, date.substr(0, kDateKeep));
@@ -123,7 +123,7 @@ TEST(NewsTextReader, LongTitleLineKeepsWhatALayoutCanShow) {
 TEST(NewsTextReader, TitleOf200CharactersWithoutDateIsReadToItsEnd) {
   std::string title;
   for (int i = 0; i < 20; ++i) title += "0123456789";
-  NewsTextReader reader(std::make_unique<FakeInputFile>(title + "\r\nbody"));
+  NewsTextReader reader(std::make_unique<MemoryInputFile>(title + "\r\nbody"));
   TitleLine line = reader.ReadTitleLine();
   EXPECT_EQ(line.title, title.substr(0, kTitleKeep));
   EXPECT_EQ(line.date, "");
@@ -169,7 +169,7 @@ TEST(NewsTextReader, BodyLinesAndSeparators) {
       {std::string(70, 'z'), false, std::string(70, 'z')},
   };
   for (const BodyCase& c : cases) {
-    NewsTextReader reader(std::make_unique<FakeInputFile>(c.line + "\r\nnext\r\n"));
+    NewsTextReader reader(std::make_unique<MemoryInputFile>(c.line + "\r\nnext\r\n"));
     BodyLine line = reader.ReadBodyLine();
     EXPECT_EQ(line.separator, c.separator) << c.line;
     EXPECT_EQ(line.text, c.text) << c.line;
@@ -181,7 +181,7 @@ TEST(NewsTextReader, ReadingPastTheEndIsInputPastEnd) {
   for (const char* text : {"",
                            "\x1A"
                            "after"}) {
-    NewsTextReader reader(std::make_unique<FakeInputFile>(text));
+    NewsTextReader reader(std::make_unique<MemoryInputFile>(text));
     try {
       reader.ReadTitleLine();
       FAIL() << "no error";

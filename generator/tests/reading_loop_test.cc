@@ -30,7 +30,7 @@ class RecordingSteps : public LayoutSteps {
 };
 
 std::string StepsFor(const std::string& text) {
-  NewsTextReader reader(std::make_unique<FakeInputFile>(text));
+  NewsTextReader reader(std::make_unique<MemoryInputFile>(text));
   TitleLine first = reader.ReadTitleLine();
   RecordingSteps steps;
   RunReadingLoop(reader, first, steps);
