@@ -95,7 +95,7 @@ void BM_FormBodyRow(benchmark::State& state) {
                    std::make_unique<CountingOutputFile>(count), nullptr, config);
   const FormBodyRows rows(output, config);
   for (auto _ : state) {
-    rows.Write(output, "^LUploads are checked once a week^G until then, please.");
+    rows.WriteFormBodyRow(output, "^LUploads are checked once a week^G until then, please.");
   }
   benchmark::DoNotOptimize(count);
 }

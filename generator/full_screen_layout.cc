@@ -13,7 +13,6 @@
 namespace bbs {
 namespace {
 
-constexpr size_t kDateCut = 18;
 constexpr std::string_view kPromptReset = "\x1B[0;37m";
 
 class FullScreenSteps : public LayoutSteps {
@@ -21,15 +20,17 @@ class FullScreenSteps : public LayoutSteps {
   FullScreenSteps(const NewsConfig& config, OutputSet& output)
       : output_(output), title_boxes_(output, config), body_rows_(output, config) {}
 
-  void TopOfBulletin(const TitleLine& first) override { Prepare(first, /*first_item=*/true); }
+  void TopOfBulletin(const TitleLine& first) override {
+    heading_.Prepare(first, /*first_item=*/true);
+  }
 
   void ItemHeading() override {
     output_.WriteFileHeader();
-    title_boxes_.Write(output_, title_field_, date_);
-    date_.clear();
+    title_boxes_.WriteTitleBox(output_, heading_.title_field(), heading_.date());
+    heading_.ClearDate();
   }
 
-  void BodyLine(std::string_view line) override { body_rows_.Write(output_, line); }
+  void BodyLine(std::string_view line) override { body_rows_.WriteFormBodyRow(output_, line); }
 
   // A page ended by the line limit runs on to the next page without a prompt.
   void EndOfItem(ItemEnd end) override {
@@ -37,7 +38,7 @@ class FullScreenSteps : public LayoutSteps {
   }
 
   void BetweenItems(const TitleLine& next) override {
-    Prepare(next, /*first_item=*/false);
+    heading_.Prepare(next, /*first_item=*/false);
     output_.WriteRow("", "");
   }
 
@@ -45,21 +46,12 @@ class FullScreenSteps : public LayoutSteps {
   void EndOfBulletin() override { WritePagePrompt(); }
 
  private:
-  // The strings keep their room from item to item.
-  void Prepare(const TitleLine& line, bool first_item) {
-    title_ = line.title;
-    title_field_ = MakeFormTitleField(title_, first_item);
-    date_ = CutTo(line.date, kDateCut);
-  }
-
   void WritePagePrompt() { output_.WritePromptBlock(kRedPromptLeadIn, kPromptReset); }
 
   OutputSet& output_;
   const TitleBoxes title_boxes_;
   const FormBodyRows body_rows_;
-  std::string title_;
-  PlacedLine title_field_;  // in title_
-  std::string date_;
+  FormHeading heading_;
 };
 
 }  // namespace

@@ -29,7 +29,7 @@ class ShadowedSteps : public LayoutSteps {
     date_.clear();
   }
 
-  void BodyLine(std::string_view line) override { body_rows_.Write(output_, line); }
+  void BodyLine(std::string_view line) override { body_rows_.WriteFormBodyRow(output_, line); }
 
   void EndOfItem(ItemEnd) override {}
 

@@ -37,43 +37,40 @@ class StandardFormSteps : public LayoutSteps {
       : output_(output), title_boxes_(output, config), body_rows_(output, config) {}
 
   void TopOfBulletin(const TitleLine& first) override {
-    Prepare(first, true);
+    heading_.Prepare(first, true);
     output_.WriteFileHeader();
   }
 
   void ItemHeading() override {
-    title_boxes_.Write(output_, title_field_, date_);
-    date_.clear();
+    title_boxes_.WriteTitleBox(output_, heading_.title_field(), heading_.date());
+    heading_.ClearDate();
   }
 
-  void BodyLine(std::string_view line) override { body_rows_.Write(output_, line); }
+  void BodyLine(std::string_view line) override { body_rows_.WriteFormBodyRow(output_, line); }
 
   void EndOfItem(ItemEnd) override {}
 
   void BetweenItems(const TitleLine& next) override {
-    Prepare(next, false);
+    heading_.Prepare(next, false);
     output_.WriteRow("", "");
   }
 
   void EndOfBulletin() override { output_.WritePromptBlock(kRedPromptLeadIn, kRowReset); }
 
  private:
-  // The strings keep their room from item to item.
-  void Prepare(const TitleLine& line, bool first_item) {
-    title_ = line.title;
-    title_field_ = MakeFormTitleField(title_, first_item);
-    date_ = CutTo(line.date, kDateCut);
-  }
-
   OutputSet& output_;
   const TitleBoxes title_boxes_;
   const FormBodyRows body_rows_;
-  std::string title_;
-  PlacedLine title_field_;  // in title_
-  std::string date_;
+  FormHeading heading_;
 };
 
 }  // namespace
+
+void FormHeading::Prepare(const TitleLine& line, bool first_item) {
+  title_ = line.title;
+  title_field_ = MakeFormTitleField(title_, first_item);
+  date_ = CutTo(line.date, kDateCut);
+}
 
 PlacedLine MakeFormTitleField(std::string_view title, bool first_item) {
   if (first_item) {
@@ -106,7 +103,7 @@ TitleBoxes::TitleBoxes(const OutputSet& output, const NewsConfig& config) {
   plain_corner_ = glyphs.corner;
 }
 
-void TitleBoxes::Write(OutputSet& output, const PlacedLine& title_field,
+void TitleBoxes::WriteTitleBox(OutputSet& output, const PlacedLine& title_field,
                        std::string_view date) const {
   output.WriteRow(top_, plain_top_);
 
@@ -141,7 +138,7 @@ FormBodyRows::FormBodyRows(const OutputSet& output, const NewsConfig& config)
   narrow_frame_.ansi_after = margin + " " + std::string(kRowReset);
 }
 
-void FormBodyRows::Write(OutputSet& output, std::string_view body_line) const {
+void FormBodyRows::WriteFormBodyRow(OutputSet& output, std::string_view body_line) const {
   const PlacedLine field =
       CutPlaced(CenterPlaced(body_line, static_cast<int>(kFieldWidth)), kFieldWidth);
   WriteBodyRow(output, field.size() == kFieldWidth - 1 ? narrow_frame_ : frame_, field,

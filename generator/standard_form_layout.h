@@ -19,12 +19,32 @@ namespace bbs {
 // a later title cut to 62, centred in 69, brought to exactly 69.
 PlacedLine MakeFormTitleField(std::string_view title, bool first_item);
 
+// The heading of the item in hand, as the form layouts show it: the title field and the date
+// cut to 18. Its strings keep their room from item to item.
+class FormHeading {
+ public:
+  FormHeading() = default;
+  FormHeading(const FormHeading&) = delete;  // the field points into the title held here
+  FormHeading& operator=(const FormHeading&) = delete;
+
+  void Prepare(const TitleLine& line, bool first_item);
+  const PlacedLine& title_field() const { return title_field_; }
+  const std::string& date() const { return date_; }
+  // Once shown, the date is gone; the next title line brings its own.
+  void ClearDate() { date_.clear(); }
+
+ private:
+  std::string title_;
+  PlacedLine title_field_;  // in title_
+  std::string date_;
+};
+
 // The title boxes, their fixed pieces put together once from the colour pairs and value 1.
 class TitleBoxes {
  public:
   TitleBoxes(const OutputSet& output, const NewsConfig& config);
   // Box top, title row, box bottom (with the date, cut to 18, when not empty) and an empty row.
-  void Write(OutputSet& output, const PlacedLine& title_field, std::string_view date) const;
+  void WriteTitleBox(OutputSet& output, const PlacedLine& title_field, std::string_view date) const;
 
  private:
   std::string top_, plain_top_;
@@ -39,7 +59,7 @@ class TitleBoxes {
 class FormBodyRows {
  public:
   FormBodyRows(const OutputSet& output, const NewsConfig& config);
-  void Write(OutputSet& output, std::string_view body_line) const;
+  void WriteFormBodyRow(OutputSet& output, std::string_view body_line) const;
 
  private:
   BodyRowFrame frame_;

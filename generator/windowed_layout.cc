@@ -24,9 +24,9 @@ class WindowedSteps : public LayoutSteps {
   }
 
   // The date waits for the window's bottom edge.
-  void ItemHeading() override { edges_.WriteTop(output_, title_); }
+  void ItemHeading() override { edges_.WriteWindowTop(output_, title_); }
 
-  void BodyLine(std::string_view line) override { body_rows_.Write(output_, line); }
+  void BodyLine(std::string_view line) override { body_rows_.WriteWindowBodyRow(output_, line); }
 
   void EndOfItem(ItemEnd) override {}
 
@@ -49,9 +49,9 @@ class WindowedSteps : public LayoutSteps {
   }
 
   void CloseWindow(bool leading_printer_blank) {
-    edges_.WriteBottom(output_, date_, leading_printer_blank);
+    edges_.WriteWindowBottom(output_, date_, leading_printer_blank);
     date_.clear();
-    edges_.WritePrompt(output_);
+    edges_.WriteWindowPrompt(output_);
   }
 
   OutputSet& output_;

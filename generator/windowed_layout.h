@@ -25,13 +25,14 @@ class WindowEdges {
   WindowEdges(const OutputSet& output, const NewsConfig& config);
   // The title row with the title tab (the title's first 50 characters), and the empty row
   // under it.
-  void WriteTop(OutputSet& output, std::string_view title) const;
+  void WriteWindowTop(OutputSet& output, std::string_view title) const;
   // The last inside row and the bottom edge, with the date's first 18 characters in a tab when
   // the date is not empty. leading_printer_blank: the printer first gets an empty line (the
   // window of an item that is not the last).
-  void WriteBottom(OutputSet& output, std::string_view date, bool leading_printer_blank) const;
+  void WriteWindowBottom(OutputSet& output, std::string_view date,
+                         bool leading_printer_blank) const;
   // The prompt under the window's right end.
-  void WritePrompt(OutputSet& output) const;
+  void WriteWindowPrompt(OutputSet& output) const;
 
  private:
   std::string top_before_, top_after_, plain_top_before_, plain_top_after_;
@@ -48,7 +49,7 @@ class WindowEdges {
 class WindowBodyRows {
  public:
   WindowBodyRows(const OutputSet& output, const NewsConfig& config);
-  void Write(OutputSet& output, std::string_view body_line) const;
+  void WriteWindowBodyRow(OutputSet& output, std::string_view body_line) const;
 
  private:
   BodyRowFrame frame_;

@@ -73,7 +73,7 @@ WindowEdges::WindowEdges(const OutputSet& output, const NewsConfig& config) {
   printer_prompt_ = std::string(46, ' ') + "Press [ENTER] to continue:";
 }
 
-void WindowEdges::WriteTop(OutputSet& output, std::string_view title) const {
+void WindowEdges::WriteWindowTop(OutputSet& output, std::string_view title) const {
   const WindowGlyphs& g = Glyphs();
   title = CutTo(title, kWindowTitleCut);
   const std::string_view edge_run =
@@ -84,7 +84,7 @@ void WindowEdges::WriteTop(OutputSet& output, std::string_view title) const {
   output.WriteRow(inside_row_, g.plain_inside_row);
 }
 
-void WindowEdges::WriteBottom(OutputSet& output, std::string_view date,
+void WindowEdges::WriteWindowBottom(OutputSet& output, std::string_view date,
                               bool leading_printer_blank) const {
   const WindowGlyphs& g = Glyphs();
   if (leading_printer_blank) output.WritePrinter("");
@@ -101,7 +101,7 @@ void WindowEdges::WriteBottom(OutputSet& output, std::string_view date,
   output.EndRow();
 }
 
-void WindowEdges::WritePrompt(OutputSet& output) const {
+void WindowEdges::WriteWindowPrompt(OutputSet& output) const {
   output.WritePrinter("");
   output.WritePrinter(printer_prompt_);
   output.WriteAnsi("");
@@ -120,7 +120,7 @@ WindowBodyRows::WindowBodyRows(const OutputSet& output, const NewsConfig& config
   frame_.plain_after = " " + g.side;
 }
 
-void WindowBodyRows::Write(OutputSet& output, std::string_view body_line) const {
+void WindowBodyRows::WriteWindowBodyRow(OutputSet& output, std::string_view body_line) const {
   PlacedLine field = CutPlaced(CenterPlaced(CutTo(body_line, kBodyLineWidth), 69), 69);
   // A field rounded down to 68 gets its missing column in front, so every row is as wide.
   if (field.size() == 68) ++field.left;
