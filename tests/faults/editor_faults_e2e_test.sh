@@ -14,12 +14,7 @@ unmapped_keys='\x1b[B\x1b[B\x1b[B\x1b[B\rq:\\board\ry\r'
 
 setup_read_only_config() { chmod a-w "$work/BRAVIK.CFG"; }
 setup_config_directory() { rm "$work/BRAVIK.CFG" && mkdir "$work/BRAVIK.CFG"; }
-setup_read_only_directory() {
-  small_disk "$work.disk" 1m || return 1
-  cp -a "$work/." "$work.disk/"
-  work=$work.disk
-  remount_read_only "$work"
-}
+setup_read_only_directory() { read_only_copy "$work" "$work.disk" && work=$work.disk; }
 setup_unmapped_drive() { :; }
 
 cases=(

@@ -8,6 +8,8 @@
 #                            first; fails when mounting is not allowed
 #   leave_room DIR BYTES     fills the disk of DIR until about BYTES are left free
 #   remount_read_only DIR    makes the tmpfs on DIR read-only
+#   read_only_copy DIR COPY  COPY a read-only small disk holding what DIR holds; fails when
+#                            mounting is not allowed
 #   make_work DIR [COPY_DIR] a working directory with the shipped BRAVIK.CFG (its copy directory
 #                            value replaced by COPY_DIR, default DIR/board, made) and NEWS.TXT
 #   news_text ITEMS          a NEWS.TXT of ITEMS items of four body lines each
@@ -67,6 +69,12 @@ leave_room() {
 }
 
 remount_read_only() { mount -o remount,ro "$1"; }
+
+read_only_copy() {
+  small_disk "$2" 1m || return 1
+  cp -a "$1/." "$2/"
+  remount_read_only "$2"
+}
 
 make_work() {
   local dir=$1 copy=${2:-$1/board}

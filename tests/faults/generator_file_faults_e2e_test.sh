@@ -22,12 +22,7 @@ previous_bulletin() { # BOARD
 # directory, $copy_value), and a setup run in its fresh working directory $work (BRAVIK.CFG with
 # the copy directory $board, holding a previous bulletin, and the shipped NEWS.TXT) that may
 # change anything.
-setup_read_only_directory() {
-  small_disk "$work.disk" 1m || return 1
-  cp -a "$work/." "$work.disk/"
-  work=$work.disk
-  remount_read_only "$work"
-}
+setup_read_only_directory() { read_only_copy "$work" "$work.disk" && work=$work.disk; }
 setup_read_only_news_ans() {
   printf 'the bulletin as it stands\r\n' >"$work/NEWS.ANS"
   chmod a-w "$work/NEWS.ANS"
