@@ -48,10 +48,7 @@ if small_disk "$work" 1m; then
   BRAVIK=$work "$BBS_BIN_DIR/bravset" <"$FAULT_TMP/keys" >"$FAULT_TMP/full_disk.screen" 2>&1 &
   editor=$!
   exec 3>"$FAULT_TMP/keys"
-  for ((tenths = 0; tenths < 100; tenths++)); do
-    [[ ! -e $work/\$\$\$TMP.BRV ]] || break
-    sleep 0.1
-  done
+  wait_for_file "$work/\$\$\$TMP.BRV" || true
   leave_room "$work" 0
   printf '%b' "$save_keys" >&3
   exec 3>&-

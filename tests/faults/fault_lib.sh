@@ -13,6 +13,7 @@
 #   make_work DIR [COPY_DIR] a working directory with the shipped BRAVIK.CFG (its copy directory
 #                            value replaced by COPY_DIR, default DIR/board, made) and NEWS.TXT
 #   news_text ITEMS          a NEWS.TXT of ITEMS items of four body lines each
+#   wait_for_file FILE       waits up to 10 s until FILE exists; fails on timeout
 #   run_program PROGRAM DIR [ARG ...]
 #                            runs bin/PROGRAM with BRAVIK=DIR, input from $FAULT_KEYS (default
 #                            none), extra variables from the array FAULT_ENV; sets $status and
@@ -93,6 +94,15 @@ news_text() {
       printf "\\***\\\r\n"
     }
   }'
+}
+
+wait_for_file() {
+  local tenths
+  for ((tenths = 0; tenths < 100; tenths++)); do
+    [[ ! -e $1 ]] || return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 run_program() {

@@ -21,15 +21,6 @@ shift
 exec "$@"
 EOF
 
-wait_for() { # FILE
-  local tenths
-  for ((tenths = 0; tenths < 100; tenths++)); do
-    [[ ! -e $1 ]] || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 check_end() { # NAME SIGNAL-NUMBER
   e2e_wait_exit 10 || e2e_fail "$1: the program did not end"
   e2e_expect_eq "$1: exit status" "$((128 + $2))" "$(e2e_status)"
@@ -53,7 +44,7 @@ for signal in TERM INT; do
   mkfifo "$work/printer"
   e2e_start "$work" BRAVIK="$work" BRAVIK_PRINTER="$work/printer" -- \
     bash "$wrapper" "$FAULT_TMP/$name.stty" "$BBS_BIN_DIR/bravik" /2 /P
-  wait_for "$work/NEWS.ASC" || e2e_fail "$name: bravik did not open its files"
+  wait_for_file "$work/NEWS.ASC" || e2e_fail "$name: bravik did not open its files"
   sleep 0.3
   kill -"$signal" "$(e2e_pid)"
   check_end "$name" "$(kill -l "$signal")"
