@@ -12,6 +12,9 @@
 #                            mounting is not allowed
 #   make_work DIR [COPY_DIR] a working directory with the shipped BRAVIK.CFG (its copy directory
 #                            value replaced by COPY_DIR, default DIR/board, made) and NEWS.TXT
+#   with_copy_directory VALUE
+#                            copies a BRAVIK.CFG from input to output with its copy directory
+#                            value replaced by VALUE
 #   news_text ITEMS          a NEWS.TXT of ITEMS items of four body lines each
 #   wait_for_file FILE       waits up to 10 s until FILE exists; fails on timeout
 #   run_program PROGRAM DIR [ARG ...]
@@ -77,12 +80,14 @@ read_only_copy() {
   remount_read_only "$2"
 }
 
+# The copy directory is the seventh line of BRAVIK.CFG.
+with_copy_directory() { awk -v dir="$1" 'NR == 7 { printf "%s\r\n", dir; next } { print }'; }
+
 make_work() {
   local dir=$1 copy=${2:-$1/board}
   mkdir -p "$dir"
   [[ -n ${2:-} ]] || mkdir -p "$copy"
-  awk -v dir="$copy" 'NR == 7 { printf "%s\r\n", dir; next } { print }' \
-    "$BBS_SOURCE_DIR/examples/BRAVIK.CFG" >"$dir/BRAVIK.CFG"
+  with_copy_directory "$copy" <"$BBS_SOURCE_DIR/examples/BRAVIK.CFG" >"$dir/BRAVIK.CFG"
   cp "$BBS_SOURCE_DIR/examples/NEWS.TXT" "$dir/NEWS.TXT"
 }
 

@@ -35,8 +35,8 @@ setup_printer_missing() { FAULT_ENV=("BRAVIK_PRINTER=$FAULT_TMP/no/such/printer"
 setup_printer_full() { FAULT_ENV=("BRAVIK_PRINTER=/dev/full"); }
 
 rewrite_copy_directory() { # VALUE
-  awk -v dir="$1" 'NR == 7 { printf "%s\r\n", dir; next } { print }' "$work/BRAVIK.CFG" \
-    >"$work/cfg.new" && mv "$work/cfg.new" "$work/BRAVIK.CFG"
+  with_copy_directory "$1" <"$work/BRAVIK.CFG" >"$work/cfg.new" &&
+    mv "$work/cfg.new" "$work/BRAVIK.CFG"
 }
 
 cases=(
