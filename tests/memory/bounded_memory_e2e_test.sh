@@ -12,6 +12,8 @@ set -euo pipefail
 plain=${BBS_PLAIN_BIN_DIR:?BBS_PLAIN_BIN_DIR names a build without sanitizers}
 tools=${BBS_TOOLS_DIR:?BBS_TOOLS_DIR names the directory of peak_memory}
 source_dir=${BBS_SOURCE_DIR:?BBS_SOURCE_DIR names the source tree}
+# make_work: a working directory whose copy directory is its board/.
+source "$source_dir/tests/faults/fault_lib.sh"
 for program in "$plain/bravik" "$tools/peak_memory"; do
   [[ -x $program ]] || { echo "SKIP: $program is not built" >&2; exit 77; }
 done
@@ -46,13 +48,6 @@ body_text() { # LENGTH of the body line
   printf 'A very long line|12.10.94\r\n'
   repeat_to "$1" 'News ^Nin colour^A and more '
   printf '\r\nThe line after it\r\n'
-}
-
-# A working directory holding the text and a configuration whose copy directory is its board/.
-make_work() { # DIRECTORY
-  mkdir -p "$1/board"
-  awk -v dir="$1/board" 'NR == 7 { printf "%s\r\n", dir; next } { print }' \
-    "$source_dir/examples/BRAVIK.CFG" >"$1/BRAVIK.CFG"
 }
 
 # Runs bravik /MODE in DIRECTORY; prints its peak resident memory in kilobytes.
