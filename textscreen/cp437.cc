@@ -72,11 +72,9 @@ std::string Utf8ToCp437(std::string_view utf8) {
     int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
     if (extra < 0 || i + extra >= utf8.size()) {
       // A stray or cut-off byte has no character to stand for.
-      if (extra != 0) {
-        out.push_back('?');
-        ++i;
-        continue;
-      }
+      out.push_back('?');
+      ++i;
+      continue;
     }
     char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
     for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
