@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "generator/layout_pieces.h"
 #include "generator/title_logo.h"
 #include "textscreen/cp437.h"
 #include "textscreen/dos_text.h"
@@ -15,37 +16,24 @@ constexpr int kStatusRow = 14;
 constexpr int kStatusColumn = 15;
 constexpr int kStatusWidth = 49;
 
-std::string Repeat(std::string_view cp437, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += cp437;
-  return out;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
-  if (text.size() != upper.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (DosUpper(text[i]) != upper[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void DrawPanel(TextScreen& screen, int top, int left, int bottom, int width, int background,
                std::string_view style) {
   // A raised panel is lit from the top left; a sunken one is the same frame with light and
   // shadow swapped.
+  const std::string upper_style = DosUpperCase(style);
   int light, dark;
-  if (EqualsIgnoringCase(style, "UP")) {
+  if (upper_style == "UP") {
     light = 15;
     dark = 0;
-  } else if (EqualsIgnoringCase(style, "DOWN")) {
+  } else if (upper_style == "DOWN") {
     light = 0;
     dark = 15;
   } else {
     return;
   }
-  const std::string line = Repeat(Utf8ToCp437("─"), width);
+  const std::string line = GlyphRun("─", width);
   const std::string side = Utf8ToCp437("│");
 
   screen.Locate(top, left);
