@@ -83,8 +83,8 @@ ShadowedTabs FitShadowedTabs(std::string_view title, std::string_view date) {
   return tabs;
 }
 
-void WriteShadowedHeading(OutputSet& output, const NewsConfig&, std::string_view title,
-                          std::string_view date, bool date_present) {
+void WriteShadowedHeading(OutputSet& output, std::string_view title, std::string_view date,
+                          bool date_present) {
   const HeadingGlyphs& g = Glyphs();
   const ShadowedTabs tabs = FitShadowedTabs(title, date);
   const int title_width = static_cast<int>(tabs.title.size());
@@ -112,11 +112,15 @@ void WriteShadowedHeading(OutputSet& output, const NewsConfig&, std::string_view
     // The printer's date tab follows the title tab directly, and the rule runs on after it.
     if (output.printer_echo()) {
       std::string row = g.plain_rule_start;
-      row += std::string(tabs.title.left, ' ');
+      row.append(tabs.title.left, ' ');
       row += tabs.title.text;
-      row += std::string(tabs.title.right, ' ');
+      row.append(tabs.title.right, ' ');
       row += g.plain_rule_after_title;
-      row += g.tab_open + " " + std::string(tabs.date) + " " + g.tab_close;
+      row += g.tab_open;
+      row += ' ';
+      row += tabs.date;
+      row += ' ';
+      row += g.tab_close;
       row += g.Run(kPrinterRuleRunWithDate - date_width - title_width);
       output.WritePrinter(row);
     }

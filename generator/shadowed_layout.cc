@@ -17,7 +17,7 @@ namespace {
 class ShadowedSteps : public LayoutSteps {
  public:
   ShadowedSteps(const NewsConfig& config, OutputSet& output)
-      : config_(config), output_(output), body_rows_(output, config) {}
+      : output_(output), body_rows_(output, config) {}
 
   void TopOfBulletin(const TitleLine& first) override {
     Prepare(first, kShadowedFirstDateCut);
@@ -25,7 +25,7 @@ class ShadowedSteps : public LayoutSteps {
   }
 
   void ItemHeading() override {
-    WriteShadowedHeading(output_, config_, title_, date_, date_present_);
+    WriteShadowedHeading(output_, title_, date_, date_present_);
     date_.clear();
   }
 
@@ -47,7 +47,6 @@ class ShadowedSteps : public LayoutSteps {
     date_present_ = !date_.empty();
   }
 
-  const NewsConfig& config_;
   OutputSet& output_;
   const FormBodyRows body_rows_;
   std::string title_;

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/news_config.h"
 #include "generator/output_set.h"
 #include "generator/placed_line.h"
 
@@ -30,8 +29,8 @@ ShadowedTabs FitShadowedTabs(std::string_view title, std::string_view date);
 
 // Upper tab edge, rule row, lower tab edge and an empty row. date_present (the date was not empty
 // when read) draws the date tab even when the cut has left nothing of the date.
-void WriteShadowedHeading(OutputSet& output, const NewsConfig& config, std::string_view title,
-                          std::string_view date, bool date_present);
+void WriteShadowedHeading(OutputSet& output, std::string_view title, std::string_view date,
+                          bool date_present);
 
 }  // namespace bbs
 
