@@ -69,7 +69,7 @@ class StandardFormSteps : public LayoutSteps {
 void FormHeading::Prepare(const TitleLine& line, bool first_item) {
   title_ = line.title;
   title_field_ = MakeFormTitleField(title_, first_item);
-  date_ = CutTo(line.date, kDateCut);
+  date_ = line.date;
 }
 
 PlacedLine MakeFormTitleField(std::string_view title, bool first_item) {
@@ -104,7 +104,7 @@ TitleBoxes::TitleBoxes(const OutputSet& output, const NewsConfig& config) {
 }
 
 void TitleBoxes::WriteTitleBox(OutputSet& output, const PlacedLine& title_field,
-                       std::string_view date) const {
+                               std::string_view date) const {
   output.WriteRow(top_, plain_top_);
 
   output.AppendAnsi(title_before_);

@@ -19,8 +19,8 @@ namespace bbs {
 // a later title cut to 62, centred in 69, brought to exactly 69.
 PlacedLine MakeFormTitleField(std::string_view title, bool first_item);
 
-// The heading of the item in hand, as the form layouts show it: the title field and the date
-// cut to 18. Its strings keep their room from item to item.
+// The heading of the item in hand, as the form layouts show it: the title field and the date,
+// which the title box cuts to what its tab holds. Its strings keep their room from item to item.
 class FormHeading {
  public:
   FormHeading() = default;
