@@ -85,7 +85,7 @@ void WindowEdges::WriteWindowTop(OutputSet& output, std::string_view title) cons
 }
 
 void WindowEdges::WriteWindowBottom(OutputSet& output, std::string_view date,
-                              bool leading_printer_blank) const {
+                                    bool leading_printer_blank) const {
   const WindowGlyphs& g = Glyphs();
   if (leading_printer_blank) output.WritePrinter("");
   output.WriteRow(last_inside_row_, g.plain_inside_row);
