@@ -12,6 +12,7 @@
 #endif
 
 #include "common/color_code_table.h"
+#include "generator/layout_pieces.h"
 #include "generator/short_copy.h"
 
 namespace bbs {
@@ -118,9 +119,7 @@ class CodeStarts {
 }  // namespace
 
 CodeReplacements::CodeReplacements(std::string_view text_background) {
-  std::string background = "\x1B[";
-  background += text_background;
-  background += 'm';
+  const std::string background = Sgr(text_background);
   for (int c = 0; c < 256; ++c) {
     const char code[2] = {'^', static_cast<char>(c)};
     starts_[c] = texts_.size();
