@@ -1,5 +1,7 @@
 #include "generator/title_logo.h"
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "textscreen/cp437.h"
@@ -7,7 +9,8 @@
 namespace bbs {
 namespace {
 
-// One letter, five rows of equal width, in the notation of LogoPicture.
+// One letter, five rows of equal width: "[" a left edge, "]" a right edge, "#" the row's glyph,
+// " " the panel showing through.
 struct Letter {
   std::array<std::string_view, kLogoRows> rows;
   int gap_after;  // blank columns before the next letter
@@ -42,6 +45,7 @@ constexpr std::array<RowStyle, kLogoRows> kRowStyles = {{
     {"▄", 9, 1, 11, 3},  // feet and bottom bars
 }};
 
+// The logo as a picture, one text a row, in the notation of the letters.
 std::array<std::string, kLogoRows> ComposePicture() {
   std::array<std::string, kLogoRows> picture;
   for (const Letter& letter : kLetters) {
@@ -53,12 +57,12 @@ std::array<std::string, kLogoRows> ComposePicture() {
   return picture;
 }
 
-}  // namespace
-
 const std::array<std::string, kLogoRows>& LogoPicture() {
   static const std::array<std::string, kLogoRows> picture = ComposePicture();
   return picture;
 }
+
+}  // namespace
 
 void DrawTitleLogo(TextScreen& screen) {
   const std::string left_edge = Utf8ToCp437("▐");

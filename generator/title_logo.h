@@ -7,9 +7,6 @@
 #ifndef GENERATOR_TITLE_LOGO_H_
 #define GENERATOR_TITLE_LOGO_H_
 
-#include <array>
-#include <string>
-
 #include "textscreen/text_screen.h"
 
 namespace bbs {
@@ -18,10 +15,6 @@ inline constexpr int kLogoTop = 6;
 inline constexpr int kLogoRows = 5;
 inline constexpr int kLogoLeft = 20;
 inline constexpr int kLogoWidth = 37;
-
-// The logo as a picture, one text a row: "[" a left edge, "]" a right edge, "#" the row's
-// glyph, " " the panel showing through.
-const std::array<std::string, kLogoRows>& LogoPicture();
 
 // Draws the logo over the panel; blanks of the picture leave the panel as it is.
 void DrawTitleLogo(TextScreen& screen);
