@@ -12,15 +12,14 @@ int HalfToEven(int value) {
   return floor_half % 2 == 0 ? floor_half : floor_half + 1;
 }
 
-std::string Repeat(std::string_view piece, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += piece;
-  return out;
-}
-
 }  // namespace
 
 std::string Shade(int count) { return std::string(count, static_cast<char>(176)); }
+
+std::string DoubleRule(int count) {
+  static const char kRule = Utf8ToCp437("═")[0];
+  return std::string(count > 0 ? static_cast<size_t>(count) : 0, kRule);
+}
 
 int EditorCenterColumn(int length) { return HalfToEven(85 - length); }
 
@@ -33,13 +32,11 @@ void PrintAt(TextScreen& screen, int row, int column, std::string_view cp437, bo
 
 void DrawShadowWindow(TextScreen& screen, int top, int left, int bottom, int width, int fore,
                       int back) {
-  static const std::string kHorizontal = Utf8ToCp437("═");
   static const std::string kVertical = Utf8ToCp437("║");
   const int shadow_column = left + width + 2;
 
   screen.SetColor(fore, back);
-  PrintAt(screen, top, left, Utf8ToCp437("╔") + Repeat(kHorizontal, width) + Utf8ToCp437("╗"),
-          false);
+  PrintAt(screen, top, left, Utf8ToCp437("╔") + DoubleRule(width) + Utf8ToCp437("╗"), false);
 
   // Beside each row the two cells already on the screen are written again in grey on black:
   // the shadow darkens what lies beneath instead of hiding it.
@@ -58,7 +55,7 @@ void DrawShadowWindow(TextScreen& screen, int top, int left, int bottom, int wid
   }
 
   PrintAt(screen, bottom + 1, left,
-          Utf8ToCp437("╚") + Repeat(kHorizontal, width) + Utf8ToCp437("╝"), false);
+          Utf8ToCp437("╚") + DoubleRule(width) + Utf8ToCp437("╝"), false);
   std::string corner_cells = beneath(bottom + 1);
   screen.SetColor(7, 0);
   screen.Print(corner_cells, true);

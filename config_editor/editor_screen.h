@@ -24,6 +24,9 @@ std::string EditorTitle(const EditorState& state);
 // count cells of the shade "░" that fills the editor's background.
 std::string Shade(int count);
 
+// count cells of the double rule "═" of the windows' edges and the bottom line.
+std::string DoubleRule(int count);
+
 // Print at (row, column) in the current colours.
 void PrintAt(TextScreen& screen, int row, int column, std::string_view cp437, bool end_line);
 

@@ -9,7 +9,6 @@
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
 #include "config_editor/save_and_exit.h"
-#include "textscreen/cp437.h"
 #include "textscreen/error_codes.h"
 
 namespace bbs {
@@ -54,9 +53,7 @@ void DrawMainScreen(EditorState& state) {
   screen.SetColor(15, 0);
   PrintAt(screen, 24, 1, Shade(80), false);
   screen.SetColor(9, 0);
-  std::string bottom_line;
-  for (int i = 0; i < 80; ++i) bottom_line += Utf8ToCp437("═");
-  PrintAt(screen, 25, 1, bottom_line, false);
+  PrintAt(screen, 25, 1, DoubleRule(80), false);
   screen.SetColor(15, 0);
   for (int row = 2; row <= 23; ++row) PrintAt(screen, row, 1, Shade(80), true);
   screen.SetColor(0, 7);
