@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <memory>
 #include <string>
 
+#include "common/working_directory.h"
 #include "generator/tests/fake_files.h"
 #include "textscreen/environment.h"
+#include "textscreen/dos_text.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/host_file_system.h"
 #include "textscreen/host_test_directory.h"
@@ -26,13 +27,8 @@ class FinishingTest : public testing::Test {
         env_({{"BRAVIK", work_}}),
         screen_(console_, env_, {}),
         files_(env_) {
-    run_.workDir = Upper(work_) + "\\";
+    run_.workDir = WorkingDirectoryFrom(work_);
     run_.config = DefaultNewsConfig();
-  }
-
-  static std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
   }
 
   void OpenBulletin() {
@@ -103,7 +99,7 @@ TEST_F(FinishingTest, UndeliveredCopiesStopWithTheDirectory) {
   const std::string missing = scratch_.path() + "/no/such/directory/below/the/scratch";
   const Case cases[] = {
       {"q:\\board", "Copy failed: Q:\\BOARD"},  // a drive that names no host directory
-      {missing, "Copy failed: " + Upper(missing).substr(0, 36)},
+      {missing, "Copy failed: " + DosUpperCase(missing).substr(0, 36)},
   };
   for (const Case& c : cases) {
     run_.config.value(7) = c.directory;
