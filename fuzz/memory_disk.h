@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "textscreen/dos_text.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/file_system.h"
 #include "textscreen/memory_input_file.h"
@@ -76,7 +77,7 @@ class MemoryDisk : public FileSystem {
     std::string p = path;
     for (char& ch : p) {
       if (ch == '/') ch = '\\';
-      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+      ch = DosUpper(ch);
     }
     if (p.size() >= 2 && p[1] == ':') {
       if (p[0] != 'C') throw RunError(kDeviceUnavailable);
