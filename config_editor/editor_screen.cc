@@ -1,18 +1,9 @@
 #include "config_editor/editor_screen.h"
 
+#include "common/half_to_even.h"
 #include "textscreen/cp437.h"
 
 namespace bbs {
-namespace {
-
-// Half of an odd number goes to the even neighbour: 65 gives 32, 63 gives 32.
-int HalfToEven(int value) {
-  int floor_half = value >= 0 ? value / 2 : -((-value + 1) / 2);
-  if (value % 2 == 0) return floor_half;
-  return floor_half % 2 == 0 ? floor_half : floor_half + 1;
-}
-
-}  // namespace
 
 std::string Shade(int count) { return std::string(count, static_cast<char>(176)); }
 
@@ -21,7 +12,7 @@ std::string DoubleRule(int count) {
   return std::string(count > 0 ? static_cast<size_t>(count) : 0, kRule);
 }
 
-int EditorCenterColumn(int length) { return HalfToEven(85 - length); }
+int EditorCenterColumn(int length) { return static_cast<int>(HalfToEven(85 - length)); }
 
 std::string EditorTitle(const EditorState& state) { return " BRAVSET; " + state.version + " "; }
 
@@ -77,7 +68,8 @@ void ShowMessageBox(TextScreen& screen, int row, std::string_view cp437, bool fa
   const int length = static_cast<int>(cp437.size());
   // The text's column is (85 - n) / 2 and the frame starts two columns left of it; each is
   // rounded on its own, which keeps one blank inside the frame on either side.
-  DrawShadowWindow(screen, row - 1, HalfToEven(81 - length), row, length + 2, 12, 4);
+  const int left = static_cast<int>(HalfToEven(81 - length));
+  DrawShadowWindow(screen, row - 1, left, row, length + 2, 12, 4);
   screen.SetColor(fatal ? 31 : 15, 4);
   PrintAt(screen, row, EditorCenterColumn(length), cp437, true);
   screen.SetColor(7, 4);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/half_to_even.h"
 #include "textscreen/file_system.h"
 
 namespace bbs {
@@ -81,10 +82,7 @@ class NewsTextReader {
 std::string CenterText(std::string_view text, int width);
 // The p of CenterText: the blanks on each side of a text of length characters.
 inline size_t CenterPad(size_t length, int width) {
-  const long difference = static_cast<long>(width) - static_cast<long>(length);
-  // Half of the difference, a half going to the even neighbour.
-  long p = difference >= 0 ? difference / 2 : -((-difference + 1) / 2);  // the floor
-  if (difference % 2 != 0 && p % 2 != 0) ++p;
+  const long p = HalfToEven(static_cast<long>(width) - static_cast<long>(length));
   if (p < 0) RaiseIllegalCentring();
   return static_cast<size_t>(p);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "common/half_to_even.h"
 #include "generator/layout_pieces.h"
 #include "generator/title_logo.h"
 #include "textscreen/cp437.h"
@@ -59,11 +60,7 @@ void DrawPanel(TextScreen& screen, int top, int left, int bottom, int width, int
 }
 
 void PrintCentered(TextScreen& screen, int row, std::string_view text) {
-  const int room = kScreenColumns - static_cast<int>(text.size());
-  // room / 2 with a half going to the even neighbour.
-  int column = room / 2;
-  if (room % 2 != 0 && column % 2 != 0) column += room > 0 ? 1 : -1;
-  screen.Locate(row, column);
+  screen.Locate(row, static_cast<int>(HalfToEven(kScreenColumns - static_cast<long>(text.size()))));
   screen.Print(text, true);
 }
 
