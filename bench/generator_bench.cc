@@ -16,7 +16,7 @@
 #include "generator/layouts.h"
 #include "generator/news_text_reader.h"
 #include "generator/output_set.h"
-#include "generator/standard_form_layout.h"
+#include "generator/form_pieces.h"
 #include "textscreen/memory_input_file.h"
 
 namespace bbs {

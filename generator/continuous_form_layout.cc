@@ -14,9 +14,9 @@
 namespace bbs {
 namespace {
 
-constexpr size_t kFirstTitleCut = 69;
+constexpr size_t kFirstTitleCut = kFieldWidth;
 constexpr size_t kLaterTitleCut = 62;
-constexpr size_t kDateCut = 69;
+constexpr size_t kDateCut = kFieldWidth;
 // A perforation crosses the sheet every 22 counted rows, six times at most.
 constexpr int kFoldEvery = 22;
 constexpr int kLastFold = 132;
@@ -29,12 +29,12 @@ constexpr std::string_view kBodyRowReset = "\x1B[0;37m";
 struct SheetGlyphs {
   std::string strip = Utf8ToCp437("│ o │");
   std::string perforated_strip = Utf8ToCp437("│.o.│");
-  std::string top = Utf8ToCp437("┌───┬") + GlyphRun("─", 69) + Utf8ToCp437("┬───┐");
-  std::string bottom = Utf8ToCp437("└───┴") + GlyphRun("─", 69) + Utf8ToCp437("┴───┘");
+  std::string top = Utf8ToCp437("┌───┬") + GlyphRun("─", kFieldColumns) + Utf8ToCp437("┬───┐");
+  std::string bottom = Utf8ToCp437("└───┴") + GlyphRun("─", kFieldColumns) + Utf8ToCp437("┴───┘");
   // The plain files frame a title between two of these.
-  std::string rule_row = Utf8ToCp437("│ o ├") + GlyphRun("─", 69) + Utf8ToCp437("┤ o │");
-  std::string dots = std::string(69, '.');
-  std::string blank_field = std::string(69, ' ');
+  std::string rule_row = Utf8ToCp437("│ o ├") + GlyphRun("─", kFieldColumns) + Utf8ToCp437("┤ o │");
+  std::string dots = std::string(kFieldWidth, '.');
+  std::string blank_field = std::string(kFieldWidth, ' ');
 };
 
 const SheetGlyphs& Glyphs() {
@@ -94,7 +94,7 @@ class ContinuousFormSteps : public LayoutSteps {
   }
 
   void BodyLine(std::string_view line) override {
-    const PlacedLine field = FitPlaced(CenterPlaced(CutTo(line, kBodyLineWidth), 69), 69);
+    const PlacedLine field = FitPlaced(CenterPlaced(CutTo(line, kBodyLineWidth), kFieldColumns), kFieldWidth);
     CountRow();
     WriteBodyRow(output_, body_frame_, field, replacements_);
   }
@@ -119,8 +119,8 @@ class ContinuousFormSteps : public LayoutSteps {
   void Prepare(const TitleLine& line, size_t title_cut) {
     title_ = line.title;
     date_ = line.date;
-    title_field_ = FitPlaced(CenterPlaced(CutTo(title_, title_cut), 69), 69);
-    date_field_ = FitPlaced(CenterPlaced(CutTo(date_, kDateCut), 69), 69);
+    title_field_ = FitPlaced(CenterPlaced(CutTo(title_, title_cut), kFieldColumns), kFieldWidth);
+    date_field_ = FitPlaced(CenterPlaced(CutTo(date_, kDateCut), kFieldColumns), kFieldWidth);
     show_date_ = !date_.empty();
   }
 

@@ -8,7 +8,7 @@
 #include "generator/layout_pieces.h"
 #include "generator/layouts.h"
 #include "generator/reading_loop.h"
-#include "generator/standard_form_layout.h"
+#include "generator/form_pieces.h"
 
 namespace bbs {
 namespace {

@@ -16,6 +16,7 @@
 #include "generator/layouts.h"
 #include "generator/run_error_handler.h"
 #include "generator/title_screen.h"
+#include "generator/version.h"
 #include "textscreen/cp437.h"
 #include "textscreen/error_codes.h"
 

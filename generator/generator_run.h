@@ -13,8 +13,6 @@
 
 namespace bbs {
 
-inline constexpr const char* kGeneratorVersion = "4.07";
-
 struct GeneratorRun {
   std::string workDir;                    // BRAVIK in upper case, ending in a backslash
   std::vector<std::string> commandWords;  // at most 10; only words 1 to 3 are examined

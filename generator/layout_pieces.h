@@ -14,6 +14,10 @@ inline constexpr std::string_view kRowReset = "\x1B[0;0;37m";
 // The bright red lead-in of the closing prompt.
 inline constexpr std::string_view kRedPromptLeadIn = "\x1B[1;31;40m";
 
+// Every layout centres its titles, dates and body lines in a field this wide.
+inline constexpr size_t kFieldWidth = 69;
+inline constexpr int kFieldColumns = static_cast<int>(kFieldWidth);
+
 // The first n characters of text (all of it when shorter).
 std::string_view CutTo(std::string_view text, size_t n);
 

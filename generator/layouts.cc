@@ -1,6 +1,6 @@
 #include "generator/layouts.h"
 
-#include "generator/standard_form_layout.h"
+#include "generator/form_pieces.h"
 
 namespace bbs {
 

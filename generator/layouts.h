@@ -15,6 +15,7 @@ using LayoutFunction = void (*)(const NewsConfig& config, NewsTextReader& reader
 // The layout of a mode.
 LayoutFunction LayoutFor(OutputMode mode);
 
+void WriteStandardFormLayout(const NewsConfig&, NewsTextReader&, const TitleLine&, OutputSet&);
 void WriteContinuousFormLayout(const NewsConfig&, NewsTextReader&, const TitleLine&, OutputSet&);
 void WriteFullScreenLayout(const NewsConfig&, NewsTextReader&, const TitleLine&, OutputSet&);
 void WriteWindowedLayout(const NewsConfig&, NewsTextReader&, const TitleLine&, OutputSet&);

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "generator/generator_run.h"
+#include "generator/version.h"
 
 namespace bbs {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "generator/layout_pieces.h"
-#include "generator/shadowed_layout.h"
+#include "generator/shadowed_heading.h"
 #include "textscreen/cp437.h"
 
 namespace bbs {

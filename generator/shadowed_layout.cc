@@ -1,7 +1,7 @@
 // The shadowed layout (/5) as steps of the reading loop: a shaded heading per item, the standard
 // form's body rows, and one prompt at the very end; no page breaks between items.
 
-#include "generator/shadowed_layout.h"
+#include "generator/shadowed_heading.h"
 
 #include <string>
 #include <string_view>
@@ -9,7 +9,7 @@
 #include "generator/layout_pieces.h"
 #include "generator/layouts.h"
 #include "generator/reading_loop.h"
-#include "generator/standard_form_layout.h"
+#include "generator/form_pieces.h"
 
 namespace bbs {
 namespace {

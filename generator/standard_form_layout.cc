@@ -1,35 +1,12 @@
-#include "generator/standard_form_layout.h"
-
+// The standard form (/2): a title box per item, the body indented by five columns, one prompt
+// at the end.
+#include "generator/form_pieces.h"
 #include "generator/layout_pieces.h"
-#include "generator/placed_line.h"
+#include "generator/layouts.h"
 #include "generator/reading_loop.h"
-#include "textscreen/cp437.h"
 
 namespace bbs {
 namespace {
-
-constexpr size_t kFirstTitleCut = 75;
-constexpr int kFirstTitleWidth = 75;
-constexpr size_t kLaterTitleCut = 62;
-constexpr size_t kFieldWidth = 69;
-constexpr size_t kDateCut = 18;
-
-// The fixed pieces of the title box, in CP437.
-struct BoxGlyphs {
-  std::string top = Utf8ToCp437("╒") + GlyphRun("═", 77) + Utf8ToCp437("╕");
-  std::string side = Utf8ToCp437("│");
-  std::string bottom = Utf8ToCp437("╘") + GlyphRun("═", 77) + Utf8ToCp437("╛");
-  // The bottom edge with a date tab: the tab stands after 55 rules.
-  std::string bottom_before_date = Utf8ToCp437("╘") + GlyphRun("═", 55) + Utf8ToCp437("╡");
-  std::string date_tab_end = Utf8ToCp437("╞");
-  std::string rule = Utf8ToCp437("═");
-  std::string corner = Utf8ToCp437("╛");
-};
-
-const BoxGlyphs& Glyphs() {
-  static const BoxGlyphs glyphs;
-  return glyphs;
-}
 
 class StandardFormSteps : public LayoutSteps {
  public:
@@ -65,85 +42,6 @@ class StandardFormSteps : public LayoutSteps {
 };
 
 }  // namespace
-
-void FormHeading::Prepare(const TitleLine& line, bool first_item) {
-  title_ = line.title;
-  title_field_ = MakeFormTitleField(title_, first_item);
-  date_ = line.date;
-}
-
-PlacedLine MakeFormTitleField(std::string_view title, bool first_item) {
-  if (first_item) {
-    // The centred text is 74 to 76 characters long; the box shows its first 69.
-    return CutPlaced(CenterPlaced(CutTo(title, kFirstTitleCut), kFirstTitleWidth), kFieldWidth);
-  }
-  return FitPlaced(CenterPlaced(CutTo(title, kLaterTitleCut), static_cast<int>(kFieldWidth)),
-                   kFieldWidth);
-}
-
-TitleBoxes::TitleBoxes(const OutputSet& output, const NewsConfig& config) {
-  const BoxGlyphs& glyphs = Glyphs();
-  const std::string& border = output.Border();
-  const std::string reset(kRowReset);
-  top_ = border + glyphs.top + reset;
-  plain_top_ = glyphs.top;
-  // The right edge stands on a fixed black background, not on the border's own.
-  title_before_ = border + glyphs.side + output.Header() + "    ";
-  title_after_ = "    " + Sgr(config.borderFore() + ";40") + glyphs.side + reset;
-  plain_title_before_ = glyphs.side + "    ";
-  plain_title_after_ = "    " + glyphs.side;
-  bottom_ = border + glyphs.bottom + reset;
-  plain_bottom_ = glyphs.bottom;
-  date_before_ = border + glyphs.bottom_before_date + output.Date() + " ";
-  date_after_ = " " + border + glyphs.date_tab_end;
-  plain_date_before_ = glyphs.bottom_before_date + " ";
-  plain_date_after_ = " " + glyphs.date_tab_end;
-  rules_ = Repeated(glyphs.rule, static_cast<int>(kDateCut));
-  corner_ = glyphs.corner + reset;
-  plain_corner_ = glyphs.corner;
-}
-
-void TitleBoxes::WriteTitleBox(OutputSet& output, const PlacedLine& title_field,
-                               std::string_view date) const {
-  output.WriteRow(top_, plain_top_);
-
-  output.AppendAnsi(title_before_);
-  output.AnsiRow().Append(title_field);
-  output.AppendAnsi(title_after_);
-  output.AppendPlain(plain_title_before_);
-  output.PlainRow().Append(title_field);
-  output.AppendPlain(plain_title_after_);
-  output.EndRow();
-
-  date = CutTo(date, kDateCut);
-  if (date.empty()) {
-    output.WriteRow(bottom_, plain_bottom_);
-  } else {
-    const std::string_view rest = std::string_view(rules_).substr(0, kDateCut - date.size());
-    output.AppendAnsi(date_before_, date, date_after_, rest, corner_);
-    output.AppendPlain(plain_date_before_, date, plain_date_after_, rest, plain_corner_);
-    output.EndRow();
-  }
-  output.WriteRow("", "");
-}
-
-FormBodyRows::FormBodyRows(const OutputSet& output, const NewsConfig& config)
-    : replacements_(config.textBack()) {
-  const std::string margin(5, ' ');
-  frame_.ansi_before = output.Text() + margin;
-  frame_.ansi_after = margin + std::string(kRowReset);
-  frame_.plain_before = margin;
-  frame_.plain_after = margin;
-  narrow_frame_ = frame_;
-  narrow_frame_.ansi_after = margin + " " + std::string(kRowReset);
-}
-
-void FormBodyRows::WriteFormBodyRow(OutputSet& output, std::string_view body_line) const {
-  const PlacedLine field =
-      CutPlaced(CenterPlaced(body_line, static_cast<int>(kFieldWidth)), kFieldWidth);
-  WriteBodyRow(output, field.size() == kFieldWidth - 1 ? narrow_frame_ : frame_, field,
-               replacements_);
-}
 
 void WriteStandardFormLayout(const NewsConfig& config, NewsTextReader& reader,
                              const TitleLine& first_title, OutputSet& output) {

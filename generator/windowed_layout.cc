@@ -1,7 +1,7 @@
 // The windowed layout (/4) as steps of the reading loop: a window per item, each page closed by
 // its window's bottom edge and a prompt, whatever ended the item.
 
-#include "generator/windowed_layout.h"
+#include "generator/windowed_pieces.h"
 
 #include <string>
 #include <string_view>

@@ -7,7 +7,7 @@
 #include "generator/layout_pieces.h"
 #include "generator/news_text_reader.h"
 #include "generator/placed_line.h"
-#include "generator/windowed_layout.h"
+#include "generator/windowed_pieces.h"
 #include "textscreen/cp437.h"
 
 namespace bbs {
@@ -121,9 +121,9 @@ WindowBodyRows::WindowBodyRows(const OutputSet& output, const NewsConfig& config
 }
 
 void WindowBodyRows::WriteWindowBodyRow(OutputSet& output, std::string_view body_line) const {
-  PlacedLine field = CutPlaced(CenterPlaced(CutTo(body_line, kBodyLineWidth), 69), 69);
+  PlacedLine field = CutPlaced(CenterPlaced(CutTo(body_line, kBodyLineWidth), kFieldColumns), kFieldWidth);
   // A field rounded down to 68 gets its missing column in front, so every row is as wide.
-  if (field.size() == 68) ++field.left;
+  if (field.size() == kFieldWidth - 1) ++field.left;
   WriteBodyRow(output, frame_, field, replacements_);
 }
 

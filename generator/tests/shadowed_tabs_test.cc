@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "generator/shadowed_layout.h"
+#include "generator/shadowed_heading.h"
 
 namespace bbs {
 namespace {

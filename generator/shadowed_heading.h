@@ -1,8 +1,8 @@
-// The shadowed layout (/5): all items on one page, each under a three-row heading whose title
+// The pieces of the shadowed layout (/5): all items on one page, each under a three-row heading whose title
 // tab is drawn in three shades of grey, as if lit from one side; a rule runs through the tab
 // across the page and carries the date in a second tab near its right end.
-#ifndef GENERATOR_SHADOWED_LAYOUT_H_
-#define GENERATOR_SHADOWED_LAYOUT_H_
+#ifndef GENERATOR_SHADOWED_HEADING_H_
+#define GENERATOR_SHADOWED_HEADING_H_
 
 #include <string>
 #include <string_view>
@@ -34,4 +34,4 @@ void WriteShadowedHeading(OutputSet& output, std::string_view title, std::string
 
 }  // namespace bbs
 
-#endif  // GENERATOR_SHADOWED_LAYOUT_H_
+#endif  // GENERATOR_SHADOWED_HEADING_H_

@@ -1,8 +1,8 @@
-// The standard form (/2): a double-lined title box per item, the body indented by five columns,
-// one prompt at the end. Its title field, title box and body row serve the full screen and
-// shadowed layouts unchanged.
-#ifndef GENERATOR_STANDARD_FORM_LAYOUT_H_
-#define GENERATOR_STANDARD_FORM_LAYOUT_H_
+// The pieces of the form layouts: the title field, the title box (a double rule above and below
+// the title) and the body row of the standard form (/2), which the full screen (/3) and shadowed
+// (/5) layouts use unchanged.
+#ifndef GENERATOR_FORM_PIECES_H_
+#define GENERATOR_FORM_PIECES_H_
 
 #include <string>
 #include <string_view>
@@ -68,9 +68,6 @@ class FormBodyRows {
   CodeReplacements replacements_;
 };
 
-void WriteStandardFormLayout(const NewsConfig& config, NewsTextReader& reader,
-                             const TitleLine& first_title, OutputSet& output);
-
 }  // namespace bbs
 
-#endif  // GENERATOR_STANDARD_FORM_LAYOUT_H_
+#endif  // GENERATOR_FORM_PIECES_H_

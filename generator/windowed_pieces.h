@@ -1,8 +1,8 @@
-// The windowed layout (/4): every item in a double-lined window of its own, 73 columns wide and
+// The pieces of the windowed layout (/4): every item in a window of its own, 73 columns wide and
 // indented by three, one window per page. The title stands in a tab of the top edge, the date in
 // a tab of the bottom edge, and a prompt under the window's right end closes every page.
-#ifndef GENERATOR_WINDOWED_LAYOUT_H_
-#define GENERATOR_WINDOWED_LAYOUT_H_
+#ifndef GENERATOR_WINDOWED_PIECES_H_
+#define GENERATOR_WINDOWED_PIECES_H_
 
 #include <string>
 #include <string_view>
@@ -58,4 +58,4 @@ class WindowBodyRows {
 
 }  // namespace bbs
 
-#endif  // GENERATOR_WINDOWED_LAYOUT_H_
+#endif  // GENERATOR_WINDOWED_PIECES_H_
