@@ -76,7 +76,7 @@ ColourPairValues PairOfMenuItem(int menu_item) {
   }
 }
 
-void RunColourPicker(EditorState& state) {
+EditorOutcome RunColourPicker(EditorState& state) {
   TextScreen& screen = state.screen;
   const ColourPairValues pair = PairOfMenuItem(state.menuCursor);
   // A text that is not one of the editor's own forms keeps the colour the picker showed last.
@@ -101,7 +101,7 @@ void RunColourPicker(EditorState& state) {
       }
       screen.SetCursor(false, 6, 7);
       RestoreWorkArea(state);
-      return;
+      return EditorOutcome::BackToMenu();
     } else {
       ErrorTone(screen);
       continue;

@@ -4,6 +4,7 @@
 #ifndef CONFIG_EDITOR_COLOUR_PICKER_H_
 #define CONFIG_EDITOR_COLOUR_PICKER_H_
 
+#include "config_editor/editor_outcome.h"
 #include "config_editor/editor_state.h"
 
 namespace bbs {
@@ -16,8 +17,8 @@ struct ColourPairValues {
 };
 ColourPairValues PairOfMenuItem(int menu_item);
 
-// Opened by the menu with menuCursor 1 to 4; returns to the menu after Enter or Esc.
-void RunColourPicker(EditorState& state);
+// Opened by the menu with menuCursor 1 to 4; goes back to the menu after Enter or Esc.
+EditorOutcome RunColourPicker(EditorState& state);
 
 }  // namespace bbs
 

@@ -1,6 +1,5 @@
 #include "config_editor/directory_entry.h"
 
-#include "config_editor/editor_errors.h"
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
 #include "config_editor/scratch_file.h"
@@ -16,6 +15,9 @@ constexpr int kFirstColumn = 42;
 // characters fit.
 constexpr int kLastColumn = 74;
 constexpr char kMark = 22;  // "▬"
+// The create question below the entry, and once more above it when the parent was missing.
+constexpr int kCreateQuestionRow = 19;
+constexpr int kCreateAgainRow = 16;
 
 void DrawEntry(EditorState& state) {
   TextScreen& screen = state.screen;
@@ -44,9 +46,35 @@ bool IsTypedCharacter(const std::string& key) {
   return key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32;
 }
 
+// The create question, asked of a directory that cannot be entered and once more of one whose
+// parent was missing: "Y" or "N", other keys ignored without a sound; true for "Y".
+bool AskCreateDirectory(TextScreen& screen, int row) {
+  ShowMessageBox(screen, row, "Path not found. Create (Y/N)?", false);
+  std::string key;
+  do {
+    key = WaitKey(screen);
+  } while (!IsYesKey(key) && !IsNoKey(key));
+  return IsYesKey(key);
+}
+
+// The copy directory's parent is missing: the operator may have created it meanwhile.
+void AskCreateAgain(EditorState& state) {
+  bool created = false;
+  if (AskCreateDirectory(state.screen, kCreateAgainRow)) {
+    try {
+      state.files.MakeDirectory(state.config.value(7));
+      created = true;
+    } catch (const RunError&) {
+      // Failing twice is answered as a refusal: the directory before the edit comes back.
+    }
+  }
+  if (!created) state.config.value(7) = state.previousDirectory;
+  RestoreWorkArea(state);
+}
+
 }  // namespace
 
-void RunDirectoryEntry(EditorState& state) {
+EditorOutcome RunDirectoryEntry(EditorState& state) {
   TextScreen& screen = state.screen;
   DrawEntry(state);
   int input_column = kFirstColumn;
@@ -75,10 +103,10 @@ void RunDirectoryEntry(EditorState& state) {
       state.config.value(7) = dir;
       CheckCopyDirectory(state, dir);
       RestoreWorkArea(state);
-      return;
+      return EditorOutcome::BackToMenu();
     } else if (IsEscKey(key)) {
       RestoreWorkArea(state);
-      return;
+      return EditorOutcome::BackToMenu();
     } else if (IsTypedCharacter(key)) {
       if (input_column == kLastColumn) {
         ErrorTone(screen);
@@ -110,20 +138,14 @@ void CheckCopyDirectory(EditorState& state, const std::string& dir) {
   } catch (const RunError&) {
   }
 
-  TextScreen& screen = state.screen;
-  ShowMessageBox(screen, 19, "Path not found. Create (Y/N)?", false);
-  std::string key;
-  do {
-    key = WaitKey(screen);
-  } while (!IsYesKey(key) && !IsNoKey(key));
-  if (IsNoKey(key)) return;
+  if (!AskCreateDirectory(state.screen, kCreateQuestionRow)) return;
 
   WriteScratchFile(state, dir);
   try {
     files.MakeDirectory(dir);
   } catch (const RunError& error) {
     if (error.code() != kPathNotFound) throw;
-    HandleEditorError(state, kPathNotFound);
+    AskCreateAgain(state);
   }
 }
 

@@ -7,16 +7,18 @@
 
 #include <string>
 
+#include "config_editor/editor_outcome.h"
 #include "config_editor/editor_state.h"
 
 namespace bbs {
 
-// Opened by the menu; returns to the menu after Esc or an accepted Enter.
-void RunDirectoryEntry(EditorState& state);
+// Opened by the menu; goes back to the menu after Esc or an accepted Enter.
+EditorOutcome RunDirectoryEntry(EditorState& state);
 
 // Makes sure dir names an existing directory that can be entered, asking to create it when it
-// does not. Returns in every case except a creation that fails for another reason than a missing
-// parent, which is raised to the editor's error handling.
+// does not. A creation that fails for a missing parent asks once more; "N" there, or a second
+// failure, puts back the directory in effect before the edit. Returns in every case except a
+// creation that fails for another reason, which is raised to the editor's error handling.
 void CheckCopyDirectory(EditorState& state, const std::string& dir);
 
 }  // namespace bbs

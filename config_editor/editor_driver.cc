@@ -7,6 +7,7 @@
 #include "common/working_directory.h"
 #include "config_editor/editor_errors.h"
 #include "config_editor/editor_keys.h"
+#include "config_editor/editor_outcome.h"
 #include "config_editor/editor_screen.h"
 #include "config_editor/editor_state.h"
 #include "config_editor/menu.h"
@@ -17,14 +18,14 @@ namespace bbs {
 namespace {
 
 // Without BRAVIK the editor does not know where BRAVIK.CFG lives; it says how to set it and ends.
-[[noreturn]] void ExplainMissingEnvironment(TextScreen& screen) {
+EditorOutcome ExplainMissingEnvironment(TextScreen& screen) {
   for (const char* line :
        {"", "Environment buffer was not detected.",
         "You must set it up like this, in your AUTOEXEC.BAT:", "",
         "Syntax : SET BRAVIK={drive}{path}", "Example: SET BRAVIK=C:\\RA\\NEWS", "", ""}) {
     screen.Print(line, true);
   }
-  throw ProgramEnd{1};
+  return EditorOutcome::EndProgram(1);
 }
 
 // Asked whether BRAVIK.CFG exists or not; any answer but Y or N leaves everything as it was.
@@ -51,10 +52,12 @@ void RunCreateDialog(EditorState& state) {
   screen.Pause(2);
 }
 
-void StartUp(EditorState& state) {
+// Up to the menu drawn with its first item highlighted; the outcome is the menu, or the end when
+// BRAVIK is not set.
+EditorOutcome StartUp(EditorState& state) {
   TextScreen& screen = state.screen;
   state.workDir = WorkingDirectoryFrom(screen.ReadEnvironment("BRAVIK"));
-  if (state.workDir.empty()) ExplainMissingEnvironment(screen);
+  if (state.workDir.empty()) return ExplainMissingEnvironment(screen);
 
   if (screen.CommandTail() == "/CREATE") RunCreateDialog(state);
 
@@ -65,6 +68,23 @@ void StartUp(EditorState& state) {
   DrawMainScreen(state);
   state.menuCursor = 1;
   DrawMenu(state);
+  return EditorOutcome::BackToMenu();
+}
+
+// Runs one step of the editor with every failure on its way to the error handler, whose outcome
+// then stands for the step's: numbered errors by their code, exhausted memory as code 7, anything
+// else as the unexpected error.
+template <typename Step>
+EditorOutcome RunHandled(EditorState& state, Step&& step) {
+  try {
+    return step();
+  } catch (const RunError& error) {
+    return HandleEditorError(state, error.code());
+  } catch (const std::bad_alloc&) {
+    return HandleEditorError(state, kOutOfMemory);
+  } catch (const std::exception&) {
+    return HandleEditorError(state, kUnexpectedError);
+  }
 }
 
 }  // namespace
@@ -73,9 +93,15 @@ int RunEditor(TextScreen& screen, FileSystem& files) {
   EditorState state(screen, files);
   try {
     screen.SetCursor(false, 6, 7);
-    RunHandled(state, [&state] { StartUp(state); });
-    MenuLoop(state);
+    // The one place that acts on outcomes: start-up is the first step, then each menu key with
+    // the dialog it opens, until an outcome ends the program.
+    EditorOutcome outcome = RunHandled(state, [&state] { return StartUp(state); });
+    while (!outcome.endsProgram) {
+      outcome = RunHandled(state, [&state] { return HandleMenuKey(state, WaitKey(state.screen)); });
+    }
+    return outcome.exitStatus;
   } catch (const ProgramEnd& end) {
+    // The keyboard input ended while the editor waited for a key.
     return end.status;
   } catch (const std::exception&) {
     // A failure inside the error handling itself: nothing is left to report it with.

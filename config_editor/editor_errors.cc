@@ -7,8 +7,6 @@
 namespace bbs {
 namespace {
 
-constexpr const char* kQuestion = "Path not found. Create (Y/N)?";
-
 // The first lines of every error's closing screen, up to "ERROR: ".
 void BeginClosingReport(EditorState& state) {
   state.screen.SetColor(7, 0);
@@ -17,7 +15,7 @@ void BeginClosingReport(EditorState& state) {
   state.screen.Print("ERROR: ", false);
 }
 
-[[noreturn]] void ReportFatal(EditorState& state, const std::string& message) {
+EditorOutcome ReportFatal(EditorState& state, const std::string& message) {
   TextScreen& screen = state.screen;
   ShowMessageBox(screen, 6, message, true);
   while (!IsEnterKey(WaitKey(screen))) {
@@ -25,39 +23,18 @@ void BeginClosingReport(EditorState& state) {
   BeginClosingReport(state);
   screen.SetColor(28, std::nullopt);
   screen.Print(message, true);
-  throw ProgramEnd{1};
+  return EditorOutcome::EndProgram(1);
 }
 
 // No beep, no box, no key: the editor cannot work without its file.
-[[noreturn]] void ReportConfigNotFound(EditorState& state) {
+EditorOutcome ReportConfigNotFound(EditorState& state) {
   TextScreen& screen = state.screen;
   BeginClosingReport(state);
   screen.SetColor(4, std::nullopt);
   screen.Print("BRAVIK.CFG not found! If you don't have it, run BRAVSET /CREATE", true);
   screen.SetColor(7, 0);
   screen.Print("", true);
-  throw ProgramEnd{1};
-}
-
-// The copy directory's parent is missing: the operator may have created it meanwhile.
-void AskCreateAgain(EditorState& state) {
-  TextScreen& screen = state.screen;
-  ShowMessageBox(screen, 16, kQuestion, false);
-  std::string key;
-  do {
-    key = WaitKey(screen);
-  } while (!IsYesKey(key) && !IsNoKey(key));
-  bool created = false;
-  if (IsYesKey(key)) {
-    try {
-      state.files.MakeDirectory(state.config.value(7));
-      created = true;
-    } catch (const RunError&) {
-      // Failing twice is answered as a refusal: the directory before the edit comes back.
-    }
-  }
-  if (!created) state.config.value(7) = state.previousDirectory;
-  RestoreWorkArea(state);
+  return EditorOutcome::EndProgram(1);
 }
 
 }  // namespace
@@ -86,16 +63,14 @@ std::string EditorErrorMessage(int code) {
   }
 }
 
-void HandleEditorError(EditorState& state, int code) {
-  if (code == kPathNotFound) {
-    AskCreateAgain(state);
-    return;
-  }
+EditorOutcome HandleEditorError(EditorState& state, int code) {
+  // Without its working directory the editor cannot find BRAVIK.CFG either.
+  if (code == kPathNotFound) return ReportConfigNotFound(state);
   if (code == kFileNotFound) {
-    if (state.currentFile == kConfigFileName) ReportConfigNotFound(state);
-    ReportFatal(state, state.currentFile + " not found.");
+    if (state.currentFile == kConfigFileName) return ReportConfigNotFound(state);
+    return ReportFatal(state, state.currentFile + " not found.");
   }
-  ReportFatal(state, EditorErrorMessage(code));
+  return ReportFatal(state, EditorErrorMessage(code));
 }
 
 void PrintThanksLines(EditorState& state) {
@@ -105,11 +80,6 @@ void PrintThanksLines(EditorState& state) {
   screen.Print("Thanks for using BRAVSET " + state.version, true);
   screen.SetColor(7, 0);
   screen.Print("", true);
-}
-
-void HandleFailureOutsideCopyDirectory(EditorState& state, int code) {
-  if (code == kPathNotFound) ReportConfigNotFound(state);
-  HandleEditorError(state, code);
 }
 
 }  // namespace bbs

@@ -1,15 +1,10 @@
 #include "config_editor/menu.h"
 
-#include <exception>
-#include <new>
-
 #include "config_editor/colour_picker.h"
 #include "config_editor/directory_entry.h"
-#include "config_editor/editor_errors.h"
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
 #include "config_editor/save_and_exit.h"
-#include "textscreen/error_codes.h"
 
 namespace bbs {
 namespace {
@@ -20,21 +15,23 @@ constexpr const char* kMenuTexts[kMenuItems] = {
     " Date color        ", " Directory to copy ", " End configuration ",
 };
 
-void OpenMenuItem(EditorState& state) {
+EditorOutcome OpenMenuItem(EditorState& state) {
   if (state.menuCursor <= 4) {
-    RunColourPicker(state);
+    return RunColourPicker(state);
   } else if (state.menuCursor == 5) {
-    RunDirectoryEntry(state);
+    return RunDirectoryEntry(state);
   } else {
-    RunSaveQuestion(state);
+    return RunSaveQuestion(state);
   }
 }
 
-void HandleMenuKey(EditorState& state, const std::string& key) {
+}  // namespace
+
+EditorOutcome HandleMenuKey(EditorState& state, const std::string& key) {
   if (IsEnterKey(key)) {
-    OpenMenuItem(state);
+    return OpenMenuItem(state);
   } else if (IsEscKey(key)) {
-    RunSaveQuestion(state);
+    return RunSaveQuestion(state);
   } else if (IsDownKey(key)) {
     state.menuCursor = state.menuCursor % kMenuItems + 1;
     DrawMenu(state);
@@ -42,9 +39,8 @@ void HandleMenuKey(EditorState& state, const std::string& key) {
     state.menuCursor = (state.menuCursor + kMenuItems - 2) % kMenuItems + 1;
     DrawMenu(state);
   }
+  return EditorOutcome::BackToMenu();
 }
-
-}  // namespace
 
 void DrawMainScreen(EditorState& state) {
   TextScreen& screen = state.screen;
@@ -70,12 +66,6 @@ void DrawMenu(EditorState& state) {
       screen.SetColor(7, 1);
     }
     PrintAt(screen, item + 4, 6, kMenuTexts[item - 1], true);
-  }
-}
-
-void MenuLoop(EditorState& state) {
-  for (;;) {
-    RunHandled(state, [&state] { HandleMenuKey(state, WaitKey(state.screen)); });
   }
 }
 

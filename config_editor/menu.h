@@ -1,7 +1,10 @@
-// The editor's main screen and its six-item menu, the loop every dialog returns to.
+// The editor's main screen and its six-item menu, the keys every dialog goes back to.
 #ifndef CONFIG_EDITOR_MENU_H_
 #define CONFIG_EDITOR_MENU_H_
 
+#include <string>
+
+#include "config_editor/editor_outcome.h"
 #include "config_editor/editor_state.h"
 
 namespace bbs {
@@ -12,9 +15,10 @@ void DrawMainScreen(EditorState& state);
 // The six items, the one at menuCursor highlighted.
 void DrawMenu(EditorState& state);
 
-// Reads keys and opens the dialogs until the save question or the error handling ends the
-// program; errors raised by a dialog go to the error handling, which may return here.
-[[noreturn]] void MenuLoop(EditorState& state);
+// Acts on one key of the menu: Up and Down move the highlight, Enter opens the highlighted
+// item's dialog and Esc the save question, whose outcome it gives; every other key does nothing.
+// Errors raised by a dialog are left to the caller, the editor's driver.
+EditorOutcome HandleMenuKey(EditorState& state, const std::string& key);
 
 }  // namespace bbs
 

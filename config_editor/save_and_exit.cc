@@ -4,11 +4,10 @@
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
 #include "config_editor/scratch_file.h"
-#include "textscreen/error_codes.h"
 
 namespace bbs {
 
-void RunSaveQuestion(EditorState& state) {
+EditorOutcome RunSaveQuestion(EditorState& state) {
   TextScreen& screen = state.screen;
   DrawShadowWindow(screen, 7, 40, 8, 24, 15, 7);
   screen.SetColor(14, 1);
@@ -22,27 +21,27 @@ void RunSaveQuestion(EditorState& state) {
     const std::string key = WaitKey(screen);
     if (IsYesKey(key)) {
       SaveNewsConfig(state.files, state.ConfigPath(), state.config);
-      CloseEditor(state);
+      return CloseEditor(state);
     }
     if (IsNoKey(key)) {
       screen.SetCursor(false, 6, 7);
-      CloseEditor(state);
+      return CloseEditor(state);
     }
     if (IsEscKey(key)) {
       screen.SetCursor(false, 6, 7);
       RestoreWorkArea(state);
-      return;
+      return EditorOutcome::BackToMenu();
     }
   }
 }
 
-void CloseEditor(EditorState& state) {
+EditorOutcome CloseEditor(EditorState& state) {
   TextScreen& screen = state.screen;
   screen.SetColor(15, 0);
   PrintThanksLines(state);
   DeleteScratchFile(state);
   screen.SetColor(7, 0);
-  throw ProgramEnd{0};
+  return EditorOutcome::EndProgram(0);
 }
 
 }  // namespace bbs

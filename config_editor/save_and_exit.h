@@ -3,16 +3,18 @@
 #ifndef CONFIG_EDITOR_SAVE_AND_EXIT_H_
 #define CONFIG_EDITOR_SAVE_AND_EXIT_H_
 
+#include "config_editor/editor_outcome.h"
 #include "config_editor/editor_state.h"
 
 namespace bbs {
 
-// "Y" saves BRAVIK.CFG and ends, "N" ends without saving, Esc returns to the menu.
-void RunSaveQuestion(EditorState& state);
+// "Y" saves BRAVIK.CFG and ends, "N" ends without saving (both through CloseEditor), Esc goes
+// back to the menu. A failed save is raised to the editor's error handling.
+EditorOutcome RunSaveQuestion(EditorState& state);
 
-// The closing screen, the scratch file removed, the end of the program with exit status 0
-// (throws ProgramEnd{0}).
-[[noreturn]] void CloseEditor(EditorState& state);
+// The closing screen and the scratch file removed; the outcome is the end of the program with
+// exit status 0.
+EditorOutcome CloseEditor(EditorState& state);
 
 }  // namespace bbs
 

@@ -1,0 +1,161 @@
+// What each dialog and the error handler hand back to the editor's driver: back to the menu or
+// the end with an exit status, and which failures a dialog leaves to the error handling.
+#include "config_editor/editor_outcome.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+#include "config_editor/colour_picker.h"
+#include "config_editor/directory_entry.h"
+#include "config_editor/editor_errors.h"
+#include "config_editor/menu.h"
+#include "config_editor/save_and_exit.h"
+#include "config_editor/scratch_file.h"
+#include "config_editor/tests/editor_fixture.h"
+
+namespace bbs {
+
+void PrintTo(const EditorOutcome& outcome, std::ostream* out) {
+  if (outcome.endsProgram) {
+    *out << "EndProgram(" << outcome.exitStatus << ")";
+  } else {
+    *out << "BackToMenu";
+  }
+}
+
+namespace testing {
+namespace {
+
+using Dialog = std::function<EditorOutcome(EditorState&)>;
+
+const EditorOutcome kMenu = EditorOutcome::BackToMenu();
+const EditorOutcome kNormalEnd = EditorOutcome::EndProgram(0);
+const EditorOutcome kErrorEnd = EditorOutcome::EndProgram(1);
+
+class EditorOutcomeTest : public EditorTest {
+ protected:
+  EditorOutcomeTest() { WriteDefaultConfig(); }
+
+  // Runs dialog on the state start-up leaves (BRAVIK.CFG loaded, the scratch file written, the
+  // main screen and the menu drawn) with the keys, which it must read to the last.
+  EditorOutcome Open(const std::string& keys, const Dialog& dialog) {
+    console_ = std::make_unique<ScriptedConsole>(keys);
+    screen_ = std::make_unique<TextScreen>(*console_, env_, std::vector<std::string>{});
+    HostFileSystem host(env_);
+    std::unique_ptr<FileSystem> wrapper = wrap_files_ ? wrap_files_(host) : nullptr;
+    EditorState state(*screen_, wrapper ? *wrapper : static_cast<FileSystem&>(host));
+    state.workDir = "C:\\BBS\\";
+    state.currentFile = kConfigFileName;
+    state.config = LoadNewsConfig(state.files, state.ConfigPath());
+    WriteScratchFile(state, state.config.value(7));
+    DrawMainScreen(state);
+    DrawMenu(state);
+    const EditorOutcome outcome = dialog(state);
+    copy_directory_ = state.config.value(7);
+    EXPECT_EQ(Keyboard().keys_left(), 0u);
+    return outcome;
+  }
+
+  // Value 7 as the last dialog left it.
+  std::string copy_directory_;
+};
+
+// The menu acting on one key, as the driver's loop hands it over.
+Dialog MenuKey(std::string key) {
+  return [key](EditorState& state) { return HandleMenuKey(state, key); };
+}
+
+TEST_F(EditorOutcomeTest, EachDialogGivesTheMenuOrTheEnd) {
+  std::filesystem::create_directories(HostPath("bbs/files"));
+  struct Case {
+    const char* name;
+    Dialog dialog;
+    std::string keys;
+    EditorOutcome outcome;
+    std::string directory;  // value 7 afterwards
+  };
+  const std::string entry_y = std::string(kEnter) + "y";
+  const Case cases[] = {
+      {"picker, Enter", RunColourPicker, std::string(kRight) + kEnter, kMenu, "C:\\"},
+      {"picker, Esc", RunColourPicker, kEsc, kMenu, "C:\\"},
+      {"entry, Esc", RunDirectoryEntry, std::string("c:\\x") + kEsc, kMenu, "C:\\"},
+      {"entry, existing", RunDirectoryEntry, std::string("c:\\bbs\\files") + kEnter, kMenu,
+       "C:\\BBS\\FILES"},
+      {"entry, creation refused", RunDirectoryEntry, std::string("c:\\none") + kEnter + "n", kMenu,
+       "C:\\NONE"},
+      {"entry, created", RunDirectoryEntry, "c:\\bbs\\new" + entry_y, kMenu, "C:\\BBS\\NEW"},
+      {"entry, missing parent, asked again and refused", RunDirectoryEntry,
+       "c:\\no\\such" + entry_y + "n", kMenu, "C:\\"},
+      {"entry, missing parent, failing again", RunDirectoryEntry, "c:\\no\\such" + entry_y + "y",
+       kMenu, "C:\\"},
+      {"save question, Esc", RunSaveQuestion, kEsc, kMenu, "C:\\"},
+      {"save question, N", RunSaveQuestion, "n", kNormalEnd, "C:\\"},
+      {"save question, Y", RunSaveQuestion, "Y", kNormalEnd, "C:\\"},
+      {"menu, Down", MenuKey(std::string("\0P", 2)), "", kMenu, "C:\\"},
+      {"menu, a letter", MenuKey("a"), "", kMenu, "C:\\"},
+      {"menu, Esc and N", MenuKey(kEsc), "N", kNormalEnd, "C:\\"},
+      {"menu, Enter on the picker", MenuKey(kEnter), kEsc, kMenu, "C:\\"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Open(c.keys, c.dialog), c.outcome);
+    EXPECT_EQ(copy_directory_, c.directory);
+  }
+}
+
+TEST_F(EditorOutcomeTest, FailuresADialogCannotMendAreRaisedToTheErrorHandling) {
+  struct Case {
+    const char* name;
+    FaultFileSystem::Operation operation;
+    const char* path;
+    int code;
+    Dialog dialog;
+    std::string keys;
+    int bells;  // the dialog's own: the fatal box's two are the handler's
+  };
+  const Case cases[] = {
+      {"save onto a full disk", FaultFileSystem::Operation::kReplaceFile, "BRAVIK.CFG", kDiskFull,
+       RunSaveQuestion, "y", 0},
+      {"creation refused by the disk", FaultFileSystem::Operation::kMakeDirectory, "OUT",
+       kPathFileAccessError, RunDirectoryEntry, std::string("c:\\bbs\\out") + kEnter + "y", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FailOn(c.operation, c.path, c.code);
+    try {
+      (void)Open(c.keys, c.dialog);
+      ADD_FAILURE() << "the failure was not raised";
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.code(), c.code);
+    }
+    EXPECT_EQ(Bells(), c.bells);
+  }
+}
+
+TEST_F(EditorOutcomeTest, ErrorHandlerEndsTheProgramForEveryCode) {
+  // Path not found has one meaning here: the working directory is gone, so BRAVIK.CFG is too.
+  const std::string not_found = "ERROR: BRAVIK.CFG not found!";
+  struct Case {
+    int code;
+    std::string keys;
+    std::string row3;
+  };
+  const Case cases[] = {
+      {kPathNotFound, "", not_found},
+      {kFileNotFound, "", not_found},
+      {kInputPastEnd, std::string("x") + kEnter, "ERROR: Some configuration parameters"},
+      {kUnexpectedError, kEnter, "ERROR: An unexpected FATAL error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const Dialog handler = [&c](EditorState& state) { return HandleEditorError(state, c.code); };
+    EXPECT_EQ(Open(c.keys, handler), kErrorEnd);
+    EXPECT_EQ(Text(3, 1, static_cast<int>(c.row3.size())), c.row3);
+  }
+}
+
+}  // namespace
+}  // namespace testing
+}  // namespace bbs
