@@ -1,5 +1,6 @@
 #include "config_editor/directory_entry.h"
 
+#include "common/copy_directory.h"
 #include "config_editor/editor_errors.h"
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
@@ -70,8 +71,7 @@ void RunDirectoryEntry(EditorState& state) {
         ErrorTone(screen);
         continue;
       }
-      std::string dir = TypedText(screen, input_column);
-      if (dir.back() == '\\' || dir.back() == '/') dir.pop_back();
+      const std::string dir = WithoutTrailingSeparator(TypedText(screen, input_column));
       state.config.value(7) = dir;
       CheckCopyDirectory(state, dir);
       RestoreWorkArea(state);
@@ -101,9 +101,10 @@ void CheckCopyDirectory(EditorState& state, const std::string& dir) {
   FileSystem& files = state.files;
   // Entering the directory and coming back proves it exists and can be entered, whatever kind of
   // failure (a missing drive included) stands in the way otherwise.
+  const std::string target = CopyDirectoryPath(state.workDir, dir);
   try {
     const std::string here = files.CurrentDirectory();
-    files.ChangeDirectory(dir);
+    files.ChangeDirectory(target);
     files.ChangeDirectory(here);
     WriteScratchFile(state, dir);
     return;
@@ -120,7 +121,7 @@ void CheckCopyDirectory(EditorState& state, const std::string& dir) {
 
   WriteScratchFile(state, dir);
   try {
-    files.MakeDirectory(dir);
+    files.MakeDirectory(target);
   } catch (const RunError& error) {
     if (error.code() != kPathNotFound) throw;
     HandleEditorError(state, kPathNotFound);

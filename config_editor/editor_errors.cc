@@ -1,5 +1,6 @@
 #include "config_editor/editor_errors.h"
 
+#include "common/copy_directory.h"
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
 #include "textscreen/error_codes.h"
@@ -50,7 +51,7 @@ void AskCreateAgain(EditorState& state) {
   bool created = false;
   if (IsYesKey(key)) {
     try {
-      state.files.MakeDirectory(state.config.value(7));
+      state.files.MakeDirectory(CopyDirectoryPath(state.workDir, state.config.value(7)));
       created = true;
     } catch (const RunError&) {
       // Failing twice is answered as a refusal: the directory before the edit comes back.
