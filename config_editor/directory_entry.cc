@@ -1,5 +1,6 @@
 #include "config_editor/directory_entry.h"
 
+#include "common/copy_directory.h"
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
 #include "config_editor/scratch_file.h"
@@ -62,7 +63,7 @@ void AskCreateAgain(EditorState& state) {
   bool created = false;
   if (AskCreateDirectory(state.screen, kCreateAgainRow)) {
     try {
-      state.files.MakeDirectory(state.config.value(7));
+      state.files.MakeDirectory(CopyDirectoryPath(state.workDir, state.config.value(7)));
       created = true;
     } catch (const RunError&) {
       // Failing twice is answered as a refusal: the directory before the edit comes back.
@@ -98,8 +99,7 @@ EditorOutcome RunDirectoryEntry(EditorState& state) {
         ErrorTone(screen);
         continue;
       }
-      std::string dir = TypedText(screen, input_column);
-      if (dir.back() == '\\' || dir.back() == '/') dir.pop_back();
+      const std::string dir = WithoutTrailingSeparator(TypedText(screen, input_column));
       state.config.value(7) = dir;
       CheckCopyDirectory(state, dir);
       RestoreWorkArea(state);
@@ -129,9 +129,10 @@ void CheckCopyDirectory(EditorState& state, const std::string& dir) {
   FileSystem& files = state.files;
   // Entering the directory and coming back proves it exists and can be entered, whatever kind of
   // failure (a missing drive included) stands in the way otherwise.
+  const std::string target = CopyDirectoryPath(state.workDir, dir);
   try {
     const std::string here = files.CurrentDirectory();
-    files.ChangeDirectory(dir);
+    files.ChangeDirectory(target);
     files.ChangeDirectory(here);
     WriteScratchFile(state, dir);
     return;
@@ -142,7 +143,7 @@ void CheckCopyDirectory(EditorState& state, const std::string& dir) {
 
   WriteScratchFile(state, dir);
   try {
-    files.MakeDirectory(dir);
+    files.MakeDirectory(target);
   } catch (const RunError& error) {
     if (error.code() != kPathNotFound) throw;
     AskCreateAgain(state);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/copy_directory.h"
 #include "generator/title_screen.h"
 #include "textscreen/dos_text.h"
 
@@ -40,9 +41,11 @@ int FinishRun(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
 
   const std::string& directory = run.config.copyDirectory();
   ShowStatus(screen, std::string(kCopying) + UpperCut(directory, kCopyingShown));
+  // Relative to the working directory, not to wherever the run was started from.
+  const std::string target = CopyDirectoryPath(run.workDir, directory);
   // Both copies are tried, whatever the first one gave.
-  const bool ansi_delivered = Deliver(files, run.workDir + "NEWS.ANS", directory);
-  const bool plain_delivered = Deliver(files, run.workDir + "NEWS.ASC", directory);
+  const bool ansi_delivered = Deliver(files, run.workDir + "NEWS.ANS", target);
+  const bool plain_delivered = Deliver(files, run.workDir + "NEWS.ASC", target);
 
   if (!ansi_delivered || !plain_delivered) {
     screen.Beep();

@@ -3,35 +3,64 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <utility>
 #include <vector>
 
 #include "textscreen/dos_text.h"
+#include "textscreen/host_names.h"
 
 namespace bbs {
 namespace {
 
 bool IsSeparator(char ch) { return ch == '\\' || ch == '/'; }
 
-char AsciiLower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  }
-  return true;
-}
-
-std::vector<std::string_view> SplitComponents(std::string_view rest) {
+// A DOS path taken apart: where it starts and the names below that.
+struct PathParts {
+  enum class Root { kCurrentDirectory, kHostRoot, kDrive };
+  Root root = Root::kCurrentDirectory;
+  char drive = 0;  // the drive letter in upper case
   std::vector<std::string_view> components;
+};
+
+PathParts SplitPath(std::string_view path) {
+  PathParts parts;
+  const bool has_drive = path.size() >= 2 && path[1] == ':' &&
+                         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+  if (has_drive) {
+    parts.root = PathParts::Root::kDrive;
+    parts.drive = DosUpper(path[0]);
+    // The drive has one directory, its root: "C:NEWS" is "C:\NEWS".
+    path.remove_prefix(2);
+  } else if (!path.empty() && IsSeparator(path[0])) {
+    parts.root = PathParts::Root::kHostRoot;
+  }
   size_t start = 0;
-  for (size_t i = 0; i <= rest.size(); ++i) {
-    if (i == rest.size() || IsSeparator(rest[i])) {
-      if (i > start) components.push_back(rest.substr(start, i - start));
+  for (size_t i = 0; i <= path.size(); ++i) {
+    if (i == path.size() || IsSeparator(path[i])) {
+      if (i > start) parts.components.push_back(path.substr(start, i - start));
       start = i + 1;
     }
   }
-  return components;
+  return parts;
+}
+
+// The host spelling to try first for each component: the name as the program gives it, except
+// along the working directory. The programs hold that one in upper case, but BRAVIK names it as
+// the operator wrote it, and that spelling is the one meant when two directories differ only in
+// case.
+std::vector<std::string> WrittenSpellings(const PathParts& dos, std::string_view bravik) {
+  std::vector<std::string> written;
+  for (std::string_view component : dos.components) written.push_back(HostNameFromDos(component));
+  if (bravik.empty()) return written;
+  const PathParts work = SplitPath(bravik);
+  if (work.root != dos.root || work.drive != dos.drive) return written;
+  for (size_t i = 0; i < work.components.size() && i < dos.components.size(); ++i) {
+    // BRAVIK's component as the programs hold it, compared the way they compare names.
+    const std::string held = HostNameFromDos(DosNameFromHost(work.components[i]));
+    if (!HostNamesMatchIgnoringCase(written[i], held)) break;
+    written[i] = std::string(work.components[i]);
+  }
+  return written;
 }
 
 }  // namespace
@@ -55,7 +84,7 @@ std::optional<std::string> FindDirectoryEntry(const std::string& directory, std:
   while (const dirent* entry = readdir(dir)) {
     std::string_view candidate = entry->d_name;
     // Byte order: std::string compares its chars as unsigned bytes.
-    if (EqualIgnoringCase(candidate, name) && (!best || candidate < *best)) {
+    if (HostNamesMatchIgnoringCase(candidate, name) && (!best || candidate < *best)) {
       best = std::string(candidate);
     }
   }
@@ -65,50 +94,60 @@ std::optional<std::string> FindDirectoryEntry(const std::string& directory, std:
 
 HostPath DosPathResolver::Resolve(std::string_view dos_path) const {
   HostPath result;
+  const PathParts parts = SplitPath(dos_path);
   std::string base;  // where the components start: "" (current directory), "/" or a drive
-  std::string_view rest = dos_path;
-
-  const bool has_drive = rest.size() >= 2 && rest[1] == ':' &&
-                         ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'));
-  if (has_drive) {
-    const char letter = DosUpper(rest[0]);
-    base = env_.Get(std::string("BRAVIK_DRIVE_") + letter);
+  if (parts.root == PathParts::Root::kDrive) {
+    base = env_.Get(std::string("BRAVIK_DRIVE_") + parts.drive);
     if (base.empty()) {
       result.drive_unavailable = true;
       return result;
     }
-    // The drive has one directory, its root: "C:NEWS" is "C:\NEWS".
-    rest.remove_prefix(2);
-  } else if (!rest.empty() && IsSeparator(rest[0])) {
+  } else if (parts.root == PathParts::Root::kHostRoot) {
     base = "/";
   }
 
-  std::vector<std::string_view> components = SplitComponents(rest);
-  std::string current = base;
+  const std::vector<std::string> written = WrittenSpellings(parts, env_.Get("BRAVIK"));
+  std::vector<std::string> names;  // the host names below base, as found or as given
+  std::string current = base;      // base joined with names
   bool found_so_far = true;
-  for (size_t i = 0; i < components.size(); ++i) {
-    const bool last = i + 1 == components.size();
-    std::string component(components[i]);
-    if (found_so_far) {
-      if (std::optional<std::string> entry = FindDirectoryEntry(current, component)) {
-        component = *entry;
-      } else {
-        // From here on nothing exists to be matched; the host call reports what is missing.
-        found_so_far = false;
-        if (!last) result.directory_missing = true;
+  for (size_t i = 0; i < parts.components.size(); ++i) {
+    const std::string_view component = parts.components[i];
+    if (component == ".") continue;
+    if (component == "..") {
+      // Up one level, never above a root: "C:\..\X" is "C:\X", as on DOS.
+      if (!names.empty() && names.back() != "..") {
+        names.pop_back();
+      } else if (parts.root == PathParts::Root::kCurrentDirectory) {
+        names.push_back("..");
       }
+    } else {
+      std::string name = written[i];
+      if (found_so_far) {
+        if (std::optional<std::string> entry = FindDirectoryEntry(current, name)) {
+          name = *entry;
+        } else {
+          // From here on nothing exists to be matched; the host call reports what is missing.
+          found_so_far = false;
+          if (i + 1 < parts.components.size()) result.directory_missing = true;
+        }
+      }
+      names.push_back(std::move(name));
     }
-    if (last) {
-      result.directory = current.empty() ? "." : current;
-      result.name = component;
-    }
-    current = JoinHostPath(current, component);
+    current = base;
+    for (const std::string& name : names) current = JoinHostPath(current, name);
   }
-  if (components.empty()) {
-    // A bare root or an empty path: the directory itself.
+
+  if (names.empty()) {
+    // A bare root, an empty path or one that climbed back to where it started: the directory
+    // itself.
     result.directory = base.empty() ? "." : base;
-    current = result.directory;
+    result.path = result.directory;
+    return result;
   }
+  std::string directory = base;
+  for (size_t i = 0; i + 1 < names.size(); ++i) directory = JoinHostPath(directory, names[i]);
+  result.directory = directory.empty() ? "." : directory;
+  result.name = names.back();
   result.path = current;
   return result;
 }

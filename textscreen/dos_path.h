@@ -2,10 +2,13 @@
 //
 // The programs name files the DOS way: "C:\RA\NEWS.ANS", "NEWS.TXT", "\BBS". On the host both "\"
 // and "/" separate directories, an absolute host path works as it stands, and a drive letter "X:"
-// stands for the host directory in the environment variable BRAVIK_DRIVE_X. Names are looked up
-// without regard to case, one component at a time, as DOS does: an exact match wins, otherwise
-// the first entry in byte order that matches ignoring case. A name that matches nothing is kept
-// as given, so that a new file or directory gets the name the program chose.
+// stands for the host directory in the environment variable BRAVIK_DRIVE_X. A DOS name is CP437,
+// its host name UTF-8 (host_names.h). Names are looked up without regard to case, one component
+// at a time, as DOS does: an exact match wins, otherwise the first entry in byte order that
+// matches ignoring case. A name that matches nothing is kept as given, so that a new file or
+// directory gets the name the program chose. The working directory is the exception to "as
+// given": the programs hold it in upper case, but its components are looked up first as BRAVIK
+// spells them. ".." goes up one level and never above the root of a drive or of the host.
 #ifndef TEXTSCREEN_DOS_PATH_H_
 #define TEXTSCREEN_DOS_PATH_H_
 
@@ -41,7 +44,7 @@ class DosPathResolver {
   const Environment& env_;
 };
 
-// The entry of a host directory that a DOS name means: the exact name when it exists, otherwise
+// The entry of a host directory that a host name means: the exact name when it exists, otherwise
 // the first case-insensitive match in byte order; nothing when there is none.
 std::optional<std::string> FindDirectoryEntry(const std::string& directory, std::string_view name);
 

@@ -64,12 +64,14 @@ class FileSystem {
   // True when directory holds source itself (the same file, by device and inode).
   virtual bool IsSameFile(const std::string& source, const std::string& directory) = 0;
 
-  // The process's current directory as a full path.
+  // The process's current directory as a full path. ChangeDirectory to the name it gave leads
+  // back to that directory, even when its name on the host cannot be written as a DOS path.
   virtual std::string CurrentDirectory() = 0;
   // kPathNotFound when path does not name an existing directory that can be entered.
   virtual void ChangeDirectory(const std::string& path) = 0;
   // One directory whose parent exists: kPathNotFound when the parent is missing,
   // kPathFileAccessError when the name exists or may not be created, kDiskFull on a full disk.
+  // The host names the new directory in lower case; the directories above it keep their names.
   virtual void MakeDirectory(const std::string& path) = 0;
   // kFileNotFound when there is no such file.
   virtual void DeleteFile(const std::string& path) = 0;

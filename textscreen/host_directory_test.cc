@@ -32,11 +32,22 @@ TEST_F(HostDirectoryTest, ChangeDirectoryFailures) {
   EXPECT_EQ(files_.CurrentDirectory(), start_);
 }
 
-TEST_F(HostDirectoryTest, MakeDirectoryCreatesOneLevelAsNamed) {
-  dir_.MakeDirectory("bbs");
+TEST_F(HostDirectoryTest, MakeDirectoryCreatesOneLevelInLowerCase) {
+  // Only the new directory: the ones above it keep their names.
+  dir_.MakeDirectory("Bbs");
   files_.MakeDirectory("C:\\BBS\\Files");
-  EXPECT_EQ(ListHostDirectory(dir_ / "bbs"), "Files");
+  files_.MakeDirectory("C:\\BBS\\CAF\x90");
+  files_.MakeDirectory("C:\\BBS\\FILES\\\x8EPFEL_1");
+  EXPECT_EQ(ListHostDirectory(dir_ / "Bbs"), "café files");
+  EXPECT_EQ(ListHostDirectory(dir_ / "Bbs/files"), "äpfel_1");
+  // A file of the name in another case is in the way, as on DOS.
+  dir_.Write("Text", "x");
+  EXPECT_EQ(ErrorOf([&] { files_.MakeDirectory("C:\\TEXT"); }), kPathFileAccessError);
+  EXPECT_EQ(ListHostDirectory(dir_.path()), "Bbs Text");
+}
 
+TEST_F(HostDirectoryTest, MakeDirectoryFailures) {
+  dir_.MakeDirectory("bbs/Files");
   dir_.Write("FILE", "x");
   struct Case {
     std::string path;
@@ -54,6 +65,28 @@ TEST_F(HostDirectoryTest, MakeDirectoryCreatesOneLevelAsNamed) {
   for (const Case& c : kCases) {
     EXPECT_EQ(ErrorOf([&] { files_.MakeDirectory(c.path); }), c.code) << c.path;
   }
+}
+
+TEST_F(HostDirectoryTest, BackToTheCurrentDirectoryWhateverItsName) {
+  // Host names no DOS path spells: a backslash is a separator to the programs, and "日本" has
+  // no CP437 form.
+  for (const char* name : {"a\\b", "日本", "..\\x"}) {
+    SCOPED_TRACE(name);
+    const std::string cwd = dir_.MakeDirectory(name);
+    dir_.MakeDirectory("Files");
+    ASSERT_EQ(chdir(cwd.c_str()), 0);
+    const std::string here = files_.CurrentDirectory();
+    files_.ChangeDirectory("C:\\FILES");
+    files_.ChangeDirectory(here);
+    char buffer[4096];
+    ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
+    EXPECT_EQ(std::string(buffer), cwd);
+  }
+}
+
+TEST_F(HostDirectoryTest, CurrentDirectoryIsNamedInCodePage437) {
+  ASSERT_EQ(chdir(dir_.MakeDirectory("café/日本").c_str()), 0);
+  EXPECT_EQ(files_.CurrentDirectory(), dir_.path() + "/caf\x82/??");
 }
 
 TEST_F(HostDirectoryTest, MakeDirectoryOnAFullDiskIsDiskFull) {

@@ -10,6 +10,7 @@
 #include "textscreen/error_codes.h"
 #include "textscreen/host_errors.h"
 #include "textscreen/host_file_handles.h"
+#include "textscreen/host_names.h"
 #include "textscreen/replace_by_rename.h"
 
 namespace bbs {
@@ -80,7 +81,9 @@ struct HostFileSystem::CopyTarget {
 
 HostFileSystem::HostFileSystem(const Environment& env) : env_(env), resolver_(env) {}
 
-HostFileSystem::~HostFileSystem() = default;
+HostFileSystem::~HostFileSystem() {
+  if (current_directory_fd_ >= 0) close(current_directory_fd_);
+}
 
 std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, bool follow_links) {
   const HostPath host = Reachable(resolver_.Resolve(path));
@@ -188,20 +191,37 @@ std::string HostFileSystem::CurrentDirectory() {
     if (errno != ERANGE) RaiseForErrno(errno);
     buffer.resize(buffer.size() * 2);
   }
-  return buffer.data();
+  const int here = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (here < 0) RaiseForErrno(errno);
+  if (current_directory_fd_ >= 0) close(current_directory_fd_);
+  current_directory_fd_ = here;
+  current_directory_name_ = DosNameFromHost(buffer.data());
+  return current_directory_name_;
 }
 
 void HostFileSystem::ChangeDirectory(const std::string& path) {
+  // The way back to the directory CurrentDirectory named goes through its descriptor: its host
+  // name may hold what no DOS path spells, a "\" or a character beyond CP437.
+  if (current_directory_fd_ >= 0 && path == current_directory_name_) {
+    if (fchdir(current_directory_fd_) != 0) throw RunError(kPathNotFound);
+    return;
+  }
   const HostPath host = Reachable(resolver_.Resolve(path));
-  if (chdir(host.path.c_str()) != 0) throw RunError(kPathNotFound);
+  if (host.directory_missing || chdir(host.path.c_str()) != 0) throw RunError(kPathNotFound);
 }
 
 void HostFileSystem::MakeDirectory(const std::string& path) {
   const HostPath host = Reachable(resolver_.Resolve(path));
   if (host.directory_missing) throw RunError(kPathNotFound);
   if (host.name.empty()) throw RunError(kPathFileAccessError);  // a root always exists
-  // An existing name is EEXIST (75); a full disk or a bad name keeps its own number.
-  if (mkdir(host.path.c_str(), 0777) != 0) RaiseForNewFile(errno);
+  // The name in any case is taken: a directory is not made beside a file or directory that DOS
+  // would take for it.
+  struct stat info;
+  if (lstat(host.path.c_str(), &info) == 0) throw RunError(kPathFileAccessError);
+  // A full disk or a bad name keeps its own number. The new directory gets a lower-case name,
+  // the host's convention; the directories above it keep theirs.
+  const std::string created = JoinHostPath(host.directory, HostNameInLowerCase(host.name));
+  if (mkdir(created.c_str(), 0777) != 0) RaiseForNewFile(errno);
 }
 
 void HostFileSystem::DeleteFile(const std::string& path) {

@@ -6,6 +6,8 @@
 // 53 for a missing file to read or delete, the rest by ErrorCodeForErrno. A regular file without
 // any write permission is read-only, as a DOS file with that attribute: it is not overwritten
 // (75). Copies and whole-file replacements go through a temporary file renamed into place.
+// ChangeDirectory back to what CurrentDirectory named always returns there, whatever that
+// directory's host name holds.
 #ifndef TEXTSCREEN_HOST_FILE_SYSTEM_H_
 #define TEXTSCREEN_HOST_FILE_SYSTEM_H_
 
@@ -50,6 +52,9 @@ class HostFileSystem : public FileSystem {
   const Environment& env_;
   DosPathResolver resolver_;
   std::unique_ptr<HostPrinter> printer_;
+  // The directory that CurrentDirectory last named, held open, and the name it gave.
+  int current_directory_fd_ = -1;
+  std::string current_directory_name_;
 };
 
 }  // namespace bbs

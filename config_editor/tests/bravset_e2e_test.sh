@@ -96,7 +96,7 @@ e2e_keys Enter
 wait_for "Path not found. Create (Y/N)?"
 e2e_type Y
 wait_gone "Path not found"
-[[ -d $drive/BULLETINS ]] || e2e_fail "Y did not create the directory"
+[[ -d $drive/bulletins ]] || e2e_fail "Y did not create the directory (in lower case)"
 e2e_expect_eq "scratch file holds the accepted directory" 'C:\BULLETINS' "$(tr -d '\r\n' <"$scratch")"
 e2e_keys Escape
 wait_for "Save Changes (Y/N) ?"

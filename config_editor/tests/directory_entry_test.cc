@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config_editor/tests/editor_fixture.h"
+#include "textscreen/dos_text.h"
 
 namespace bbs::testing {
 namespace {
@@ -92,12 +93,12 @@ TEST_F(DirectoryEntryTest, MissingDirectoryIsCreatedOnYes) {
   EXPECT_EQ(ColoursAt(19, 28), std::make_pair(15, 4));
   EXPECT_EQ(At(21, 60), (Cell{176, 7, 0}));
   EXPECT_EQ(Bells(), 1);
-  EXPECT_FALSE(Exists("bbs/OUT"));
+  EXPECT_FALSE(Exists("bbs/out"));
 
-  // Other keys are ignored without a sound.
+  // Other keys are ignored without a sound. The new directory is named in lower case.
   EXPECT_EQ(Run(kOpenEntry + "c:\\bbs\\out" + kEnter + "x" + kEsc + "Y"), 1);
   EXPECT_EQ(Bells(), 1);
-  EXPECT_TRUE(std::filesystem::is_directory(HostPath("bbs/OUT")));
+  EXPECT_EQ(ListDirectory("bbs"), "$$$TMP.BRV BRAVIK.CFG out");
   EXPECT_EQ(Scratch(), "C:\\BBS\\OUT\r\n");
   EXPECT_EQ(Text(19, 26, 33), Cp437ToUtf8(std::string(33, '\xB0')));
 }
@@ -138,18 +139,32 @@ TEST_F(DirectoryEntryTest, MissingParentAsksAgainOnRowSixteen) {
 }
 
 TEST_F(DirectoryEntryTest, SecondYesCreatesTheDirectoryOnceItsParentExists) {
-  // The parent appears while the second question waits.
-  wrap_files_ = [this](FileSystem& real) -> std::unique_ptr<FileSystem> {
-    auto calls = std::make_shared<int>(0);
-    return std::make_unique<FaultFileSystem>(
-        real, [this, calls](FaultFileSystem::Operation operation, const std::string&) {
-          if (operation == FaultFileSystem::Operation::kMakeDirectory && ++*calls == 2)
-            std::filesystem::create_directory(HostPath("late"));
-        });
+  // The parent appears while the second question waits. A relative directory is asked about
+  // and created in the working directory, both times.
+  struct Case {
+    std::string typed;
+    std::string parent;
+    std::string saved;
   };
-  EXPECT_EQ(Run(kOpenEntry + "c:\\late\\dir" + kEnter + "yy" + kSave), 0);
-  EXPECT_TRUE(std::filesystem::is_directory(HostPath("late/DIR")));
-  EXPECT_EQ(SavedDirectory(), "C:\\LATE\\DIR");
+  const Case cases[] = {
+      {"c:\\late\\dir", "late", "C:\\LATE\\DIR"},
+      {"late\\dir", "bbs/late", "LATE\\DIR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WriteDefaultConfig();
+    wrap_files_ = [this, c](FileSystem& real) -> std::unique_ptr<FileSystem> {
+      auto calls = std::make_shared<int>(0);
+      return std::make_unique<FaultFileSystem>(
+          real, [this, c, calls](FaultFileSystem::Operation operation, const std::string&) {
+            if (operation == FaultFileSystem::Operation::kMakeDirectory && ++*calls == 2)
+              std::filesystem::create_directory(HostPath(c.parent));
+          });
+    };
+    EXPECT_EQ(Run(kOpenEntry + c.typed + kEnter + "yy" + kSave), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(HostPath(c.parent + "/dir")));
+    EXPECT_EQ(SavedDirectory(), c.saved);
+  }
 }
 
 TEST_F(DirectoryEntryTest, CreationRefusedForAnotherReasonIsFatal) {
@@ -170,10 +185,56 @@ TEST_F(DirectoryEntryTest, LongDefaultIsShownCutButKeptWhole) {
   EXPECT_EQ(SavedDirectory(), longer);
 }
 
-TEST_F(DirectoryEntryTest, TypedRootLosesItsBackslash) {
-  // Whether or not the drive root passes the check, "n" leaves the typed value in place.
-  EXPECT_EQ(Run(kOpenEntry + "c:\\" + kEnter + "n" + kSave), 0);
-  EXPECT_EQ(SavedDirectory(), "C:");
+TEST_F(DirectoryEntryTest, TypedRootKeepsItsSeparator) {
+  // A root cut to "C:" or to nothing would name another directory; each of these exists.
+  for (const char* root : {"c:\\", "\\", "/", "c:/"}) {
+    SCOPED_TRACE(root);
+    WriteDefaultConfig();
+    EXPECT_EQ(Run(kOpenEntry + root + kEnter + kSave), 0);
+    EXPECT_EQ(Bells(), 0);
+    EXPECT_EQ(SavedDirectory(), DosUpperCase(root));
+  }
+}
+
+TEST_F(DirectoryEntryTest, RelativeDirectoryIsTheWorkingDirectorysOwn) {
+  // Checked in C:\BBS, not in the editor's current directory, and created there.
+  std::filesystem::create_directory(HostPath("bbs/files"));
+  ASSERT_EQ(Run(kOpenEntry + "files" + kEnter + kSave), 0);
+  EXPECT_EQ(Bells(), 0);
+  EXPECT_EQ(SavedDirectory(), "FILES");
+  WriteDefaultConfig();
+  ASSERT_EQ(Run(kOpenEntry + "Text" + kEnter + "y" + kSave), 0);
+  EXPECT_EQ(ListDirectory("bbs"), "BRAVIK.CFG files text");
+  EXPECT_EQ(SavedDirectory(), "TEXT");
+}
+
+TEST_F(DirectoryEntryTest, LettersBeyondAsciiAreTheHostsUtf8) {
+  // "É" and "é" are the same letter to the check; a created directory is in lower case.
+  std::filesystem::create_directories(HostPath("Board/CAFÉ"));
+  EXPECT_EQ(Run(kOpenEntry + "c:\\board\\café" + kEnter + kSave), 0);
+  EXPECT_EQ(Bells(), 0);
+  EXPECT_EQ(SavedDirectory(), "C:\\BOARD\\CAF\x82");
+  WriteDefaultConfig();
+  EXPECT_EQ(Run(kOpenEntry + "c:\\board\\Ñandú" + kEnter + "y" + kSave), 0);
+  EXPECT_EQ(ListDirectory("Board"), "CAFÉ ñandú");
+  EXPECT_EQ(SavedDirectory(), "C:\\BOARD\\\xA5" "AND\xA3");
+}
+
+TEST_F(DirectoryEntryTest, CheckComesBackToTheCurrentDirectoryWhateverItsName) {
+  // A backslash in the host name of the editor's current directory: no DOS path leads back
+  // there, yet the check must, or the editor would stay in the copy directory.
+  std::filesystem::create_directories(HostPath("files"));
+  const std::filesystem::path started = std::filesystem::current_path();
+  const std::filesystem::path odd = HostPath("a\\b");
+  std::filesystem::create_directory(odd);
+  std::filesystem::current_path(odd);
+  const int status = Run(kOpenEntry + "c:\\files" + kEnter + kSave);
+  const std::filesystem::path after = std::filesystem::current_path();
+  std::filesystem::current_path(started);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(after, odd);
+  EXPECT_EQ(Bells(), 0);  // no create question for a directory that exists
+  EXPECT_EQ(SavedDirectory(), "C:\\FILES");
 }
 
 TEST_F(DirectoryEntryTest, VanishedScratchFileIsWrittenAgainFromMemory) {

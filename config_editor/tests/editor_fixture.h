@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,6 +83,15 @@ class EditorTest : public ::testing::Test {
   }
   bool Exists(const std::string& relative) const {
     return std::filesystem::exists(std::filesystem::symlink_status(HostPath(relative)));
+  }
+  // The names in a directory below drive C:, sorted, separated by blanks.
+  std::string ListDirectory(const std::string& relative) const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(HostPath(relative)))
+      names.insert(entry.path().filename().string());
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : " ") + name;
+    return list;
   }
   void WriteDefaultConfig() const { WriteFile("bbs/BRAVIK.CFG", kDefaultConfigBytes); }
   std::string Config() const { return ReadFile("bbs/BRAVIK.CFG"); }

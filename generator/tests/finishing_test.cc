@@ -1,6 +1,7 @@
 #include "generator/finishing.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -89,6 +90,34 @@ TEST_F(FinishingTest, CopyOntoTheWorkingDirectoryCountsAsDelivered) {
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(StatusText(), "Completed!");
   EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ASC").size(), 2000u * 11);
+}
+
+TEST_F(FinishingTest, RelativeAndEmptyCopyDirectoriesAreTakenFromTheWorkingDirectory) {
+  // Started from elsewhere, as cron does: the current directory plays no part.
+  const std::string cron = scratch_.MakeDirectory("cron");
+  char started[4096];
+  ASSERT_NE(getcwd(started, sizeof started), nullptr);
+  ASSERT_EQ(chdir(cron.c_str()), 0);
+  env_.Set("BRAVIK_DRIVE_C", scratch_ / "drive");
+  struct Case {
+    std::string value;
+    std::string board;  // the host directory that receives the bulletin
+  };
+  const Case cases[] = {
+      {"reldir", scratch_.MakeDirectory("work/reldir")},
+      {"..\\Board", scratch_.MakeDirectory("board")},
+      {"", work_},
+      {"C:\\..\\..\\BOARD", scratch_.MakeDirectory("drive/board")},  // not above the drive
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    run_.config.value(7) = c.value;
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_EQ(StatusText(), "Completed!");
+    ExpectDelivered(c.board);
+    EXPECT_EQ(ListHostDirectory(cron), "");
+  }
+  ASSERT_EQ(chdir(started), 0);
 }
 
 TEST_F(FinishingTest, UndeliveredCopiesStopWithTheDirectory) {

@@ -99,6 +99,9 @@ TEST_F(DriverTest, WorkingDirectoryIsUpperCaseWithOneFinalBackslash) {
       {"C:\\", "C:\\BRAVIK.CFG"},
       {"d:\\Bbs\\News\\", "D:\\BBS\\NEWS\\BRAVIK.CFG"},
       {"/srv/bbs", "/SRV/BBS\\BRAVIK.CFG"},
+      // From the host's UTF-8 to CP437; the letters beyond A to Z keep their case.
+      {"/srv/café", "/SRV/CAF\x82\\BRAVIK.CFG"},
+      {"/srv/é/日本", "/SRV/\x82/??\\BRAVIK.CFG"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
