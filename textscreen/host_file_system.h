@@ -6,9 +6,13 @@
 // 53 for a missing file to read or delete, the rest by ErrorCodeForErrno. A regular file without
 // any write permission is read-only, as a DOS file with that attribute: it is not overwritten
 // (75). Copies and whole-file replacements go through a temporary file renamed into place.
+// Before each step that can make the program wait (opening or creating a file, writing a block
+// of it, a printer write, a copy) the before_blocking hook runs, so that the screen can show
+// what is being waited on.
 #ifndef TEXTSCREEN_HOST_FILE_SYSTEM_H_
 #define TEXTSCREEN_HOST_FILE_SYSTEM_H_
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,7 +26,7 @@ namespace bbs {
 
 class HostFileSystem : public FileSystem {
  public:
-  explicit HostFileSystem(const Environment& env);
+  explicit HostFileSystem(const Environment& env, std::function<void()> before_blocking = {});
   ~HostFileSystem() override;
 
   std::unique_ptr<InputFile> OpenInput(const std::string& path, bool follow_links = true) override;
@@ -47,7 +51,12 @@ class HostFileSystem : public FileSystem {
                       CopyTarget* target) const;
   bool CopyInto(const std::string& source, const std::string& directory) const;
 
+  void BeforeBlocking() const {
+    if (before_blocking_) before_blocking_();
+  }
+
   const Environment& env_;
+  std::function<void()> before_blocking_;
   DosPathResolver resolver_;
   std::unique_ptr<HostPrinter> printer_;
 };
