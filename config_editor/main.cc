@@ -1,4 +1,6 @@
 #include "config_editor/editor_driver.h"
 #include "textscreen/program_main.h"
 
-int main(int argc, char** argv) { return bbs::RunProgram(argc, argv, bbs::RunEditor); }
+int main(int argc, char** argv) {
+  return bbs::RunProgram(argc, argv, bbs::RunEditor, bbs::TerminalUse::kInteractive);
+}

@@ -14,6 +14,7 @@ int ErrorCodeForErrno(int err) {
       return kPathNotFound;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // a file-size limit (ulimit -f): as full as a disk can be
       return kDiskFull;
     case EACCES:
     case EPERM:

@@ -17,6 +17,7 @@ TEST(ErrorCodeForErrnoTest, MapsEachHostFailureToItsNumber) {
   const Case kCases[] = {
       {ENOENT, kFileNotFound},        {ENOTDIR, kPathNotFound},
       {ENOSPC, kDiskFull},            {EDQUOT, kDiskFull},
+      {EFBIG, kDiskFull},
       {EACCES, kPathFileAccessError}, {EPERM, kPathFileAccessError},
       {EROFS, kPathFileAccessError},  {EISDIR, kPathFileAccessError},
       {EEXIST, kPathFileAccessError}, {ETXTBSY, kPathFileAccessError},

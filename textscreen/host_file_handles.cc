@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "textscreen/error_codes.h"
 #include "textscreen/host_errors.h"
@@ -40,7 +41,10 @@ size_t HostInputFile::Read(char* buffer, size_t size) {
   }
 }
 
-HostOutputFile::HostOutputFile(int fd) : fd_(fd) { block_.reserve(kBlockSize); }
+HostOutputFile::HostOutputFile(int fd, std::function<void()> before_write)
+    : fd_(fd), before_write_(std::move(before_write)) {
+  block_.reserve(kBlockSize);
+}
 
 HostOutputFile::~HostOutputFile() {
   if (fd_ < 0) return;
@@ -49,6 +53,8 @@ HostOutputFile::~HostOutputFile() {
 }
 
 int HostOutputFile::Flush() {
+  if (block_.empty()) return 0;
+  if (before_write_) before_write_();
   size_t written = 0;
   int err = WriteAllToFd(fd_, block_, &written);
   block_.erase(0, written);
@@ -67,6 +73,7 @@ void HostOutputFile::Write(std::string_view bytes) {
     return;
   }
   // Large pieces go straight out rather than through the block.
+  if (before_write_) before_write_();
   if (int err = WriteAllToFd(fd_, bytes)) RaiseForErrno(err);
 }
 

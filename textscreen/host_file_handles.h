@@ -7,6 +7,7 @@
 #define TEXTSCREEN_HOST_FILE_HANDLES_H_
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,8 @@ class HostOutputFile : public OutputFile {
  public:
   static constexpr size_t kBlockSize = 256 * 1024;
 
-  explicit HostOutputFile(int fd);
+  // before_write runs before each block goes out (a write that may have to wait).
+  explicit HostOutputFile(int fd, std::function<void()> before_write = {});
   ~HostOutputFile() override;
   HostOutputFile(const HostOutputFile&) = delete;
   HostOutputFile& operator=(const HostOutputFile&) = delete;
@@ -48,6 +50,7 @@ class HostOutputFile : public OutputFile {
   int Flush();
 
   int fd_;
+  std::function<void()> before_write_;
   std::string block_;
 };
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "textscreen/error_codes.h"
@@ -79,13 +80,15 @@ struct HostFileSystem::CopyTarget {
   struct stat source_info;
 };
 
-HostFileSystem::HostFileSystem(const Environment& env) : env_(env), resolver_(env) {}
+HostFileSystem::HostFileSystem(const Environment& env, std::function<void()> before_blocking)
+    : env_(env), before_blocking_(std::move(before_blocking)), resolver_(env) {}
 
 HostFileSystem::~HostFileSystem() {
   if (current_directory_fd_ >= 0) close(current_directory_fd_);
 }
 
 std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, bool follow_links) {
+  BeforeBlocking();
   const HostPath host = Reachable(resolver_.Resolve(path));
   int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC | (follow_links ? 0 : O_NOFOLLOW);
   int fd = open(host.path.c_str(), flags);
@@ -102,14 +105,16 @@ std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, bo
 }
 
 std::unique_ptr<OutputFile> HostFileSystem::CreateOutput(const std::string& path) {
+  BeforeBlocking();
   const HostPath host = Reachable(resolver_.Resolve(path));
   CheckWritableTarget(host, true);
   int fd = open(host.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) RaiseForNewFile(errno);
-  return std::make_unique<HostOutputFile>(fd);
+  return std::make_unique<HostOutputFile>(fd, before_blocking_);
 }
 
 void HostFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
+  BeforeBlocking();
   const HostPath host = Reachable(resolver_.Resolve(path));
   CheckWritableTarget(host, false);
   int err = ReplaceByRename(host.directory, host.name,
@@ -118,6 +123,7 @@ void HostFileSystem::ReplaceFile(const std::string& path, std::string_view conte
 }
 
 void HostFileSystem::PrinterWrite(std::string_view text, bool end_line) {
+  BeforeBlocking();
   if (!printer_) {
     std::string device = env_.Get("BRAVIK_PRINTER");
     printer_ = std::make_unique<HostPrinter>(device.empty() ? kDefaultPrinter : device);
@@ -126,6 +132,7 @@ void HostFileSystem::PrinterWrite(std::string_view text, bool end_line) {
 }
 
 void HostFileSystem::FlushPrinter() {
+  BeforeBlocking();
   if (printer_) printer_->Flush();
 }
 
@@ -159,6 +166,7 @@ bool HostFileSystem::IsSameFile(const std::string& source, const std::string& di
 }
 
 bool HostFileSystem::CopyFile(const std::string& source, const std::string& directory) {
+  BeforeBlocking();
   try {
     return CopyInto(source, directory);
   } catch (...) {

@@ -8,9 +8,13 @@
 // (75). Copies and whole-file replacements go through a temporary file renamed into place.
 // ChangeDirectory back to what CurrentDirectory named always returns there, whatever that
 // directory's host name holds.
+// Before each step that can make the program wait (opening or creating a file, writing a block
+// of it, a printer write, a copy) the before_blocking hook runs, so that the screen can show
+// what is being waited on.
 #ifndef TEXTSCREEN_HOST_FILE_SYSTEM_H_
 #define TEXTSCREEN_HOST_FILE_SYSTEM_H_
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +28,7 @@ namespace bbs {
 
 class HostFileSystem : public FileSystem {
  public:
-  explicit HostFileSystem(const Environment& env);
+  explicit HostFileSystem(const Environment& env, std::function<void()> before_blocking = {});
   ~HostFileSystem() override;
 
   std::unique_ptr<InputFile> OpenInput(const std::string& path, bool follow_links = true) override;
@@ -49,7 +53,12 @@ class HostFileSystem : public FileSystem {
                       CopyTarget* target) const;
   bool CopyInto(const std::string& source, const std::string& directory) const;
 
+  void BeforeBlocking() const {
+    if (before_blocking_) before_blocking_();
+  }
+
   const Environment& env_;
+  std::function<void()> before_blocking_;
   DosPathResolver resolver_;
   std::unique_ptr<HostPrinter> printer_;
   // The directory that CurrentDirectory last named, held open, and the name it gave.

@@ -7,8 +7,8 @@
 
 namespace bbs {
 
-PipeConsole::PipeConsole(int in_fd, int out_fd)
-    : out_fd_(out_fd), session_(in_fd, out_fd, /*watch_resize=*/false), input_(in_fd) {}
+PipeConsole::PipeConsole(int in_fd, int out_fd, KeyboardModes keyboard)
+    : out_fd_(out_fd), session_(in_fd, out_fd, keyboard, /*watch_resize=*/false), input_(in_fd) {}
 
 void PipeConsole::Finish(const ScreenGrid& grid, const CursorState&) {
   if (finished_) return;
@@ -23,7 +23,9 @@ void PipeConsole::Finish(const ScreenGrid& grid, const CursorState&) {
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
-      return;  // a reader that went away gets no more
+      // A full disk, a reader that went away (with SIGPIPE ignored): the screen is lost.
+      write_error_ = n < 0 ? errno : ENOSPC;
+      return;
     }
   }
 }

@@ -26,7 +26,7 @@ TEST(PipeConsoleTest, WritesOnlyTheFinalScreenAsText) {
   ASSERT_EQ(pipe(in), 0);
   close(in[1]);  // no keys at all
   {
-    PipeConsole console(in[0], out[1]);
+    PipeConsole console(in[0], out[1], KeyboardModes::kRaw);
     MapEnvironment env;
     TextScreen screen(console, env, {});
     screen.Print("plain start", true);
@@ -55,7 +55,7 @@ TEST(PipeConsoleTest, KeysFromAFileUpToItsEnd) {
   lseek(fd, 0, SEEK_SET);
   unlink(name);
   int null_out = open("/dev/null", O_WRONLY);
-  PipeConsole console(fd, null_out);
+  PipeConsole console(fd, null_out, KeyboardModes::kRaw);
   MapEnvironment env;
   TextScreen screen(console, env, {});
   EXPECT_EQ(screen.WaitKey(), "y");

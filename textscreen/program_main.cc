@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "textscreen/error_codes.h"
 #include "textscreen/host_file_system.h"
 #include "textscreen/pipe_console.h"
+#include "textscreen/program_signals.h"
 #include "textscreen/terminal_console.h"
 
 namespace bbs {
@@ -23,16 +25,40 @@ std::string ProgramName(const char* argv0) {
   return name.empty() ? std::string("program") : name;
 }
 
+// A terminal type that knows no cursor movement and no colour takes the text of a pipe.
+bool PlacesCursor(const Environment& environment) {
+  std::string term = environment.Get("TERM");
+  return !term.empty() && term != "dumb";
+}
+
 }  // namespace
 
-int RunProgram(int argc, char** argv, Program program) {
-  std::unique_ptr<Console> console;
-  if (isatty(STDOUT_FILENO)) {
-    console = std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO);
-  } else {
-    console = std::make_unique<PipeConsole>(STDIN_FILENO, STDOUT_FILENO);
-  }
+int RunProgram(int argc, char** argv, Program program, TerminalUse use) {
+  InstallProgramSignals();
+  const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
   ProcessEnvironment environment;
+  const KeyboardModes keyboard =
+      use == TerminalUse::kInteractive ? KeyboardModes::kRaw : KeyboardModes::kLeftAlone;
+
+  std::unique_ptr<Console> console;
+  PipeConsole* pipe = nullptr;
+  const bool terminal = isatty(STDOUT_FILENO);
+  if (terminal && PlacesCursor(environment)) {
+    auto screen_terminal = std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, keyboard);
+    if (use == TerminalUse::kInteractive) screen_terminal->WaitForFullScreen(name);
+    console = std::move(screen_terminal);
+  } else if (terminal && use == TerminalUse::kInteractive) {
+    std::string term = environment.Get("TERM");
+    std::fprintf(stderr,
+                 "%s: needs a terminal that can place the cursor, but TERM %s; set TERM to the "
+                 "terminal's type, such as TERM=xterm\n",
+                 name.c_str(), term.empty() ? "is not set" : ("is " + term).c_str());
+    return 1;
+  } else {
+    auto text = std::make_unique<PipeConsole>(STDIN_FILENO, STDOUT_FILENO, keyboard);
+    pipe = text.get();
+    console = std::move(text);
+  }
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   TextScreen screen(*console, environment, std::move(args));
@@ -40,7 +66,8 @@ int RunProgram(int argc, char** argv, Program program) {
   int status = 1;
   std::string failure;  // an error that escaped the program's own handling
   try {
-    HostFileSystem files(environment);
+    // Whatever the program waits on next (a file, the printer, a copy), its screen says so.
+    HostFileSystem files(environment, [&screen] { screen.Present(); });
     status = program(screen, files);
   } catch (const ProgramEnd& end) {
     status = end.status;
@@ -53,10 +80,13 @@ int RunProgram(int argc, char** argv, Program program) {
   }
   // The screen is given back on every way out, before any word on standard error.
   screen.Finish();
+  if (failure.empty() && pipe != nullptr && pipe->write_error() != 0) {
+    failure = "the screen could not be written to standard output: " +
+              std::string(std::strerror(pipe->write_error()));
+  }
   if (!failure.empty()) {
     status = 1;
-    std::fprintf(stderr, "%s: %s\n", ProgramName(argc > 0 ? argv[0] : nullptr).c_str(),
-                 failure.c_str());
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), failure.c_str());
   }
   return status;
 }

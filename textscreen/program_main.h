@@ -1,8 +1,10 @@
 // The entry of each of the three programs.
 //
-// RunProgram picks the console (a terminal, or a pipe or file on standard output), builds the
-// text screen and the file system over the real host, runs the program, and on every way out
-// (normal end, ProgramEnd, an escaped error, SIGINT or SIGTERM) gives the terminal back as it was.
+// RunProgram catches the signals that end a program (ProgramSignals), picks the console (a
+// terminal that can place the cursor, or else a pipe, a file or a terminal without cursor
+// control on standard output), builds the text screen and the file system over the real host,
+// runs the program, and on every way out (normal end, ProgramEnd, an escaped error, a signal)
+// gives the terminal back as it was.
 #ifndef TEXTSCREEN_PROGRAM_MAIN_H_
 #define TEXTSCREEN_PROGRAM_MAIN_H_
 
@@ -14,7 +16,19 @@ namespace bbs {
 // A program: returns its exit status (it may also end by throwing ProgramEnd).
 using Program = int (*)(TextScreen& screen, FileSystem& files);
 
-int RunProgram(int argc, char** argv, Program program);
+// What a program does with the terminal.
+enum class TerminalUse {
+  // Draws and reads no key (the generator, the colour table): the terminal's modes are never
+  // changed, so the program also runs as a background job. On a terminal that cannot place the
+  // cursor (TERM dumb or unset) it writes its final screen as text, as through a pipe.
+  kShowOnly,
+  // Reads keys on the full screen (the editor): the keyboard is raw, Ctrl-Z stops and fg draws
+  // the screen anew. A terminal that cannot place the cursor is refused (exit status 1); a
+  // terminal smaller than 80 by 25 is waited on.
+  kInteractive,
+};
+
+int RunProgram(int argc, char** argv, Program program, TerminalUse use);
 
 }  // namespace bbs
 

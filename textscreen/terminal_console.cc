@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "textscreen/cp437.h"
 
@@ -43,8 +44,8 @@ void WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole(int in_fd, int out_fd)
-    : out_fd_(out_fd), session_(in_fd, out_fd, /*watch_resize=*/true), input_(in_fd) {
+TerminalConsole::TerminalConsole(int in_fd, int out_fd, KeyboardModes keyboard)
+    : out_fd_(out_fd), session_(in_fd, out_fd, keyboard, /*watch_resize=*/true), input_(in_fd) {
   // Killed before the screen is taken over, the terminal only needs its colours back.
   session_.SetLeaveBytes("\x1b[0m");
 }
@@ -115,6 +116,32 @@ void TerminalConsole::UpdateLeaveBytes() {
 void TerminalConsole::AfterSignal() {
   // Only a resize comes through during a wait; the screen is drawn anew at its new size.
   if (TerminalSession::TakeResize() && grid_mode_ && !finished_) ClearAndRedraw();
+}
+
+void TerminalConsole::WaitForFullScreen(std::string_view program_name) {
+  // How often the size is looked at again while nothing is typed.
+  constexpr int kRecheckMs = 100;
+  int shown_rows = 0, shown_columns = 0;
+  for (;;) {
+    int rows, columns;
+    TerminalSize(out_fd_, rows, columns);
+    if (rows >= kScreenRows && columns >= kScreenColumns) break;
+    if (rows != shown_rows || columns != shown_columns) {
+      shown_rows = rows;
+      shown_columns = columns;
+      out_ += std::string(program_name) + " needs a terminal of 80x25; this one is " +
+              std::to_string(columns) + "x" + std::to_string(rows) +
+              ". Enlarge it, or press Enter to go on.\r\n";
+      Flush();
+    }
+    InputStatus status = input_.Wait(kRecheckMs, session_.wait_mask());
+    if (status == InputStatus::kEnd) break;
+    if (status != InputStatus::kReady) continue;
+    unsigned char key = input_.Read();
+    if (key == '\r' || key == '\n') break;
+  }
+  // The size it has now is the one the screen is drawn at.
+  TerminalSession::TakeResize();
 }
 
 InputStatus TerminalConsole::WaitForInput(int timeout_ms) {

@@ -6,8 +6,9 @@
 // drawn at its top-left corner by differences (TerminalPainter), redrawn whole after a resize.
 // CP437 bytes appear as their Unicode glyphs, so no control byte of the data reaches the
 // terminal. The normal screen is used, not the alternate one, so that what the program leaves
-// stays above the shell's prompt. Finish (or the destructor, or a fatal signal) resets the
-// colours, shows the cursor below the drawn screen and gives back the keyboard modes.
+// stays above the shell's prompt. Finish (or the destructor, or a signal that ends or stops the
+// program) resets the colours, shows the cursor below the drawn screen and gives back the
+// keyboard modes; after a stop the whole screen is drawn anew.
 #ifndef TEXTSCREEN_TERMINAL_CONSOLE_H_
 #define TEXTSCREEN_TERMINAL_CONSOLE_H_
 
@@ -24,7 +25,7 @@ namespace bbs {
 class TerminalConsole : public Console {
  public:
   // Keys from in_fd, output to out_fd (normally standard input and output).
-  TerminalConsole(int in_fd, int out_fd);
+  TerminalConsole(int in_fd, int out_fd, KeyboardModes keyboard);
   ~TerminalConsole() override;
 
   void StreamText(std::string_view cp437, int fore, int back) override;
@@ -36,6 +37,11 @@ class TerminalConsole : public Console {
   void Bell() override;
   void Sleep(int ms) override;
   void Finish(const ScreenGrid& grid, const CursorState& cursor) override;
+
+  // Before the screen is taken over: while the terminal is smaller than the 80 by 25 screen,
+  // says so (program_name needs 80x25, the terminal is COLUMNSxROWS) and waits until it is
+  // large enough, or until Enter is pressed (the screen is then drawn clipped).
+  void WaitForFullScreen(std::string_view program_name);
 
  private:
   void ClearAndRedraw();

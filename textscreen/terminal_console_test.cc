@@ -20,7 +20,7 @@ class TerminalConsoleTest : public testing::Test {
     ASSERT_EQ(pipe(out_), 0);
     ASSERT_EQ(pipe(in_), 0);
     fcntl(out_[0], F_SETFL, O_NONBLOCK);
-    console_ = std::make_unique<TerminalConsole>(in_[0], out_[1]);
+    console_ = std::make_unique<TerminalConsole>(in_[0], out_[1], KeyboardModes::kRaw);
   }
   void TearDown() override {
     console_.reset();

@@ -76,6 +76,8 @@ void TerminalPainter::Cleared(int rows, int columns) {
   shown_.fill(Cell{' ', 7, kClearedBack});
   colours_ = TerminalColours{};
   cursor_row_ = cursor_column_ = 1;
+  // After a stop the shell may have shown the cursor: it is set again at the next Paint.
+  cursor_visible_.reset();
 }
 
 void TerminalPainter::MoveTo(int row, int column, std::string& out) {

@@ -41,7 +41,7 @@ void ChangeColours(std::optional<TerminalColours>& current, const TerminalColour
 class TerminalPainter {
  public:
   // The terminal, rows by columns, has just been cleared in its default colours with the cursor
-  // at the top-left corner and the colours reset.
+  // at the top-left corner and the colours reset; whether the cursor shows is not known.
   void Cleared(int rows, int columns);
 
   // Appends the bytes that make the terminal show grid and cursor.

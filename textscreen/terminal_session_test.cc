@@ -13,6 +13,7 @@
 #include <chrono>
 #include <string>
 
+#include "textscreen/program_signals.h"
 #include "textscreen/terminal_console.h"
 
 namespace bbs {
@@ -21,8 +22,10 @@ namespace {
 constexpr std::string_view kLeave = "\x1b[0m\x1b[?25h\x1b[2H";
 
 // The child: draws "READY" on row 1 and reads keys until "q" (a normal end) or the end of input.
+// Its signals are a program's.
 [[noreturn]] void RunChild() {
-  TerminalConsole console(STDIN_FILENO, STDOUT_FILENO);
+  InstallProgramSignals();
+  TerminalConsole console(STDIN_FILENO, STDOUT_FILENO, KeyboardModes::kRaw);
   console.EnterGridMode();
   ScreenGrid grid;
   for (int i = 0; i < 5; ++i) grid.at(1, 1 + i).ch = static_cast<uint8_t>("READY"[i]);
@@ -44,7 +47,7 @@ int g_go_read = -1;
 // "READY", waits for the word to go on outside the console (so a resize meanwhile is not seen
 // in a wait), draws "DONE" on row 2 and ends.
 [[noreturn]] void RunBusyChild() {
-  TerminalConsole console(STDIN_FILENO, STDOUT_FILENO);
+  TerminalConsole console(STDIN_FILENO, STDOUT_FILENO, KeyboardModes::kRaw);
   console.EnterGridMode();
   ScreenGrid grid;
   for (int i = 0; i < 5; ++i) grid.at(1, 1 + i).ch = static_cast<uint8_t>("READY"[i]);
@@ -117,8 +120,8 @@ TEST_F(PseudoTerminalTest, RawKeysWhileRunningAndModesBackAtTheEnd) {
   ASSERT_TRUE(ReadUntil("READY"));
   termios raw = Modes();
   EXPECT_EQ(raw.c_lflag & (ICANON | ECHO), 0u);
-  EXPECT_NE(raw.c_lflag & ISIG, 0u);  // Ctrl-C still interrupts
-  Type("\x1a");                       // Ctrl-Z is a key, not a suspension
+  EXPECT_NE(raw.c_lflag & ISIG, 0u);  // Ctrl-C still interrupts, Ctrl-Z still suspends
+  EXPECT_NE(raw.c_cc[VSUSP], _POSIX_VDISABLE);
   Type("q");
   int status = WaitForChild();
   ASSERT_TRUE(WIFEXITED(status));
@@ -179,7 +182,7 @@ TEST_F(BusyPseudoTerminalTest, ResizeWhileBusyRedrawsAtTheNextFrame) {
 }
 
 TEST_F(PseudoTerminalTest, SignalsRestoreTheTerminalAndStillEndTheProgram) {
-  for (int sig : {SIGINT, SIGTERM}) {
+  for (int sig : {SIGINT, SIGTERM, SIGUSR1, SIGPIPE}) {
     if (sig != SIGINT) {
       TearDown();
       output_.clear();
@@ -200,41 +203,6 @@ TEST_F(PseudoTerminalTest, SignalsRestoreTheTerminalAndStillEndTheProgram) {
     EXPECT_TRUE(ReadUntil(kLeave, drawn)) << testing::PrintToString(output_.substr(drawn));
     EXPECT_EQ(Modes().c_lflag & (ICANON | ECHO), ICANON | ECHO);
   }
-}
-
-}  // namespace
-}  // namespace bbs
-
-namespace bbs {
-namespace {
-
-// Started under nohup, a hangup must not end the program: an ignored signal stays ignored
-// while the session runs, and every handler is the caller's own again after it.
-TEST(TerminalSessionSignals, IgnoredSignalsStayIgnored) {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  struct sigaction before_hup, before_term;
-  sigaction(SIGHUP, &ignore, &before_hup);
-  sigaction(SIGTERM, nullptr, &before_term);
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  {
-    TerminalSession session(fds[0], fds[1], false);
-    struct sigaction now;
-    sigaction(SIGHUP, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, SIG_IGN);
-    sigaction(SIGTERM, nullptr, &now);
-    EXPECT_NE(now.sa_handler, before_term.sa_handler);  // armed to give the terminal back
-    session.End();
-    sigaction(SIGHUP, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, SIG_IGN);
-    sigaction(SIGTERM, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, before_term.sa_handler);
-  }
-  close(fds[0]);
-  close(fds[1]);
-  sigaction(SIGHUP, &before_hup, nullptr);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST(ColourTableOnATerminalTest, SendsLittleMoreThanTheTableItself) {
   NoFiles files;
   ScreenGrid grid;
   {
-    TerminalConsole console(null_in, out[1]);
+    TerminalConsole console(null_in, out[1], KeyboardModes::kLeftAlone);
     TextScreen screen(console, env, {});
     EXPECT_EQ(RunColourTable(screen, files), 0);
     screen.Finish();

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# SIGTERM and SIGINT in the middle of a run, in a real terminal: the
-# program ends by the signal, and the terminal gets back its modes (stty), its cursor and its
-# colours; nothing is copied into the board's directory, whose previous bulletin stays whole.
+# Signals in the middle of a run, in a real terminal: the program ends by the signal, and the
+# terminal gets back its modes (stty), its cursor and its colours; nothing is copied into the
+# board's directory, whose previous bulletin stays whole. A signal ignored at the start stays
+# ignored.
 #
 # bravik is caught in the middle by its printer: a FIFO that nobody reads, so the first printer
 # write (the file header, after NEWS.ANS and NEWS.ASC are opened) waits. bravset is caught
-# waiting for a key in its menu.
+# waiting for a key in its menu, and bravik once more waiting to open a NEWS.TXT that is a FIFO.
 set -uo pipefail  # no -e: the tmux helpers let commands fail on purpose
 source "$BBS_SOURCE_DIR/tests/e2e_lib.sh"
 source "$BBS_SOURCE_DIR/tests/faults/fault_lib.sh"
@@ -55,16 +56,46 @@ for signal in TERM INT; do
   e2e_expect_eq "$name: the board" "NEWS.ANS NEWS.ASC" "$(ls -A "$work/board" | tr '\n' ' ' | sed 's/ $//')"
 done
 
-name=bravset_TERM
+# Not only the signals of the keyboard and of kill's default: every signal that ends a program.
+for signal in TERM USR1 USR2 ALRM HUP PIPE VTALRM; do
+  name=bravset_$signal
+  work=$FAULT_TMP/$name
+  make_work "$work"
+  cp "$work/BRAVIK.CFG" "$FAULT_TMP/$name.cfg"
+  e2e_start "$work" BRAVIK="$work" -- bash "$wrapper" "$FAULT_TMP/$name.stty" "$BBS_BIN_DIR/bravset"
+  e2e_wait_text "End configuration" 10 || e2e_fail "$name: no menu"
+  e2e_keys Down
+  sleep 0.2
+  kill -"$signal" "$(e2e_pid)"
+  check_end "$name" "$(kill -l "$signal")"
+  e2e_expect_file_eq "$name: BRAVIK.CFG" "$FAULT_TMP/$name.cfg" "$work/BRAVIK.CFG"
+done
+
+# bravik waiting to open a NEWS.TXT that is a FIFO nobody writes yet, ended by a signal that is
+# neither the keyboard's nor kill's default.
+name=bravik_USR1
 work=$FAULT_TMP/$name
 make_work "$work"
-cp "$work/BRAVIK.CFG" "$FAULT_TMP/$name.cfg"
-e2e_start "$work" BRAVIK="$work" -- bash "$wrapper" "$FAULT_TMP/$name.stty" "$BBS_BIN_DIR/bravset"
+rm "$work/NEWS.TXT"
+mkfifo "$work/NEWS.TXT"
+e2e_start "$work" BRAVIK="$work" -- bash "$wrapper" "$FAULT_TMP/$name.stty" "$BBS_BIN_DIR/bravik" /2
+e2e_wait_text "Reading NEWS.TXT" 10 || e2e_fail "$name: bravik does not wait for NEWS.TXT"
+kill -USR1 "$(e2e_pid)"
+check_end "$name" "$(kill -l USR1)"
+
+# Started with hangups ignored (as nohup does), bravset outlives a hangup and still gives the
+# terminal back when a later signal ends it.
+name=bravset_nohup
+work=$FAULT_TMP/$name
+make_work "$work"
+nohup_wrapper=$FAULT_TMP/nohup_wrapper.sh
+printf 'trap "" HUP\nexec bash %q "$@"\n' "$wrapper" >"$nohup_wrapper"
+e2e_start "$work" BRAVIK="$work" -- bash "$nohup_wrapper" "$FAULT_TMP/$name.stty" "$BBS_BIN_DIR/bravset"
 e2e_wait_text "End configuration" 10 || e2e_fail "$name: no menu"
-e2e_keys Down
-sleep 0.2
+kill -HUP "$(e2e_pid)"
+sleep 0.5
+[[ ! -f $E2E_TMP/.status ]] || e2e_expect_eq "$name: ended by an ignored hangup" "running" "ended"
 kill -TERM "$(e2e_pid)"
 check_end "$name" 15
-e2e_expect_file_eq "$name: BRAVIK.CFG" "$FAULT_TMP/$name.cfg" "$work/BRAVIK.CFG"
 
 e2e_finish

@@ -1,0 +1,77 @@
+// The hook that the host file system runs before each step that can make the program wait, so
+// that the screen shows what is waited on: it runs before the step, not after it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "textscreen/host_file_handles.h"
+#include "textscreen/host_file_system.h"
+#include "textscreen/host_file_system_test_support.h"
+
+namespace bbs {
+namespace {
+
+// The size of a host file, -1 when it is missing.
+long long SizeOf(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+}
+
+class BlockingHookTest : public HostFileSystemTest {
+ protected:
+  // What the hook saw of watched_ at each of its calls.
+  std::vector<long long> seen_;
+  std::string watched_;
+  HostFileSystem hooked_{env_, [this] { seen_.push_back(SizeOf(watched_)); }};
+};
+
+TEST_F(BlockingHookTest, RunsBeforeEachStepThatCanWait) {
+  struct Step {
+    const char* what;
+    std::string watched;
+    std::function<void()> step;
+    long long size_seen;  // the watched file as the hook sees it
+  };
+  dir_.Write("NEWS.TXT", "news");
+  dir_.MakeDirectory("board");
+  std::string printer = dir_.Write("lp", "");
+  env_.Set("BRAVIK_PRINTER", printer);
+  std::unique_ptr<OutputFile> ansi;
+  const std::string block(HostOutputFile::kBlockSize, 'x');
+  const Step steps[] = {
+      {"opening a file to read", dir_ / "NEWS.TXT", [&] { hooked_.OpenInput("C:\\NEWS.TXT"); }, 4},
+      {"creating a file", dir_ / "NEWS.ANS",
+       [&] { ansi = hooked_.CreateOutput("C:\\NEWS.ANS"); }, -1},
+      {"writing a block of it", dir_ / "NEWS.ANS",
+       [&] {
+         ansi->Write(block);
+         ansi->Write("y");
+       },
+       0},
+      {"closing it (the last block)", dir_ / "NEWS.ANS", [&] { ansi->Close(); },
+       static_cast<long long>(block.size())},
+      {"replacing a file", dir_ / "BRAVIK.CFG", [&] { hooked_.ReplaceFile("C:\\BRAVIK.CFG", "c"); },
+       -1},
+      {"a printer write", printer,
+       [&] {
+         hooked_.PrinterWrite("line", true);
+         hooked_.FlushPrinter();
+       },
+       0},
+      {"a copy", dir_ / "board/NEWS.ANS", [&] { hooked_.CopyFile("C:\\NEWS.ANS", "C:\\BOARD"); },
+       -1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    watched_ = step.watched;
+    seen_.clear();
+    step.step();
+    ASSERT_FALSE(seen_.empty()) << "the hook did not run";
+    EXPECT_EQ(seen_.front(), step.size_seen);
+  }
+}
+
+}  // namespace
+}  // namespace bbs
