@@ -19,13 +19,6 @@ constexpr size_t kCopyFailedShown = 36;
 
 std::string UpperCut(std::string_view text, size_t n) { return DosUpperCase(text.substr(0, n)); }
 
-// A copy is delivered when the board's directory holds the bulletin: copied there, or the
-// directory is the working directory itself and the file is already in it.
-bool Deliver(FileSystem& files, const std::string& source, const std::string& directory) {
-  if (files.CopyFile(source, directory)) return true;
-  return files.IsSameFile(source, directory);
-}
-
 }  // namespace
 
 int FinishRun(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
@@ -40,11 +33,11 @@ int FinishRun(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
 
   const std::string& directory = run.config.copyDirectory();
   ShowStatus(screen, std::string(kCopying) + UpperCut(directory, kCopyingShown));
-  // Both copies are tried, whatever the first one gave.
-  const bool ansi_delivered = Deliver(files, run.workDir + "NEWS.ANS", directory);
-  const bool plain_delivered = Deliver(files, run.workDir + "NEWS.ASC", directory);
-
-  if (!ansi_delivered || !plain_delivered) {
+  // The board's directory holds the bulletin when both were copied there, or when it is the
+  // working directory itself and the files are already in it.
+  const CopyResult copied =
+      files.CopyFiles({run.workDir + "NEWS.ANS", run.workDir + "NEWS.ASC"}, directory);
+  if (copied == CopyResult::kFailed) {
     screen.Beep();
     screen.Beep();
     StopWithMessage(screen, std::string(kCopyFailed) + UpperCut(directory, kCopyFailedShown));

@@ -75,6 +75,8 @@ class RowBlock {
   // Hands over everything and closes the file; raises RunError on failure, the file closed all
   // the same.
   void Close();
+  // After Close: the file takes the place of the one of its name (OutputFile::Commit).
+  void Commit();
 
  private:
   size_t Room() const { return static_cast<size_t>(limit_ - end_); }

@@ -5,13 +5,15 @@
 // 68 for a drive letter that names no host directory, 76 when a directory on the way is missing,
 // 53 for a missing file to read or delete, the rest by ErrorCodeForErrno. A regular file without
 // any write permission is read-only, as a DOS file with that attribute: it is not overwritten
-// (75). Copies and whole-file replacements go through a temporary file renamed into place.
+// (75). New files, copies and whole-file replacements go through a temporary file renamed into
+// place.
 #ifndef TEXTSCREEN_HOST_FILE_SYSTEM_H_
 #define TEXTSCREEN_HOST_FILE_SYSTEM_H_
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "textscreen/dos_path.h"
 #include "textscreen/environment.h"
@@ -32,8 +34,8 @@ class HostFileSystem : public FileSystem {
   void PrinterWrite(std::string_view text, bool end_line) override;
   void FlushPrinter() override;
 
-  bool CopyFile(const std::string& source, const std::string& directory) override;
-  bool IsSameFile(const std::string& source, const std::string& directory) override;
+  CopyResult CopyFiles(const std::vector<std::string>& sources,
+                       const std::string& directory) override;
 
   std::string CurrentDirectory() override;
   void ChangeDirectory(const std::string& path) override;
@@ -45,7 +47,7 @@ class HostFileSystem : public FileSystem {
   struct CopyTarget;
   bool FindCopyTarget(const std::string& source, const std::string& directory,
                       CopyTarget* target) const;
-  bool CopyInto(const std::string& source, const std::string& directory) const;
+  CopyResult CopyInto(const std::vector<std::string>& sources, const std::string& directory) const;
 
   const Environment& env_;
   DosPathResolver resolver_;
