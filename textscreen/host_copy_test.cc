@@ -21,7 +21,7 @@ std::atomic<int> g_kernel_copy_refused_with{0};
 // Stands in for the C library's copy_file_range in this test program, to see that copies are
 // made by the kernel and to refuse them as an old kernel or another file system does.
 extern "C" ssize_t copy_file_range(int in_fd, off64_t* in_offset, int out_fd, off64_t* out_offset,
-                                   size_t length, unsigned int flags) noexcept {
+                                   size_t length, unsigned int flags) {
   ++g_kernel_copies;
   if (int err = g_kernel_copy_refused_with.load()) {
     errno = err;
