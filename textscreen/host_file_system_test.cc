@@ -1,5 +1,6 @@
 #include "textscreen/host_file_system.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -172,6 +173,20 @@ TEST_F(HostFileSystemTest, NewFilesAreRegisteredAsTemporaryUntilCommitted) {
   RemoveTemporaryFiles();
   EXPECT_EQ(ListHostDirectory(dir_.path()), "NEWS.ANS");
   EXPECT_EQ(ReadHostFile(dir_ / "NEWS.ANS"), "kept");
+}
+
+// The new BRAVIK.CFG or scratch file is registered while it is written: an early end of the
+// program at that moment removes it, and the old file stays.
+TEST_F(HostFileSystemTest, ReplaceByRenameRegistersItsTemporaryFile) {
+  dir_.Write("BRAVIK.CFG", "old\r\n");
+  int err = ReplaceByRename(dir_.path(), "BRAVIK.CFG", [](int fd) {
+    if (int failed = WriteAllToFd(fd, "new\r\n")) return failed;
+    RemoveTemporaryFiles();  // as a fatal signal's handler does
+    return 0;
+  });
+  EXPECT_EQ(err, ENOENT) << "nothing left to rename";
+  EXPECT_EQ(ListHostDirectory(dir_.path()), "BRAVIK.CFG");
+  EXPECT_EQ(ReadHostFile(dir_ / "BRAVIK.CFG"), "old\r\n");
 }
 
 TEST_F(HostFileSystemTest, AReplacementFileIsRegisteredWhileItExists) {
