@@ -38,7 +38,7 @@ class HostOutputFile : public OutputFile {
  public:
   static constexpr size_t kBlockSize = 256 * 1024;
 
-  // file is created and open.
+  // Writes into file, a new file already created beside its target.
   explicit HostOutputFile(std::unique_ptr<ReplacementFile> file);
   ~HostOutputFile() override;
   HostOutputFile(const HostOutputFile&) = delete;

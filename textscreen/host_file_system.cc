@@ -177,41 +177,41 @@ CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
   bool failed = false;
   for (const std::string& source : sources) {
     CopyTarget target;
-    if (!FindCopyTarget(source, directory, &target) || !S_ISREG(target.source_info.st_mode)) {
+    std::unique_ptr<ReplacementFile> copy;
+    if (!FindCopyTarget(source, directory, &target) || !MakeCopy(target, &copy)) {
       failed = true;
-      continue;
+    } else if (copy) {
+      copies.push_back(std::move(copy));
     }
-    const std::string target_path = JoinHostPath(target.directory, target.name);
-    struct stat old_file;
-    if (stat(target_path.c_str(), &old_file) == 0) {
-      if (IsSameFile(old_file, target.source_info)) continue;  // already there: nothing to do
-      if (IsReadOnlyFile(old_file)) {
-        failed = true;
-        continue;
-      }
-    }
-    // A directory in the way would only refuse the rename, after the other copy took its place.
-    if (lstat(target_path.c_str(), &old_file) == 0 && S_ISDIR(old_file.st_mode)) {
-      failed = true;
-      continue;
-    }
-    auto copy = std::make_unique<ReplacementFile>(target.directory, target.name);
-    int from = open(target.source_path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    int err = from < 0 ? errno : copy->Create();
-    if (err == 0) err = CopyFd(from, copy->fd());
-    if (from >= 0) close(from);
-    if (err == 0) err = copy->Finish();
-    if (err != 0) {
-      failed = true;
-      continue;
-    }
-    copies.push_back(std::move(copy));
   }
   if (failed) return CopyResult::kFailed;  // the finished copies are removed with them
-  for (const auto& copy : copies) {
-    if (copy->PutInPlace() != 0) return CopyResult::kFailed;
+  for (const auto& finished : copies) {
+    if (finished->PutInPlace() != 0) return CopyResult::kFailed;
   }
   return copies.empty() ? CopyResult::kSameFile : CopyResult::kDelivered;
+}
+
+bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy) {
+  if (!S_ISREG(target.source_info.st_mode)) return false;
+  const std::string target_path = JoinHostPath(target.directory, target.name);
+  struct stat old_file;
+  if (stat(target_path.c_str(), &old_file) == 0) {
+    if (IsSameFile(old_file, target.source_info)) return true;  // already there: nothing to do
+    if (IsReadOnlyFile(old_file)) return false;
+  }
+  // A directory in the way would only refuse the rename, after the other copy took its place.
+  if (lstat(target_path.c_str(), &old_file) == 0 && S_ISDIR(old_file.st_mode)) return false;
+
+  auto made = std::make_unique<ReplacementFile>(target.directory, target.name);
+  int from = open(target.source_path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (from < 0) return false;
+  int err = made->Create();
+  if (err == 0) err = CopyFd(from, made->fd());
+  close(from);
+  if (err == 0) err = made->Finish();
+  if (err != 0) return false;
+  *copy = std::move(made);
+  return true;
 }
 
 std::string HostFileSystem::CurrentDirectory() {

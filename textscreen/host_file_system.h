@@ -19,6 +19,7 @@
 #include "textscreen/environment.h"
 #include "textscreen/file_system.h"
 #include "textscreen/host_printer.h"
+#include "textscreen/replace_by_rename.h"
 
 namespace bbs {
 
@@ -48,6 +49,9 @@ class HostFileSystem : public FileSystem {
   bool FindCopyTarget(const std::string& source, const std::string& directory,
                       CopyTarget* target) const;
   CopyResult CopyInto(const std::vector<std::string>& sources, const std::string& directory) const;
+  // A finished copy of the source beside its target, waiting to take its place; none when the
+  // target is the source itself. False when the copy cannot be made.
+  static bool MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy);
 
   const Environment& env_;
   DosPathResolver resolver_;
