@@ -1,6 +1,7 @@
 // CopyFiles of the host file system.
 #include <errno.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -131,6 +132,28 @@ TEST_F(HostCopyTest, OneFailedCopyLeavesBothOldFiles) {
       if (std::string(name) == c.blocked && c.as_directory) continue;
       EXPECT_EQ(ReadHostFile(board + "/" + name), std::string("old ") + name) << name;
     }
+  }
+}
+
+// A target that refuses the rename itself (here a file that something is mounted on) after the
+// other copy took its place: that one goes back, and the old file, or its absence, returns.
+TEST_F(HostCopyTest, ARefusedRenamePutsTheOtherOldFileBack) {
+  for (bool old_ansi : {true, false}) {
+    SCOPED_TRACE(old_ansi);
+    const std::string board = dir_.MakeDirectory(old_ansi ? "Board1" : "Board2");
+    if (old_ansi) dir_.Write("Board1/NEWS.ANS", "old ansi");
+    const std::string plain = dir_.Write(old_ansi ? "Board1/NEWS.ASC" : "Board2/NEWS.ASC", "old");
+    const std::string pinned = dir_.Write("pinned", "old plain");
+    if (mount(pinned.c_str(), plain.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      GTEST_SKIP() << "cannot mount a file on another here";
+    }
+    mounts_.push_back(plain);
+    EXPECT_EQ(CopyBoth(board), CopyResult::kFailed);
+    EXPECT_EQ(ListHostDirectory(board), old_ansi ? "NEWS.ANS NEWS.ASC" : "NEWS.ASC");
+    if (old_ansi) {
+      EXPECT_EQ(ReadHostFile(board + "/NEWS.ANS"), "old ansi");
+    }
+    EXPECT_EQ(ReadHostFile(plain), "old plain");
   }
 }
 

@@ -185,9 +185,9 @@ CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
     }
   }
   if (failed) return CopyResult::kFailed;  // the finished copies are removed with them
-  for (const auto& finished : copies) {
-    if (finished->PutInPlace() != 0) return CopyResult::kFailed;
-  }
+  std::vector<ReplacementFile*> finished;
+  for (const auto& copy : copies) finished.push_back(copy.get());
+  if (ReplacementFile::PutAllInPlace(finished) != 0) return CopyResult::kFailed;
   return copies.empty() ? CopyResult::kSameFile : CopyResult::kDelivered;
 }
 

@@ -5,12 +5,25 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 #include "textscreen/dos_path.h"
 #include "textscreen/temporary_files.h"
 
 namespace bbs {
+namespace {
+
+// Best effort: make a rename in directory survive a power cut.
+void SyncDirectory(const std::string& directory) {
+  int dir_fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir_fd >= 0) {
+    fsync(dir_fd);
+    close(dir_fd);
+  }
+}
+
+}  // namespace
 
 ReplacementFile::ReplacementFile(std::string directory, std::string name)
     : directory_(std::move(directory)), name_(std::move(name)) {}
@@ -59,12 +72,55 @@ int ReplacementFile::PutInPlace() {
   if (rename(temporary_.c_str(), JoinHostPath(directory_, name_).c_str()) != 0) return errno;
   ForgetTemporaryFile(temporary_);
   temporary_.clear();
-  // Best effort: make the rename itself survive a power cut.
-  int dir_fd = open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir_fd >= 0) {
-    fsync(dir_fd);
-    close(dir_fd);
+  SyncDirectory(directory_);
+  return 0;
+}
+
+int ReplacementFile::SwapIn() {
+  if (temporary_.empty() || fd_ >= 0) return EBADF;
+  const std::string target = JoinHostPath(directory_, name_);
+  if (renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    swap_ = Swap::kOldKept;
+    return 0;
   }
+  if (errno == ENOENT &&
+      renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    swap_ = Swap::kNoOld;
+    return 0;
+  }
+  // A file system that cannot exchange names: a plain rename, which cannot be undone.
+  if (errno == EINVAL) return PutInPlace();
+  return errno;
+}
+
+void ReplacementFile::SwapBack() {
+  const std::string target = JoinHostPath(directory_, name_);
+  if (swap_ == Swap::kOldKept) {
+    renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+  } else if (swap_ == Swap::kNoOld) {
+    rename(target.c_str(), temporary_.c_str());
+  }
+  swap_ = Swap::kNone;
+}
+
+void ReplacementFile::DropOld() {
+  if (swap_ == Swap::kOldKept) unlink(temporary_.c_str());
+  if (swap_ != Swap::kNone) {
+    ForgetTemporaryFile(temporary_);
+    temporary_.clear();
+  }
+  swap_ = Swap::kNone;
+}
+
+int ReplacementFile::PutAllInPlace(const std::vector<ReplacementFile*>& files) {
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (int err = files[i]->SwapIn()) {
+      while (i-- > 0) files[i]->SwapBack();
+      return err;
+    }
+  }
+  for (ReplacementFile* file : files) file->DropOld();
+  if (!files.empty()) SyncDirectory(files.front()->directory_);
   return 0;
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bbs {
 
@@ -33,14 +34,28 @@ class ReplacementFile {
   // Renames the finished file over the target; 0 or an errno, the temporary file kept for
   // Discard then.
   int PutInPlace();
+  // Finished files of one directory that replace their targets together: each takes its
+  // target's place keeping the old file (or its absence) at hand, so that the first failure can
+  // put every old one back. Returns 0 or the errno of that failure, after which the targets are
+  // as they were (on a file system that cannot exchange two names, those renamed before stay).
+  static int PutAllInPlace(const std::vector<ReplacementFile*>& files);
   // Removes the temporary file, if it still exists.
   void Discard();
 
  private:
+  // Exchanges the finished file with the target, the old one staying under the temporary name;
+  // without a target, the file just takes the name. 0 or an errno.
+  int SwapIn();
+  // Undoes SwapIn.
+  void SwapBack();
+  // After SwapIn: the old file is removed, the new one stays.
+  void DropOld();
+
   std::string directory_;
   std::string name_;
   std::string temporary_;  // empty while no temporary file exists
   int fd_ = -1;
+  enum class Swap { kNone, kOldKept, kNoOld } swap_ = Swap::kNone;
 };
 
 // Writes the content through fill (given the temporary file's descriptor; returns 0 or an errno)
