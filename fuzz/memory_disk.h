@@ -52,8 +52,9 @@ class MemoryDisk : public FileSystem {
 
   void PrinterWrite(std::string_view, bool) override { throw RunError(kDeviceFault); }
   void FlushPrinter() override {}
-  bool CopyFile(const std::string&, const std::string&) override { return false; }
-  bool IsSameFile(const std::string&, const std::string&) override { return false; }
+  CopyResult CopyFiles(const std::vector<std::string>&, const std::string&) override {
+    return CopyResult::kFailed;
+  }
 
   std::string CurrentDirectory() override { return current_ == "C:" ? "C:\\" : current_; }
   void ChangeDirectory(const std::string& path) override {

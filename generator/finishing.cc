@@ -20,13 +20,6 @@ constexpr size_t kCopyFailedShown = 36;
 
 std::string UpperCut(std::string_view text, size_t n) { return DosUpperCase(text.substr(0, n)); }
 
-// A copy is delivered when the board's directory holds the bulletin: copied there, or the
-// directory is the working directory itself and the file is already in it.
-bool Deliver(FileSystem& files, const std::string& source, const std::string& directory) {
-  if (files.CopyFile(source, directory)) return true;
-  return files.IsSameFile(source, directory);
-}
-
 }  // namespace
 
 int FinishRun(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
@@ -41,13 +34,13 @@ int FinishRun(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
 
   const std::string& directory = run.config.copyDirectory();
   ShowStatus(screen, std::string(kCopying) + UpperCut(directory, kCopyingShown));
-  // Relative to the working directory, not to wherever the run was started from.
+  // Relative to the working directory, not to wherever the run was started from. The board's
+  // directory holds the bulletin when both were copied there, or when it is the working
+  // directory itself and the files are already in it.
   const std::string target = CopyDirectoryPath(run.workDir, directory);
-  // Both copies are tried, whatever the first one gave.
-  const bool ansi_delivered = Deliver(files, run.workDir + "NEWS.ANS", target);
-  const bool plain_delivered = Deliver(files, run.workDir + "NEWS.ASC", target);
-
-  if (!ansi_delivered || !plain_delivered) {
+  const CopyResult copied =
+      files.CopyFiles({run.workDir + "NEWS.ANS", run.workDir + "NEWS.ASC"}, target);
+  if (copied == CopyResult::kFailed) {
     screen.Beep();
     screen.Beep();
     StopWithMessage(screen, std::string(kCopyFailed) + UpperCut(directory, kCopyFailedShown));

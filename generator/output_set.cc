@@ -86,6 +86,9 @@ void OutputSet::Close() {
   attempt([this] { plain_.Close(); });
   if (printer_ != nullptr) attempt([this] { printer_->FlushPrinter(); });
   if (first_failure) std::rethrow_exception(first_failure);
+  // Only a whole bulletin replaces the previous one, and both files together.
+  ansi_.Commit();
+  plain_.Commit();
 }
 
 }  // namespace bbs

@@ -76,7 +76,8 @@ class OutputSet {
   const std::string& Date() const { return date_; }
   bool printer_echo() const { return printer_ != nullptr; }
 
-  // Closes both files and writes out the printer; raises RunError on failure.
+  // Closes both files and writes out the printer, then puts both files in place of the previous
+  // bulletin; raises RunError on failure, and then the previous NEWS.ANS and NEWS.ASC stay.
   void Close();
 
  private:

@@ -61,8 +61,13 @@ void RowBlock::Close() {
   } catch (...) {
     if (!failure) failure = std::current_exception();
   }
-  file_.reset();
   if (failure) std::rethrow_exception(failure);
+}
+
+void RowBlock::Commit() {
+  if (!file_) return;
+  file_->Commit();
+  file_.reset();
 }
 
 }  // namespace bbs

@@ -2,8 +2,8 @@
 //
 // A layout builds each row in place, piece by piece, so a row needs no string of its own. The
 // block goes to the file when the next piece does not fit (only the finished lines; the line in
-// hand moves to the front, so it stays whole), at Close, and at destruction, so that a run stopped
-// by an error keeps in each file everything it wrote before the error. The block is larger than
+// hand moves to the front, so it stays whole), at Close, and at destruction, so that the file
+// always holds a beginning of the rows, whatever becomes of it then. The block is larger than
 // the host file's own, which therefore writes it straight out without copying it again.
 #ifndef GENERATOR_ROW_BLOCK_H_
 #define GENERATOR_ROW_BLOCK_H_
@@ -75,6 +75,8 @@ class RowBlock {
   // Hands over everything and closes the file; raises RunError on failure, the file closed all
   // the same.
   void Close();
+  // After Close: the file takes the place of the one of its name (OutputFile::Commit).
+  void Commit();
 
  private:
   size_t Room() const { return static_cast<size_t>(limit_ - end_); }

@@ -1,8 +1,8 @@
 // The generator's one error handler: every numbered error of a run ends here, named by one
 // fixed message in the status field of the title screen.
 //
-// Nothing is retried. The files of the run are closed as they stand, so each bulletin file keeps
-// everything written to it before the error, and nothing is copied.
+// Nothing is retried. The new bulletin files of the run are dropped unfinished, so the previous
+// NEWS.ANS and NEWS.ASC stay as they were, and nothing is copied.
 #ifndef GENERATOR_RUN_ERROR_HANDLER_H_
 #define GENERATOR_RUN_ERROR_HANDLER_H_
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bbs {
 
@@ -24,16 +25,28 @@ class InputFile {
   virtual size_t Read(char* buffer, size_t size) = 0;
 };
 
-// A file open for writing, buffered in large blocks.
+// A file open for writing, buffered in large blocks. What is written goes to a new file that
+// takes the place of the file of that name only at Commit; until then the old file (or its
+// absence) stands as it was.
 class OutputFile {
  public:
-  // Writes out what is still buffered, ignoring errors: a run that stops on an error keeps in
-  // each file everything it wrote before the error.
+  // Drops the new file unless it was committed: a run that stops on an error leaves the previous
+  // file under the name.
   virtual ~OutputFile() = default;
   // Raises RunError (kDiskFull and the like) when the bytes cannot be written.
   virtual void Write(std::string_view bytes) = 0;
   // Writes out the buffer and closes the file; raises RunError on failure.
   virtual void Close() = 0;
+  // After Close: the new file takes the place of the file of its name. Raises RunError on
+  // failure.
+  virtual void Commit() = 0;
+};
+
+// What a copy into a directory achieved.
+enum class CopyResult {
+  kDelivered,  // the directory holds the new copies
+  kSameFile,   // the directory holds the sources themselves: nothing to copy
+  kFailed,     // nothing changed there
 };
 
 class FileSystem {
@@ -44,7 +57,10 @@ class FileSystem {
   // path is missing. follow_links false refuses a symbolic link as the last component.
   virtual std::unique_ptr<InputFile> OpenInput(const std::string& path,
                                                bool follow_links = true) = 0;
-  // Creates a file, replacing an existing one.
+  // Creates a file that replaces the one at path when committed; a symbolic link, FIFO or device
+  // at path is replaced, never written through. Raises at once what would keep the file from
+  // being created there: kPathFileAccessError for a directory or read-only file in the way or a
+  // directory that takes no new file.
   virtual std::unique_ptr<OutputFile> CreateOutput(const std::string& path) = 0;
   // Replaces a file's whole content through a temporary file renamed over it, so that a failure
   // leaves the old file whole. A symbolic link at path is replaced, not followed.
@@ -56,13 +72,14 @@ class FileSystem {
   virtual void PrinterWrite(std::string_view text, bool end_line) = 0;
   virtual void FlushPrinter() = 0;
 
-  // Copies a file into a directory under the same name, replacing a file of that name; an empty
-  // directory is the current directory. The copy is written to a temporary file there and renamed,
-  // so the target is never half-written. A copy onto the source itself does nothing and fails.
-  // Reports by its result; never raises.
-  virtual bool CopyFile(const std::string& source, const std::string& directory) = 0;
-  // True when directory holds source itself (the same file, by device and inode).
-  virtual bool IsSameFile(const std::string& source, const std::string& directory) = 0;
+  // Copies files into a directory, each under its own name, replacing files of those names; an
+  // empty directory is the current directory. Both or neither: every copy is written to a
+  // temporary file there first, and they are renamed over the targets only when all are whole,
+  // so a failure leaves every old file there as it was. A source that already is the file of its
+  // name there needs no copy (kSameFile when that holds for all). Reports by its result; never
+  // raises.
+  virtual CopyResult CopyFiles(const std::vector<std::string>& sources,
+                               const std::string& directory) = 0;
 
   // The process's current directory as a full path. ChangeDirectory to the name it gave leads
   // back to that directory, even when its name on the host cannot be written as a DOS path.

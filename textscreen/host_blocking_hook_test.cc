@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,19 @@
 namespace bbs {
 namespace {
 
-// The size of a host file, -1 when it is missing.
+// The size of a host file, or of the new file being written under a temporary name beside it
+// (".~NAME..."); -1 when neither is there.
 long long SizeOf(const std::string& path) {
   struct stat info;
-  return stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+  if (stat(path.c_str(), &info) == 0) return static_cast<long long>(info.st_size);
+  const std::filesystem::path target(path);
+  const std::string temporary_prefix = ".~" + target.filename().string();
+  for (const auto& entry : std::filesystem::directory_iterator(target.parent_path())) {
+    if (entry.path().filename().string().rfind(temporary_prefix, 0) == 0) {
+      return static_cast<long long>(entry.file_size());
+    }
+  }
+  return -1;
 }
 
 class BlockingHookTest : public HostFileSystemTest {
@@ -60,7 +70,7 @@ TEST_F(BlockingHookTest, RunsBeforeEachStepThatCanWait) {
          hooked_.FlushPrinter();
        },
        0},
-      {"a copy", dir_ / "board/NEWS.ANS", [&] { hooked_.CopyFile("C:\\NEWS.ANS", "C:\\BOARD"); },
+      {"a copy", dir_ / "board/NEWS.ANS", [&] { hooked_.CopyFiles({"C:\\NEWS.ANS"}, "C:\\BOARD"); },
        -1},
   };
   for (const Step& step : steps) {

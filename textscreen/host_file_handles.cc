@@ -41,16 +41,14 @@ size_t HostInputFile::Read(char* buffer, size_t size) {
   }
 }
 
-HostOutputFile::HostOutputFile(int fd, std::function<void()> before_write)
-    : fd_(fd), before_write_(std::move(before_write)) {
+HostOutputFile::HostOutputFile(std::unique_ptr<ReplacementFile> file,
+                               std::function<void()> before_write)
+    : file_(std::move(file)), fd_(file_->fd()), before_write_(std::move(before_write)) {
   block_.reserve(kBlockSize);
 }
 
-HostOutputFile::~HostOutputFile() {
-  if (fd_ < 0) return;
-  Flush();  // best effort: nobody is left to hear of a failure
-  close(fd_);
-}
+// The new file goes with it, unless it was committed: the target stays as it was.
+HostOutputFile::~HostOutputFile() = default;
 
 int HostOutputFile::Flush() {
   if (block_.empty()) return 0;
@@ -80,10 +78,15 @@ void HostOutputFile::Write(std::string_view bytes) {
 void HostOutputFile::Close() {
   if (fd_ < 0) return;
   int err = Flush();
-  if (close(fd_) != 0 && err == 0) err = errno;
+  if (int finished = file_->Finish(); err == 0) err = finished;
   fd_ = -1;
   block_.clear();
   if (err != 0) RaiseForErrno(err);
+}
+
+void HostOutputFile::Commit() {
+  if (fd_ >= 0) throw RunError(kUnexpectedError);  // not closed yet
+  if (int err = file_->PutInPlace()) RaiseForErrno(err);
 }
 
 }  // namespace bbs

@@ -1,17 +1,20 @@
 // Open host files behind the InputFile and OutputFile doors.
 //
 // The generator writes hundreds of megabytes of bulletin through one OutputFile, so writes are
-// gathered in large blocks; what is still gathered is written out at Close, or at destruction
-// when a run stops on an error, so that a file keeps everything written to it before the error.
+// gathered in large blocks; what is still gathered is written out at Close. The bytes go to a new
+// file beside the target, which takes the target's place only at Commit: a run that stops on an
+// error before that leaves the previous file as it was, and its new file is removed.
 #ifndef TEXTSCREEN_HOST_FILE_HANDLES_H_
 #define TEXTSCREEN_HOST_FILE_HANDLES_H_
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "textscreen/file_system.h"
+#include "textscreen/replace_by_rename.h"
 
 namespace bbs {
 
@@ -36,20 +39,24 @@ class HostOutputFile : public OutputFile {
  public:
   static constexpr size_t kBlockSize = 256 * 1024;
 
-  // before_write runs before each block goes out (a write that may have to wait).
-  explicit HostOutputFile(int fd, std::function<void()> before_write = {});
+  // Writes into file, a new file already created beside its target; before_write runs before
+  // each block goes out (a write that may have to wait).
+  explicit HostOutputFile(std::unique_ptr<ReplacementFile> file,
+                          std::function<void()> before_write = {});
   ~HostOutputFile() override;
   HostOutputFile(const HostOutputFile&) = delete;
   HostOutputFile& operator=(const HostOutputFile&) = delete;
 
   void Write(std::string_view bytes) override;
   void Close() override;
+  void Commit() override;
 
  private:
   // Writes out the gathered block; on failure keeps what did not get out and returns the errno.
   int Flush();
 
-  int fd_;
+  std::unique_ptr<ReplacementFile> file_;
+  int fd_;  // -1 once closed
   std::function<void()> before_write_;
   std::string block_;
 };

@@ -46,17 +46,31 @@ bool IsReadOnlyFile(const struct stat& info) {
   return S_ISREG(info.st_mode) && (info.st_mode & 0222) == 0;
 }
 
-// The checks before a file is written anew at path; follow says whether a link there is written
-// through (CreateOutput) or replaced (ReplaceFile).
-void CheckWritableTarget(const HostPath& path, bool follow) {
+// The checks before a file is written anew at path through a temporary file: what would keep a
+// new file from taking the name. A link, FIFO or device there is replaced, so only what is at the
+// name itself counts.
+void CheckReplaceableTarget(const HostPath& path) {
   if (path.directory_missing) throw RunError(kPathNotFound);
   if (path.name.empty()) throw RunError(kPathFileAccessError);  // a root is a directory
   struct stat info;
-  int found = follow ? stat(path.path.c_str(), &info) : lstat(path.path.c_str(), &info);
-  if (found == 0 && IsReadOnlyFile(info)) throw RunError(kPathFileAccessError);
+  if (lstat(path.path.c_str(), &info) != 0) return;
+  if (S_ISDIR(info.st_mode)) RaiseForErrno(EISDIR);
+  if (IsReadOnlyFile(info)) throw RunError(kPathFileAccessError);
 }
 
+// The copy in the kernel, without passing the bytes through the program; where the kernel
+// cannot copy between the two files (another file system, an old kernel), by read and write.
 int CopyFd(int from, int to) {
+  constexpr size_t kChunk = size_t{1} << 30;
+  for (;;) {
+    ssize_t n = copy_file_range(from, nullptr, to, nullptr, kChunk, 0);
+    if (n > 0) continue;
+    if (n == 0) return 0;
+    if (errno == EINTR) continue;
+    if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP) break;
+    return errno;
+  }
+  // Both offsets stand where the kernel's copy left them.
   std::vector<char> buffer(HostOutputFile::kBlockSize);
   for (;;) {
     ssize_t n = read(from, buffer.data(), buffer.size());
@@ -69,6 +83,10 @@ int CopyFd(int from, int to) {
       return err;
     }
   }
+}
+
+bool IsSameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 }  // namespace
@@ -107,16 +125,16 @@ std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, bo
 std::unique_ptr<OutputFile> HostFileSystem::CreateOutput(const std::string& path) {
   BeforeBlocking();
   const HostPath host = Reachable(resolver_.Resolve(path));
-  CheckWritableTarget(host, true);
-  int fd = open(host.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) RaiseForNewFile(errno);
-  return std::make_unique<HostOutputFile>(fd, before_blocking_);
+  CheckReplaceableTarget(host);
+  auto file = std::make_unique<ReplacementFile>(host.directory, host.name);
+  if (int err = file->Create()) RaiseForNewFile(err);
+  return std::make_unique<HostOutputFile>(std::move(file), before_blocking_);
 }
 
 void HostFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
   BeforeBlocking();
   const HostPath host = Reachable(resolver_.Resolve(path));
-  CheckWritableTarget(host, false);
+  CheckReplaceableTarget(host);
   int err = ReplaceByRename(host.directory, host.name,
                             [content](int fd) { return WriteAllToFd(fd, content); });
   if (err != 0) RaiseForNewFile(err);
@@ -153,44 +171,58 @@ bool HostFileSystem::FindCopyTarget(const std::string& source, const std::string
   return true;
 }
 
-bool HostFileSystem::IsSameFile(const std::string& source, const std::string& directory) {
-  try {
-    CopyTarget target;
-    if (!FindCopyTarget(source, directory, &target)) return false;
-    struct stat info;
-    if (stat(JoinHostPath(target.directory, target.name).c_str(), &info) != 0) return false;
-    return info.st_dev == target.source_info.st_dev && info.st_ino == target.source_info.st_ino;
-  } catch (...) {
-    return false;
-  }
-}
-
-bool HostFileSystem::CopyFile(const std::string& source, const std::string& directory) {
+CopyResult HostFileSystem::CopyFiles(const std::vector<std::string>& sources,
+                                     const std::string& directory) {
   BeforeBlocking();
   try {
-    return CopyInto(source, directory);
+    return CopyInto(sources, directory);
   } catch (...) {
-    return false;
+    return CopyResult::kFailed;
   }
 }
 
-bool HostFileSystem::CopyInto(const std::string& source, const std::string& directory) const {
-  CopyTarget target;
-  if (!FindCopyTarget(source, directory, &target)) return false;
-  if (!S_ISREG(target.source_info.st_mode)) return false;
-  struct stat old_file;
-  if (stat(JoinHostPath(target.directory, target.name).c_str(), &old_file) == 0) {
-    if (old_file.st_dev == target.source_info.st_dev &&
-        old_file.st_ino == target.source_info.st_ino) {
-      return false;  // onto the source itself: nothing to do, and nothing delivered
+CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
+                                    const std::string& directory) const {
+  // Every copy is tried, whatever the one before gave; the finished ones wait for the others.
+  std::vector<std::unique_ptr<ReplacementFile>> copies;
+  bool failed = false;
+  for (const std::string& source : sources) {
+    CopyTarget target;
+    std::unique_ptr<ReplacementFile> copy;
+    if (!FindCopyTarget(source, directory, &target) || !MakeCopy(target, &copy)) {
+      failed = true;
+    } else if (copy) {
+      copies.push_back(std::move(copy));
     }
+  }
+  if (failed) return CopyResult::kFailed;  // the finished copies are removed with them
+  std::vector<ReplacementFile*> finished;
+  for (const auto& copy : copies) finished.push_back(copy.get());
+  if (ReplacementFile::PutAllInPlace(finished) != 0) return CopyResult::kFailed;
+  return copies.empty() ? CopyResult::kSameFile : CopyResult::kDelivered;
+}
+
+bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy) {
+  if (!S_ISREG(target.source_info.st_mode)) return false;
+  const std::string target_path = JoinHostPath(target.directory, target.name);
+  struct stat old_file;
+  if (stat(target_path.c_str(), &old_file) == 0) {
+    if (IsSameFile(old_file, target.source_info)) return true;  // already there: nothing to do
     if (IsReadOnlyFile(old_file)) return false;
   }
+  // A directory in the way would only refuse the rename, after the other copy took its place.
+  if (lstat(target_path.c_str(), &old_file) == 0 && S_ISDIR(old_file.st_mode)) return false;
+
+  auto made = std::make_unique<ReplacementFile>(target.directory, target.name);
   int from = open(target.source_path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
   if (from < 0) return false;
-  int err = ReplaceByRename(target.directory, target.name, [from](int to) { return CopyFd(from, to); });
+  int err = made->Create();
+  if (err == 0) err = CopyFd(from, made->fd());
   close(from);
-  return err == 0;
+  if (err == 0) err = made->Finish();
+  if (err != 0) return false;
+  *copy = std::move(made);
+  return true;
 }
 
 std::string HostFileSystem::CurrentDirectory() {

@@ -5,8 +5,8 @@
 // 68 for a drive letter that names no host directory, 76 when a directory on the way is missing,
 // 53 for a missing file to read or delete, the rest by ErrorCodeForErrno. A regular file without
 // any write permission is read-only, as a DOS file with that attribute: it is not overwritten
-// (75). Copies and whole-file replacements go through a temporary file renamed into place.
-// ChangeDirectory back to what CurrentDirectory named always returns there, whatever that
+// (75). New files, copies and whole-file replacements go through a temporary file renamed into
+// place. ChangeDirectory back to what CurrentDirectory named always returns there, whatever that
 // directory's host name holds.
 // Before each step that can make the program wait (opening or creating a file, writing a block
 // of it, a printer write, a copy) the before_blocking hook runs, so that the screen can show
@@ -18,11 +18,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "textscreen/dos_path.h"
 #include "textscreen/environment.h"
 #include "textscreen/file_system.h"
 #include "textscreen/host_printer.h"
+#include "textscreen/replace_by_rename.h"
 
 namespace bbs {
 
@@ -38,8 +40,8 @@ class HostFileSystem : public FileSystem {
   void PrinterWrite(std::string_view text, bool end_line) override;
   void FlushPrinter() override;
 
-  bool CopyFile(const std::string& source, const std::string& directory) override;
-  bool IsSameFile(const std::string& source, const std::string& directory) override;
+  CopyResult CopyFiles(const std::vector<std::string>& sources,
+                       const std::string& directory) override;
 
   std::string CurrentDirectory() override;
   void ChangeDirectory(const std::string& path) override;
@@ -51,7 +53,10 @@ class HostFileSystem : public FileSystem {
   struct CopyTarget;
   bool FindCopyTarget(const std::string& source, const std::string& directory,
                       CopyTarget* target) const;
-  bool CopyInto(const std::string& source, const std::string& directory) const;
+  CopyResult CopyInto(const std::vector<std::string>& sources, const std::string& directory) const;
+  // A finished copy of the source beside its target, waiting to take its place; none when the
+  // target is the source itself. False when the copy cannot be made.
+  static bool MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy);
 
   void BeforeBlocking() const {
     if (before_blocking_) before_blocking_();

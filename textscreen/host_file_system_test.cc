@@ -1,11 +1,19 @@
 #include "textscreen/host_file_system.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <string>
+#include <vector>
 
 #include "textscreen/host_file_handles.h"
 #include "textscreen/host_file_system_test_support.h"
+#include "textscreen/replace_by_rename.h"
+#include "textscreen/temporary_files.h"
 
 namespace bbs {
 namespace {
@@ -43,28 +51,76 @@ TEST_F(HostFileSystemTest, OpenInputFailures) {
   }
 }
 
-TEST_F(HostFileSystemTest, CreateOutputReplacesTheFileOfThatName) {
+TEST_F(HostFileSystemTest, CreateOutputReplacesTheFileOfThatNameAtCommit) {
   dir_.Write("news.ans", "old content that is longer");
   auto out = files_.CreateOutput("C:\\NEWS.ANS");
   out->Write("new");
   out->Close();
+  EXPECT_EQ(ReadHostFile(dir_ / "news.ans"), "old content that is longer") << "closed, not committed";
+  out->Commit();
   EXPECT_EQ(ListHostDirectory(dir_.path()), "news.ans");
   EXPECT_EQ(ReadHostFile(dir_ / "news.ans"), "new");
 }
 
-TEST_F(HostFileSystemTest, OutputGathersWritesAndKeepsThemWhenNotClosed) {
+// A run that stops on an error drops its new files: the previous bulletin stays as it was, or
+// absent, and no temporary file is left beside it.
+TEST_F(HostFileSystemTest, OutputDroppedBeforeCommitLeavesThePreviousFile) {
+  dir_.Write("NEWS.ANS", "yesterday");
   std::string big(HostOutputFile::kBlockSize * 2 + 17, 'x');
-  {
-    auto out = files_.CreateOutput("C:\\NEWS.ASC");
-    out->Write("head ");
-    EXPECT_EQ(ReadHostFile(dir_ / "NEWS.ASC"), "") << "small writes are gathered";
-    out->Write(big);
-    out->Write(" tail");
-    // Destroyed without Close, as when a run stops on an error.
+  for (bool closed : {false, true}) {
+    auto ansi = files_.CreateOutput("C:\\NEWS.ANS");
+    auto plain = files_.CreateOutput("C:\\NEWS.ASC");
+    for (auto* out : {ansi.get(), plain.get()}) {
+      out->Write("head ");
+      out->Write(big);
+      if (closed) out->Close();
+    }
+    ansi.reset();
+    plain.reset();
+    EXPECT_EQ(ListHostDirectory(dir_.path()), "NEWS.ANS") << closed;
+    EXPECT_EQ(ReadHostFile(dir_ / "NEWS.ANS"), "yesterday") << closed;
   }
+}
+
+TEST_F(HostFileSystemTest, OutputGathersWrites) {
+  std::string big(HostOutputFile::kBlockSize * 2 + 17, 'x');
+  auto out = files_.CreateOutput("C:\\NEWS.ASC");
+  out->Write("head ");
+  out->Write(big);
+  out->Write(" tail");
+  out->Close();
+  out->Commit();
   EXPECT_EQ(ReadHostFile(dir_ / "NEWS.ASC"), "head " + big + " tail");
 }
 
+// A link, FIFO or device at the name is replaced by a regular file; what it points at stays.
+TEST_F(HostFileSystemTest, CreateOutputReplacesALinkFifoOrDevice) {
+  const std::string outside = dir_.Write("outside/secret", "not the bulletin");
+  chmod(outside.c_str(), 0600);
+  ASSERT_EQ(symlink(outside.c_str(), (dir_ / "NEWS.ANS").c_str()), 0);
+  ASSERT_EQ(mkfifo((dir_ / "NEWS.ASC").c_str(), 0666), 0);
+  // A reader keeps the FIFO from blocking a writer that would open it.
+  int reader = open((dir_ / "NEWS.ASC").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::vector<std::string> names = {"NEWS.ANS", "NEWS.ASC"};
+  if (mknod((dir_ / "NEWS.DEV").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    names.push_back("NEWS.DEV");  // the null device, where root may make one
+  }
+  for (const std::string& name : names) {
+    auto out = files_.CreateOutput("C:\\" + name);
+    out->Write("new " + name);
+    out->Close();
+    out->Commit();
+    struct stat info;
+    ASSERT_EQ(lstat((dir_ / name).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << name;
+    EXPECT_EQ(ReadHostFile(dir_ / name), "new " + name);
+  }
+  close(reader);
+  EXPECT_EQ(ReadHostFile(outside), "not the bulletin");
+}
+
+// What keeps a new file from the name stops CreateOutput itself, before anything is written.
 TEST_F(HostFileSystemTest, CreateOutputFailures) {
   dir_.MakeDirectory("Dir");
   dir_.Write("LOCKED.ANS", "keep");
@@ -77,23 +133,68 @@ TEST_F(HostFileSystemTest, CreateOutputFailures) {
       {"C:\\NOWHERE\\NEWS.ANS", kPathNotFound},
       {"C:\\DIR", kPathFileAccessError},
       {"C:\\LOCKED.ANS", kPathFileAccessError},
+      {"C:", kPathFileAccessError},
       {"E:\\NEWS.ANS", kDeviceUnavailable},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(ErrorOf([&] { files_.CreateOutput(c.path); }), c.code) << c.path;
   }
   EXPECT_EQ(ReadHostFile(dir_ / "LOCKED.ANS"), "keep");
+  EXPECT_EQ(ListHostDirectory(dir_.path()), "Dir LOCKED.ANS");
 }
 
 TEST_F(HostFileSystemTest, FullDiskRaisesDiskFull) {
+  if (!MountTmpfs("small", "size=64k")) GTEST_SKIP() << "cannot mount a small file system here";
+  dir_.Write("small/NEWS.ANS", "yesterday");
   // Small writes surface the failure when the block goes out at Close.
-  auto small = files_.CreateOutput("/dev/full");
-  small->Write("abc");
+  auto small = files_.CreateOutput("C:\\SMALL\\NEWS.ANS");
+  small->Write(std::string(128 * 1024, 'x'));
   EXPECT_EQ(ErrorOf([&] { small->Close(); }), kDiskFull);
+  small.reset();
   // A write larger than the block fails at once.
-  auto large = files_.CreateOutput("/dev/full");
+  auto large = files_.CreateOutput("C:\\SMALL\\NEWS.ANS");
   EXPECT_EQ(ErrorOf([&] { large->Write(std::string(HostOutputFile::kBlockSize + 1, 'x')); }),
             kDiskFull);
+  large.reset();
+  EXPECT_EQ(ListHostDirectory(dir_ / "small"), "NEWS.ANS");
+  EXPECT_EQ(ReadHostFile(dir_ / "small/NEWS.ANS"), "yesterday");
+}
+
+// The new file is registered while it exists, so that a program ended by a signal removes it.
+TEST_F(HostFileSystemTest, NewFilesAreRegisteredAsTemporaryUntilCommitted) {
+  auto replaced = files_.CreateOutput("C:\\NEWS.ANS");
+  replaced->Write("kept");
+  replaced->Close();
+  replaced->Commit();
+  auto pending = files_.CreateOutput("C:\\NEWS.ASC");
+  pending->Write("new");
+  pending->Close();
+  EXPECT_EQ(ListHostDirectory(dir_.path()).find(".~NEWS.ASC."), 0u);
+  RemoveTemporaryFiles();
+  EXPECT_EQ(ListHostDirectory(dir_.path()), "NEWS.ANS");
+  EXPECT_EQ(ReadHostFile(dir_ / "NEWS.ANS"), "kept");
+}
+
+// The new BRAVIK.CFG or scratch file is registered while it is written: an early end of the
+// program at that moment removes it, and the old file stays.
+TEST_F(HostFileSystemTest, ReplaceByRenameRegistersItsTemporaryFile) {
+  dir_.Write("BRAVIK.CFG", "old\r\n");
+  int err = ReplaceByRename(dir_.path(), "BRAVIK.CFG", [](int fd) {
+    if (int failed = WriteAllToFd(fd, "new\r\n")) return failed;
+    RemoveTemporaryFiles();  // as a fatal signal's handler does
+    return 0;
+  });
+  EXPECT_EQ(err, ENOENT) << "nothing left to rename";
+  EXPECT_EQ(ListHostDirectory(dir_.path()), "BRAVIK.CFG");
+  EXPECT_EQ(ReadHostFile(dir_ / "BRAVIK.CFG"), "old\r\n");
+}
+
+TEST_F(HostFileSystemTest, AReplacementFileIsRegisteredWhileItExists) {
+  ReplacementFile file(dir_.path(), "BRAVIK.CFG");
+  ASSERT_EQ(file.Create(), 0);
+  EXPECT_NE(ListHostDirectory(dir_.path()), "");
+  RemoveTemporaryFiles();
+  EXPECT_EQ(ListHostDirectory(dir_.path()), "");
 }
 
 TEST_F(HostFileSystemTest, ReplaceFileWritesTheWholeContent) {

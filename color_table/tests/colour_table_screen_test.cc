@@ -22,8 +22,9 @@ class NoFiles : public FileSystem {
   void ReplaceFile(const std::string&, std::string_view) override { Used(0); }
   void PrinterWrite(std::string_view, bool) override { Used(0); }
   void FlushPrinter() override { Used(0); }
-  bool CopyFile(const std::string&, const std::string&) override { return Used(false); }
-  bool IsSameFile(const std::string&, const std::string&) override { return Used(false); }
+  CopyResult CopyFiles(const std::vector<std::string>&, const std::string&) override {
+    return Used(CopyResult::kFailed);
+  }
   std::string CurrentDirectory() override { return Used(std::string()); }
   void ChangeDirectory(const std::string&) override { Used(0); }
   void MakeDirectory(const std::string&) override { Used(0); }

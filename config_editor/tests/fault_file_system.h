@@ -45,11 +45,9 @@ class FaultFileSystem : public FileSystem {
     real_.PrinterWrite(text, end_line);
   }
   void FlushPrinter() override { real_.FlushPrinter(); }
-  bool CopyFile(const std::string& source, const std::string& directory) override {
-    return real_.CopyFile(source, directory);
-  }
-  bool IsSameFile(const std::string& source, const std::string& directory) override {
-    return real_.IsSameFile(source, directory);
+  CopyResult CopyFiles(const std::vector<std::string>& sources,
+                       const std::string& directory) override {
+    return real_.CopyFiles(sources, directory);
   }
   std::string CurrentDirectory() override { return real_.CurrentDirectory(); }
   void ChangeDirectory(const std::string& path) override { real_.ChangeDirectory(path); }

@@ -56,23 +56,23 @@ class FakeFileSystem : public FileSystem {
   }
   void FlushPrinter() override {}
 
-  // The copy lands under the directory joined to the file name with a backslash.
-  bool CopyFile(const std::string& source, const std::string& directory) override {
-    auto found = files.find(source);
-    if (found == files.end()) return false;
-    const size_t slash = source.find_last_of('\\');
-    const std::string name = slash == std::string::npos ? source : source.substr(slash + 1);
-    std::string target = directory;
-    if (!target.empty() && target.back() != '\\') target += '\\';
-    target += name;
-    if (target == source) return false;
-    files[target] = found->second;
-    return true;
-  }
-  bool IsSameFile(const std::string& source, const std::string& directory) override {
-    std::string target = directory;
-    if (!target.empty() && target.back() != '\\') target += '\\';
-    return source.rfind(target, 0) == 0 && source.find('\\', target.size()) == std::string::npos;
+  // A copy lands under the directory joined to the file name with a backslash; a missing source
+  // fails them all.
+  CopyResult CopyFiles(const std::vector<std::string>& sources,
+                       const std::string& directory) override {
+    std::map<std::string, std::string> copies;
+    for (const std::string& source : sources) {
+      auto found = files.find(source);
+      if (found == files.end()) return CopyResult::kFailed;
+      const size_t slash = source.find_last_of('\\');
+      const std::string name = slash == std::string::npos ? source : source.substr(slash + 1);
+      std::string target = directory;
+      if (!target.empty() && target.back() != '\\') target += '\\';
+      target += name;
+      if (target != source) copies[target] = found->second;
+    }
+    for (auto& [target, content] : copies) files[target] = content;
+    return copies.empty() ? CopyResult::kSameFile : CopyResult::kDelivered;
   }
 
   std::string CurrentDirectory() override { return "C:\\"; }
@@ -100,6 +100,8 @@ class FakeFileSystem : public FileSystem {
       written_ += bytes.size();
     }
     void Close() override { Flush(); }
+    // Written in place all along: nothing is left to do.
+    void Commit() override {}
 
    private:
     void Flush() {

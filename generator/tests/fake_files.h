@@ -49,6 +49,7 @@ class LongLineInputFile : public InputFile {
 struct FakeFileRecord {
   std::string bytes;
   bool closed = false;
+  bool committed = false;
   int fail_close_with = 0;  // a RunError code for Close, 0 for none
 };
 
@@ -60,6 +61,7 @@ class FakeOutputFile : public OutputFile {
     record_.closed = true;
     if (record_.fail_close_with != 0) throw RunError(record_.fail_close_with);
   }
+  void Commit() override { record_.committed = true; }
 
  private:
   FakeFileRecord& record_;
@@ -80,8 +82,9 @@ class FakePrinter : public FileSystem {
     if (end_line) printed += "\r\n";
   }
   void FlushPrinter() override { ++flushes; }
-  bool CopyFile(const std::string&, const std::string&) override { return Unused<bool>(); }
-  bool IsSameFile(const std::string&, const std::string&) override { return Unused<bool>(); }
+  CopyResult CopyFiles(const std::vector<std::string>&, const std::string&) override {
+    return Unused<CopyResult>();
+  }
   std::string CurrentDirectory() override { return Unused<std::string>(); }
   void ChangeDirectory(const std::string&) override { Unused<void>(); }
   void MakeDirectory(const std::string&) override { Unused<void>(); }

@@ -120,6 +120,31 @@ TEST_F(FinishingTest, RelativeAndEmptyCopyDirectoriesAreTakenFromTheWorkingDirec
   ASSERT_EQ(chdir(started), 0);
 }
 
+// A run that stops on an error before finishing (the layout met a full disk or a missing
+// printer) leaves the previous bulletin as it was, and no temporary file beside it.
+TEST_F(FinishingTest, ARunStoppedBeforeFinishingLeavesThePreviousBulletin) {
+  scratch_.Write("work/NEWS.ANS", "the bulletin of yesterday");
+  scratch_.Write("work/NEWS.ASC", "the plain bulletin of yesterday");
+  OpenBulletin();
+  run_.output.reset();  // as the end of the program after an error
+  EXPECT_EQ(ListHostDirectory(work_), "NEWS.ANS NEWS.ASC");
+  EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ANS"), "the bulletin of yesterday");
+  EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ASC"), "the plain bulletin of yesterday");
+}
+
+// One copy that cannot be made leaves the other old file in the board's directory too.
+TEST_F(FinishingTest, AFailedCopyLeavesBothOldFilesInTheCopyDirectory) {
+  const std::string board = scratch_.MakeDirectory("board");
+  scratch_.Write("board/NEWS.ANS", "old");
+  scratch_.MakeDirectory("board/NEWS.ASC");
+  run_.config.value(7) = board;
+  EXPECT_EQ(Finish(), 1);
+  EXPECT_EQ(StatusText(), "Copy failed: " + DosUpperCase(board).substr(0, 36));
+  EXPECT_EQ(ReadHostFile(board + "/NEWS.ANS"), "old");
+  EXPECT_EQ(ListHostDirectory(board), "NEWS.ANS NEWS.ASC");
+  EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ASC").size(), 2000u * 11) << "the bulletin itself is whole";
+}
+
 TEST_F(FinishingTest, UndeliveredCopiesStopWithTheDirectory) {
   struct Case {
     std::string directory;
@@ -154,6 +179,8 @@ TEST_F(FinishingTest, AFailedCloseStopsBeforeAnyCopy) {
     EXPECT_EQ(error.code(), kDiskFull);
   }
   EXPECT_TRUE(ansi.closed);
+  EXPECT_FALSE(ansi.committed) << "a whole NEWS.ANS waits for a whole NEWS.ASC";
+  EXPECT_FALSE(plain.committed);
   EXPECT_FALSE(HostFileExists(board + "/NEWS.ANS"));
   EXPECT_FALSE(HostFileExists(board + "/NEWS.ASC"));
 }

@@ -266,9 +266,12 @@ class StatusRecordingFiles : public FakeFileSystem {
     if (printer.empty()) Note("printer");
     FakeFileSystem::PrinterWrite(text, end_line);
   }
-  bool CopyFile(const std::string& source, const std::string& directory) override {
-    Note("copy " + source + " into " + directory);
-    return FakeFileSystem::CopyFile(source, directory);
+  CopyResult CopyFiles(const std::vector<std::string>& sources,
+                       const std::string& directory) override {
+    std::string step = "copy";
+    for (const std::string& source : sources) step += " " + source;
+    Note(step + " into " + directory);
+    return FakeFileSystem::CopyFiles(sources, directory);
   }
 
  private:
@@ -281,6 +284,7 @@ class StatusRecordingFiles : public FakeFileSystem {
       files_.Note("close " + path_);
       file_->Close();
     }
+    void Commit() override { file_->Commit(); }
 
    private:
     StatusRecordingFiles& files_;
@@ -312,16 +316,14 @@ TEST_F(DriverTest, StatusTextsLeadEachStepOfTheRun) {
         "read " + kNewsPath + ": Reading NEWS.TXT..." + std::string(13, ' ') + std::string(17, '.'),
         ans + std::string(17, '.'), asc + std::string(17, '.'), writing,
         "close " + kAnsiPath + ": " + closing, "close " + kPlainPath + ": " + closing,
-        "copy " + kAnsiPath + " into " + copy_dir + ": " + copying,
-        "copy " + kPlainPath + " into " + copy_dir + ": " + copying}},
+        "copy " + kAnsiPath + " " + kPlainPath + " into " + copy_dir + ": " + copying}},
       // Fan-fold paper is announced first, and its reading text is one blank longer.
       {{"/P", "/1"},
        {"printer: " + checking, "read " + kConfigPath + ": " + verifying,
         "read " + kNewsPath + ": Reading NEWS.TXT..." + std::string(14, ' ') + std::string(16, '.'),
         ans + " " + std::string(16, '.'), asc + " " + std::string(16, '.'),
         "close " + kAnsiPath + ": " + closing, "close " + kPlainPath + ": " + closing,
-        "copy " + kAnsiPath + " into " + copy_dir + ": " + copying,
-        "copy " + kPlainPath + " into " + copy_dir + ": " + copying}},
+        "copy " + kAnsiPath + " " + kPlainPath + " into " + copy_dir + ": " + copying}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

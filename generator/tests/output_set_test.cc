@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,16 @@ struct Targets {
                                        echo ? &printer : nullptr, config);
   }
 };
+
+// The number a call raises; 0 when it returns.
+int ErrorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const RunError& error) {
+    return error.code();
+  }
+  return 0;
+}
 
 NewsConfig Config() {
   NewsConfig config;
@@ -91,6 +102,22 @@ TEST(OutputSet, CloseClosesEverythingAndReportsTheFirstFailure) {
   EXPECT_TRUE(targets.ansi.closed);
   EXPECT_TRUE(targets.plain.closed);
   EXPECT_EQ(targets.printer.flushes, 1);
+}
+
+// The new bulletin takes the place of the previous one only when both files are whole: a failed
+// close of either puts neither in place.
+TEST(OutputSet, BothFilesArePutInPlaceOnlyWhenBothAreClosed) {
+  for (int failing : {0, 1, 2}) {
+    SCOPED_TRACE(failing);
+    Targets targets;
+    if (failing == 1) targets.ansi.fail_close_with = kDiskFull;
+    if (failing == 2) targets.plain.fail_close_with = kDiskFull;
+    auto output = targets.Make(Config(), false);
+    output->WriteRow("ansi", "plain");
+    EXPECT_EQ(ErrorOf([&] { output->Close(); }), failing == 0 ? 0 : kDiskFull);
+    EXPECT_EQ(targets.ansi.committed, failing == 0);
+    EXPECT_EQ(targets.plain.committed, failing == 0);
+  }
 }
 
 }  // namespace

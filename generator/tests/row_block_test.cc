@@ -55,6 +55,7 @@ class FailingFile : public OutputFile {
     bytes_.append(bytes);
   }
   void Close() override {}
+  void Commit() override {}
 
  private:
   std::string& bytes_;

@@ -3,8 +3,8 @@
 # bulletin files, in the middle of the run, when the files are closed (their last blocks), and
 # with both files written but no room left for the copies in the copy directory. Every run must stop with exit status 1
 # and the message of its cause, and lose nothing: NEWS.TXT and BRAVIK.CFG stay as they were,
-# each bulletin file holds the beginning of what a run with room writes, and the previous
-# bulletin in the copy directory stays whole, with nothing half-written beside it.
+# the previous bulletin stays whole in the working directory as long as the new one is not, and
+# in the copy directory, with nothing half-written beside either.
 set -euo pipefail
 source "$BBS_SOURCE_DIR/tests/faults/fault_lib.sh"
 fault_init generator_disk_full
@@ -44,36 +44,41 @@ prepare() { # NAME ROOM
   mkdir -p "$board"
   cp "$previous"/* "$board/"
   make_work "$work" "$board"
+  cp "$previous"/* "$work/"
   cp "$work/BRAVIK.CFG" "$FAULT_TMP/$1.cfg"
   cp "$inputs/NEWS.TXT" "$work/NEWS.TXT"
   leave_room "$work" "$2"
 }
 
-# Nothing lost: inputs as they were, bulletin files holding what was written, the board whole.
+# Nothing lost: inputs as they were, the board whole, no temporary file left in either directory.
 check_nothing_lost() { # NAME
   expect_same "$1: NEWS.TXT" "$inputs/NEWS.TXT" "$work/NEWS.TXT"
   expect_same "$1: BRAVIK.CFG" "$FAULT_TMP/$1.cfg" "$work/BRAVIK.CFG"
   for file in NEWS.ANS NEWS.ASC; do
-    [[ ! -e $work/$file ]] || expect_prefix "$1: $file" "$work/$file" "$reference/$file"
     expect_same "$1: the previous $file in the copy directory" "$previous/$file" "$board/$file"
   done
   expect_listing "$1: the copy directory" "$board" NEWS.ANS NEWS.ASC
+  local stray
+  stray=$(find "$work" -maxdepth 1 -name '.~*')
+  [[ -z $stray ]] || fault_fail "$1: temporary files left in the working directory: $stray"
 }
 
 cases=(
-  # name                 room left                        least NEWS.ANS must keep
-  "before_the_first_block 0                               0"
-  "in_the_middle          $((300 * 1024))                 $((200 * 1024))"
-  "at_the_close           $((ans_size + asc_size - 8192)) $((ans_size - 256 * 1024))"
+  # name                 room left
+  "before_the_first_block 0"
+  "in_the_middle          $((300 * 1024))"
+  "at_the_close           $((ans_size + asc_size - 8192))"
 )
 for entry in "${cases[@]}"; do
-  read -r name room kept <<<"$entry"
+  read -r name room <<<"$entry"
   prepare "$name" "$room" || continue
   run_program bravik "$work" /2
   expect_stop "$name" "Disk full!"
   check_nothing_lost "$name"
-  written=$(stat -c %s "$work/NEWS.ANS" 2>/dev/null || echo 0)
-  ((written >= kept)) || fault_fail "$name: NEWS.ANS kept $written bytes, at least $kept were written"
+  # The new bulletin never got whole: the previous one stands in the working directory.
+  for file in NEWS.ANS NEWS.ASC; do
+    expect_same "$name: the previous $file" "$previous/$file" "$work/$file"
+  done
 done
 
 # Both bulletin files fit, their copies in the copy directory on the same disk do not.

@@ -5,8 +5,9 @@
 # ignored.
 #
 # bravik is caught in the middle by its printer: a FIFO that nobody reads, so the first printer
-# write (the file header, after NEWS.ANS and NEWS.ASC are opened) waits. bravset is caught
-# waiting for a key in its menu, and bravik once more waiting to open a NEWS.TXT that is a FIFO.
+# write (the file header, after the new NEWS.ANS and NEWS.ASC are opened) waits. bravset is
+# caught waiting for a key in its menu, and bravik once more waiting to open a NEWS.TXT that is
+# a FIFO.
 set -uo pipefail  # no -e: the tmux helpers let commands fail on purpose
 source "$BBS_SOURCE_DIR/tests/e2e_lib.sh"
 source "$BBS_SOURCE_DIR/tests/faults/fault_lib.sh"
@@ -45,7 +46,12 @@ for signal in TERM INT; do
   mkfifo "$work/printer"
   e2e_start "$work" BRAVIK="$work" BRAVIK_PRINTER="$work/printer" -- \
     bash "$wrapper" "$FAULT_TMP/$name.stty" "$BBS_BIN_DIR/bravik" /2 /P
-  wait_for_file "$work/NEWS.ASC" || e2e_fail "$name: bravik did not open its files"
+  # NEWS.ASC is being written under a temporary name until the bulletin is whole.
+  for ((tenths = 0; tenths < 100; tenths++)); do
+    ! compgen -G "$work/.~NEWS.ASC.*" >/dev/null || break
+    sleep 0.1
+  done
+  compgen -G "$work/.~NEWS.ASC.*" >/dev/null || e2e_fail "$name: bravik did not open its files"
   sleep 0.3
   kill -"$signal" "$(e2e_pid)"
   check_end "$name" "$(kill -l "$signal")"
