@@ -5,7 +5,8 @@
 // 68 for a drive letter that names no host directory, 76 when a directory on the way is missing,
 // 53 for a missing file to read or delete, the rest by ErrorCodeForErrno. A regular file without
 // any write permission is read-only, as a DOS file with that attribute: it is not overwritten
-// (75). Copies and whole-file replacements go through a temporary file renamed into place.
+// (75). Copies and whole-file replacements go through a temporary file renamed into place. A
+// working directory is claimed by a lock on the directory itself (HostDirectoryClaim).
 #ifndef TEXTSCREEN_HOST_FILE_SYSTEM_H_
 #define TEXTSCREEN_HOST_FILE_SYSTEM_H_
 
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "textscreen/dos_path.h"
+#include "textscreen/host_directory_claim.h"
 #include "textscreen/environment.h"
 #include "textscreen/file_system.h"
 #include "textscreen/host_printer.h"
@@ -25,7 +27,8 @@ class HostFileSystem : public FileSystem {
   explicit HostFileSystem(const Environment& env);
   ~HostFileSystem() override;
 
-  std::unique_ptr<InputFile> OpenInput(const std::string& path, bool follow_links = true) override;
+  std::unique_ptr<InputFile> OpenInput(const std::string& path,
+                                       InputKind kind = InputKind::kAnyFile) override;
   std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override;
   void ReplaceFile(const std::string& path, std::string_view content) override;
 
@@ -40,6 +43,8 @@ class HostFileSystem : public FileSystem {
   void MakeDirectory(const std::string& path) override;
   void DeleteFile(const std::string& path) override;
 
+  void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override;
+
  private:
   // Where a copy of source into directory lands; false when either cannot be reached.
   struct CopyTarget;
@@ -50,6 +55,7 @@ class HostFileSystem : public FileSystem {
   const Environment& env_;
   DosPathResolver resolver_;
   std::unique_ptr<HostPrinter> printer_;
+  std::unique_ptr<HostDirectoryClaim> claim_;
 };
 
 }  // namespace bbs
