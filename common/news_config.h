@@ -59,7 +59,7 @@ class ListItemReader {
   void TakeLineEnd(int first);
 
   InputFile& file_;
-  char buffer_[512];
+  char buffer_[4096];
   size_t pos_ = 0;
   size_t size_ = 0;
   bool at_end_ = false;

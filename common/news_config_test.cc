@@ -172,7 +172,7 @@ TEST(NewsConfigTest, LongValuesAreCut) {
 TEST(NewsConfigTest, NothingAfterTheNinthValueIsRead) {
   EndlessInputFile file(std::string(kDefaultFile), 'x');
   EXPECT_EQ(ReadNewsConfig(file), DefaultNewsConfig());
-  EXPECT_LT(file.consumed(), kDefaultFile.size() + 1024);
+  EXPECT_LE(file.consumed(), 8192u) << "no more than a read or two";
 }
 
 TEST(NewsConfigTest, FormatWritesValuesUnchanged) {
