@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # BRAVIK.CFG and the printer as things other than plain files. A FIFO or a device at BRAVIK.CFG
 # stops both programs at once with "Path/File access error.", never a wait or an endless read; a
-# BRAVIK.CFG of hundreds of megabytes costs no memory, because only nine values of 255 characters are kept;
-# a printer FIFO that nobody reads is "Your printer is not ready. Verify!" at once, not a hang.
+# BRAVIK.CFG of hundreds of megabytes costs no memory, because only nine values of 255
+# characters are kept; a printer FIFO that nobody reads is "Your printer is not ready. Verify!"
+# at once, not a hang.
 #
 # Every run is bounded by timeout, so that a wait shows as a failure (status 124). The memory
 # figures come from a build without sanitizers (BBS_PLAIN_BIN_DIR), measured by peak_memory.
