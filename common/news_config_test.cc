@@ -136,6 +136,7 @@ TEST(NewsConfigTest, ParseFileShapes) {
   EXPECT_EQ(ParseNewsConfig(lf_only), DefaultNewsConfig());
   std::string mixed = "0;1;34\r\n40\n0;1;32\r\n42\n0;0;37\r\n40\nC:\\\r\n0;1;33\n44";
   EXPECT_EQ(ParseNewsConfig(mixed), DefaultNewsConfig());
+  EXPECT_EQ(ParseNewsConfig(lf_only + "extra\nlines,\"unclosed"), DefaultNewsConfig());
   EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(lf_only.substr(0, lf_only.size() - 3)); }),
             kInputPastEnd);
 }
