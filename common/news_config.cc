@@ -1,6 +1,7 @@
 #include "common/news_config.h"
 
 #include "textscreen/error_codes.h"
+#include "textscreen/memory_input_file.h"
 
 namespace bbs {
 namespace {
@@ -17,77 +18,91 @@ NewsConfig DefaultNewsConfig() {
   return NewsConfig{{"0;1;34", "40", "0;1;32", "42", "0;0;37", "40", "C:\\", "0;1;33", "44"}};
 }
 
-std::string ListItemReader::ReadItem() {
-  // A lone line feed counts for nothing, before an item as inside one.
-  while (pos_ < text_.size() &&
-         (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n')) {
-    ++pos_;
+int ListItemReader::Peek() {
+  if (pos_ == size_ && !at_end_) {
+    pos_ = 0;
+    size_ = file_.Read(buffer_, sizeof buffer_);
+    at_end_ = size_ == 0;
   }
-  if (pos_ >= text_.size()) throw RunError(kInputPastEnd);
+  return pos_ < size_ ? static_cast<unsigned char>(buffer_[pos_]) : -1;
+}
 
-  auto consume_line_end = [this] {
-    ++pos_;  // the carriage return
-    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-  };
+void ListItemReader::TakeLineEnd(int first) {
+  Take();
+  if (first == '\r' && Peek() == '\n') Take();
+}
+
+std::string ListItemReader::ReadItem() {
+  while (Peek() == ' ' || Peek() == '\t') Take();
+  if (Peek() < 0) throw RunError(kInputPastEnd);
 
   std::string value;
-  if (text_[pos_] == '"') {
-    size_t close = text_.find('"', pos_ + 1);
-    if (close == std::string_view::npos) {
-      // Cut off by the end of the file: taken as it stands.
-      value = text_.substr(pos_ + 1);
-      pos_ = text_.size();
-      return value;
+  auto keep = [&value](int ch) {
+    if (value.size() < kValueLimit) value += static_cast<char>(ch);
+  };
+
+  if (Peek() == '"') {
+    Take();
+    for (int ch = Peek(); ch != '"'; ch = Peek()) {
+      if (ch < 0) return value;  // cut off by the end of the file: taken as it stands
+      keep(ch);
+      Take();
     }
-    value = text_.substr(pos_ + 1, close - pos_ - 1);
-    pos_ = close + 1;
-    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
-    if (pos_ < text_.size()) {
-      if (text_[pos_] == ',') {
-        ++pos_;
-      } else if (text_[pos_] == '\r') {
-        consume_line_end();
-      }
+    Take();
+    while (Peek() == ' ') Take();
+    const int next = Peek();
+    if (next == ',') {
+      Take();
+    } else if (next == '\r' || next == '\n') {
+      TakeLineEnd(next);
     }
     return value;
   }
 
-  while (pos_ < text_.size()) {
-    char ch = text_[pos_];
+  for (int ch = Peek(); ch >= 0; ch = Peek()) {
     if (ch == ',') {
-      ++pos_;
+      Take();
       break;
     }
-    if (ch == '\r') {
-      consume_line_end();
+    if (ch == '\r' || ch == '\n') {
+      TakeLineEnd(ch);
       break;
     }
-    if (ch != '\n') value += ch;
-    ++pos_;
+    keep(ch);
+    Take();
   }
   size_t end = value.find_last_not_of(' ');
   value.erase(end == std::string::npos ? 0 : end + 1);
   return value;
 }
 
-NewsConfig ParseNewsConfig(std::string_view content) {
-  ListItemReader reader(content);
+NewsConfig ReadNewsConfig(InputFile& file) {
+  ListItemReader reader(file);
   NewsConfig config;
   for (std::string& value : config.values) value = reader.ReadItem();
   return config;
 }
 
+NewsConfig ParseNewsConfig(std::string_view content) {
+  return ReadNewsConfig(*MemoryInputFile::Over(content));
+}
+
 std::string FormatNewsConfig(const NewsConfig& config) {
   std::string content;
   for (const std::string& value : config.values) {
+    // Unquoted, a comma or a line end would cut the value in two and shift every later one.
+    const bool quoted = value.find_first_of(",\r\n") != std::string::npos &&
+                        value.find('"') == std::string::npos;
+    if (quoted) content += '"';
     content += value;
+    if (quoted) content += '"';
     content += "\r\n";
   }
   return content;
 }
 
 NewsConfig LoadNewsConfig(FileSystem& files, const std::string& path) {
-  return ParseNewsConfig(ReadWholeFile(files, path));
+  return ReadNewsConfig(*files.OpenInput(path, InputKind::kSettingsFile));
 }
 
 void SaveNewsConfig(FileSystem& files, const std::string& path, const NewsConfig& config) {

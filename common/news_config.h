@@ -40,24 +40,42 @@ struct NewsConfig {
 NewsConfig DefaultNewsConfig();
 
 // Reads list items one after another by the file's reading rules: blanks before an item skipped,
-// a quoted item runs to the next quote, otherwise to the next comma or CR (with its LF), trailing
-// blanks removed, a lone LF skipped. Reading past the end raises RunError(kInputPastEnd).
+// a quoted item runs to the next quote, otherwise to the next comma or line end (CR LF, a lone LF
+// or a lone CR), trailing blanks removed. An item keeps its first kValueLimit characters, the
+// rest is read past, so that a file of any size costs no memory. Reading past the end raises
+// RunError(kInputPastEnd).
 class ListItemReader {
  public:
-  explicit ListItemReader(std::string_view text) : text_(text) {}
+  static constexpr size_t kValueLimit = 255;
+
+  explicit ListItemReader(InputFile& file) : file_(file) {}
   std::string ReadItem();
 
  private:
-  std::string_view text_;
+  // The next byte, or -1 at the end of the file; Take moves past it.
+  int Peek();
+  void Take() { ++pos_; }
+  // Takes a line end's LF after its CR.
+  void TakeLineEnd(int first);
+
+  InputFile& file_;
+  char buffer_[4096];
   size_t pos_ = 0;
+  size_t size_ = 0;
+  bool at_end_ = false;
 };
 
 // The nine values from the bytes of a file; kInputPastEnd when fewer than nine items.
 NewsConfig ParseNewsConfig(std::string_view content);
-// The file's bytes: the nine values, each followed by CR LF.
+// The nine values read from an open file; nothing after the ninth is read.
+NewsConfig ReadNewsConfig(InputFile& file);
+// The file's bytes: the nine values, each followed by CR LF. A value holding a comma or a line
+// end is written in quotes, so that it reads back as itself (unless it holds a quote as well,
+// which no form of the file can carry).
 std::string FormatNewsConfig(const NewsConfig& config);
 
-// Opens, reads and closes the file (kFileNotFound when missing, kInputPastEnd when short).
+// Opens, reads and closes the file (kFileNotFound when missing, kInputPastEnd when short,
+// kPathFileAccessError when it is no regular file).
 NewsConfig LoadNewsConfig(FileSystem& files, const std::string& path);
 // Writes the file whole; a failed save leaves the previous file as it was.
 void SaveNewsConfig(FileSystem& files, const std::string& path, const NewsConfig& config);

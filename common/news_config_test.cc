@@ -1,6 +1,7 @@
 #include "common/news_config.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <map>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "textscreen/error_codes.h"
 #include "textscreen/host_file_system.h"
 #include "textscreen/host_test_directory.h"
+#include "textscreen/memory_input_file.h"
 
 namespace bbs {
 namespace {
@@ -26,12 +28,33 @@ int ErrorOf(const std::function<void()>& call) {
   return 0;
 }
 
+// Read in pieces of 7 bytes, so that line ends and quotes fall on the edges of reads too.
 std::vector<std::string> ReadItems(std::string_view text, int count) {
-  ListItemReader reader(text);
+  MemoryInputFile file{std::string(text), 7};
+  ListItemReader reader(file);
   std::vector<std::string> items;
   for (int i = 0; i < count; ++i) items.push_back(reader.ReadItem());
   return items;
 }
+
+// A file that never ends: its bytes, then the filler byte for ever. Counts what was taken.
+class EndlessInputFile : public InputFile {
+ public:
+  EndlessInputFile(std::string start, char filler) : start_(std::move(start)), filler_(filler) {}
+  size_t Read(char* buffer, size_t size) override {
+    for (size_t i = 0; i < size; ++i) {
+      buffer[i] = consumed_ < start_.size() ? start_[consumed_] : filler_;
+      ++consumed_;
+    }
+    return size;
+  }
+  size_t consumed() const { return consumed_; }
+
+ private:
+  std::string start_;
+  char filler_;
+  size_t consumed_ = 0;
+};
 
 TEST(ListItemReaderTest, ReadingRules) {
   struct Case {
@@ -48,9 +71,14 @@ TEST(ListItemReaderTest, ReadingRules) {
       {"blanks alone on a line", "   \r\nx", {"", "x"}},
       {"lone CR ends a line", "a\rb\r\nc", {"a", "b", "c"}},
       {"last line without line end", "a\r\nC:\\BBS", {"a", "C:\\BBS"}},
-      {"lone LFs dropped", "0;1;34\n40\n", {"0;1;3440"}},
-      {"LF before an item", "a\r\n\n  b\r\n", {"a", "b"}},
+      {"LF ends a line as CR LF does", "0;1;34\n40\n", {"0;1;34", "40"}},
+      {"empty line ended by LF", "a\r\n\n  b\r\n", {"a", "", "b"}},
+      {"blanks before an LF removed", "C:\\BBS  \nx", {"C:\\BBS", "x"}},
+      {"LF then a lone CR", "a\n\rb", {"a", "", "b"}},
+      {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
       {"quoted keeps commas and line ends", "\"a, b\r\nc\"\r\nd", {"a, b\r\nc", "d"}},
+      {"quoted keeps a lone LF", "\"a\nb\"\nc", {"a\nb", "c"}},
+      {"after the quote blanks, LF", "\"/srv/a,b\"  \n0;1;33", {"/srv/a,b", "0;1;33"}},
       {"after the quote blanks, comma", "\"a\"  ,b", {"a", "b"}},
       {"after the quote blanks, line end", "\"  a \"  \r\nb", {"  a ", "b"}},
       {"quoted cut off by the end", "\"abc", {"abc"}},
@@ -67,10 +95,12 @@ TEST(ListItemReaderTest, ReadingPastTheEnd) {
     std::string_view text;
     int items_before;  // read without error first
   };
-  const Case kCases[] = {{"", 0}, {"   \t", 0}, {"a\r\n", 1}, {"a\r\n  ", 1}, {"a\r\n\n", 1},
-                         {"a,", 1}, {"\"a\"\r\n", 1}};
+  const Case kCases[] = {{"", 0},          {"   \t", 0},     {"a\r\n", 1},     {"a\r\n  ", 1},
+                         {"a\r\n\n", 2},   {"a\n", 1},       {"a,", 1},         {"\"a\"\r\n", 1},
+                         {"\"a\"\n", 1}};
   for (const Case& c : kCases) {
-    ListItemReader reader(c.text);
+    MemoryInputFile file{std::string(c.text)};
+    ListItemReader reader(file);
     for (int i = 0; i < c.items_before; ++i) reader.ReadItem();
     EXPECT_EQ(ErrorOf([&] { reader.ReadItem(); }), kInputPastEnd) << '"' << c.text << '"';
   }
@@ -101,10 +131,49 @@ TEST(NewsConfigTest, ParseFileShapes) {
   std::string eight_lines(kDefaultFile.substr(0, kDefaultFile.size() - 4));
   EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(eight_lines); }), kInputPastEnd);
 
+  // As a Linux editor saves it.
   std::string lf_only = "0;1;34\n40\n0;1;32\n42\n0;0;37\n40\nC:\\\n0;1;33\n44\n";
-  ListItemReader reader(lf_only);
-  EXPECT_EQ(reader.ReadItem(), "0;1;34400;1;32420;0;3740C:\\0;1;3344");
-  EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(lf_only); }), kInputPastEnd);
+  EXPECT_EQ(ParseNewsConfig(lf_only), DefaultNewsConfig());
+  std::string mixed = "0;1;34\r\n40\n0;1;32\r\n42\n0;0;37\r\n40\nC:\\\r\n0;1;33\n44";
+  EXPECT_EQ(ParseNewsConfig(mixed), DefaultNewsConfig());
+  EXPECT_EQ(ParseNewsConfig(lf_only + "extra\nlines,\"unclosed"), DefaultNewsConfig());
+  EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(lf_only.substr(0, lf_only.size() - 3)); }),
+            kInputPastEnd);
+}
+
+// Every value keeps its first 255 characters, then loses its trailing blanks as before; the
+// rest of a long item is read past, so that the next value is still the next item.
+TEST(NewsConfigTest, LongValuesAreCut) {
+  const std::string x255(255, 'x');
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> items;
+  };
+  const Case kCases[] = {
+      {"exactly 255", x255 + "\r\nb", {x255, "b"}},
+      {"300 cut", x255 + std::string(45, 'y') + "\r\nb", {x255, "b"}},
+      {"cut, then blanks removed", std::string(250, 'x') + std::string(10, ' ') + "yz\nb",
+       {std::string(250, 'x'), "b"}},
+      {"quoted cut", "\"" + x255 + ",more\",b", {x255, "b"}},
+      {"long item ended by a comma", x255 + std::string(1000, 'y') + ",b", {x255, "b"}},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(ReadItems(c.text, static_cast<int>(c.items.size())), c.items) << c.name;
+  }
+
+  // A first value of ten million characters costs no more than its 255.
+  std::string huge(10 * 1000 * 1000, 'x');
+  NewsConfig config = ParseNewsConfig(huge + std::string(kDefaultFile.substr(6)));
+  EXPECT_EQ(config.value(1), x255);
+  EXPECT_EQ(config.value(9), "44");
+}
+
+// Reading stops after the ninth value: what follows may be endless.
+TEST(NewsConfigTest, NothingAfterTheNinthValueIsRead) {
+  EndlessInputFile file(std::string(kDefaultFile), 'x');
+  EXPECT_EQ(ReadNewsConfig(file), DefaultNewsConfig());
+  EXPECT_LE(file.consumed(), 8192u) << "no more than a read or two";
 }
 
 TEST(NewsConfigTest, FormatWritesValuesUnchanged) {
@@ -118,6 +187,24 @@ TEST(NewsConfigTest, FormatWritesValuesUnchanged) {
   NewsConfig back = ParseNewsConfig(file);
   EXPECT_EQ(back.value(1), "odd");
   EXPECT_EQ(back.copyDirectory(), "D:\\BBS\\FILES");
+}
+
+// Commas and line ends inside a value go into quotes, so that the value comes back as itself and
+// the values after it stay in their places; every other value is written as it stands.
+TEST(NewsConfigTest, ValuesWithCommasRoundTrip) {
+  NewsConfig config = DefaultNewsConfig();
+  config.value(7) = "/srv/a,b";
+  const std::string file = FormatNewsConfig(config);
+  EXPECT_EQ(file,
+            "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n\"/srv/a,b\"\r\n0;1;33\r\n44\r\n");
+  EXPECT_EQ(ParseNewsConfig(file), config);
+
+  const char* kValues[] = {",", "a,b,c", " , ", "two\r\nlines", "lone\nLF", "lone\rCR", ",leading"};
+  for (const char* value : kValues) {
+    NewsConfig odd = DefaultNewsConfig();
+    odd.value(1) = value;
+    EXPECT_EQ(ParseNewsConfig(FormatNewsConfig(odd)), odd) << '"' << value << '"';
+  }
 }
 
 // Save and load on a real disk: the save replaces the file whole.
@@ -134,6 +221,9 @@ TEST(NewsConfigTest, SaveAndLoad) {
   EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\MISSING.CFG"); }), kFileNotFound);
   dir.Write("SHORT.CFG", "0;1;34\r\n40\r\n");
   EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\SHORT.CFG"); }), kInputPastEnd);
+  // A device in its place is refused, never read for ever.
+  ASSERT_EQ(symlink("/dev/zero", (dir / "ZERO.CFG").c_str()), 0);
+  EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\ZERO.CFG"); }), kPathFileAccessError);
 }
 
 TEST(ColourNumberTest, NumbersToTexts) {

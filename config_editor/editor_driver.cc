@@ -22,7 +22,8 @@ EditorOutcome ExplainMissingEnvironment(TextScreen& screen) {
   for (const char* line :
        {"", "Environment buffer was not detected.",
         "You must set it up like this, in your AUTOEXEC.BAT:", "",
-        "Syntax : SET BRAVIK={drive}{path}", "Example: SET BRAVIK=C:\\RA\\NEWS", "", ""}) {
+        "Syntax : SET BRAVIK={drive}{path}", "Example: SET BRAVIK=C:\\RA\\NEWS",
+        "On Linux: export BRAVIK=/srv/bbs/news", "", ""}) {
     screen.Print(line, true);
   }
   return EditorOutcome::EndProgram(1);
@@ -58,6 +59,9 @@ EditorOutcome StartUp(EditorState& state) {
   TextScreen& screen = state.screen;
   state.workDir = WorkingDirectoryFrom(screen.ReadEnvironment("BRAVIK"));
   if (state.workDir.empty()) return ExplainMissingEnvironment(screen);
+  // One session at a time in a working directory: two would share the scratch file and save
+  // each other's edits. Claimed before any file is touched, so that a second one changes nothing.
+  state.files.ClaimWorkingDirectory(state.workDir, DirectoryUser::kEditor);
 
   if (screen.CommandTail() == "/CREATE") RunCreateDialog(state);
 

@@ -12,8 +12,8 @@ void WriteScratchFile(EditorState& state, const std::string& directory) {
 
 std::string ReadScratchFile(EditorState& state) {
   try {
-    std::string content = ReadWholeFile(state.files, ScratchFilePath(state), false);
-    return ListItemReader(content).ReadItem();
+    auto file = state.files.OpenInput(ScratchFilePath(state), InputKind::kOwnFile);
+    return ListItemReader(*file).ReadItem();
   } catch (const RunError&) {
     // Deleted, replaced by a link or emptied behind the editor's back: what it should hold is
     // still in memory.

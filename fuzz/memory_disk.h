@@ -31,7 +31,7 @@ class MemoryDisk : public FileSystem {
     return found == files_.end() ? nullptr : &found->second;
   }
 
-  std::unique_ptr<InputFile> OpenInput(const std::string& path, bool) override {
+  std::unique_ptr<InputFile> OpenInput(const std::string& path, InputKind) override {
     const std::string key = Key(path);
     if (directories_.count(key)) throw RunError(kPathFileAccessError);
     auto found = files_.find(key);
@@ -49,6 +49,9 @@ class MemoryDisk : public FileSystem {
     const std::string key = CheckedNewEntry(path);
     files_[key] = std::string(content);
   }
+
+  // One process works on the disk: nobody else can hold a directory.
+  void ClaimWorkingDirectory(const std::string&, DirectoryUser) override {}
 
   void PrinterWrite(std::string_view, bool) override { throw RunError(kDeviceFault); }
   void FlushPrinter() override {}

@@ -1,10 +1,11 @@
 // BRAVIK.CFG from any bytes: read by the file's reading rules, written back and read again.
 //
 // What must hold for every input: reading gives nine values or the one error of a short file
-// (62), the same through the file system as from the bytes; and whatever was read survives a
-// save and a load unchanged whenever the file's layout can carry it, that is, when no value holds
-// a comma, a double quote or a line end (CR or LF), begins with a blank or a tab (skipped before
-// an item) or ends with a blank (removed after one).
+// (62), the same through the file system as from the bytes, no value longer than 255
+// characters; and whatever was read survives a save and a load unchanged whenever the file's
+// layout can carry it. A value holding a comma or a line end (CR or LF) is saved in quotes, which
+// carry anything but a quote; any other value is saved as it stands, which loses a blank or a tab
+// at its start (skipped before an item) and a blank at its end (removed after one).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,9 +28,10 @@ constexpr char kPath[] = "C:\\BBS\\BRAVIK.CFG";
 }
 
 bool SurvivesTheFile(const std::string& value) {
-  if (value.find_first_of(",\"\r\n") != std::string::npos) return false;
+  const bool quote = value.find('"') != std::string::npos;
+  if (value.find_first_of(",\r\n") != std::string::npos) return !quote;
   if (!value.empty() && (value.front() == ' ' || value.front() == '\t')) return false;
-  if (!value.empty() && value.back() == ' ') return false;
+  if (!value.empty() && (value.front() == '"' || value.back() == ' ')) return false;
   return true;
 }
 
@@ -66,6 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (loaded.error != parsed.error) Fail("loading and parsing disagree", loaded.error);
   if (parsed.error != 0) return 0;
   if (!(loaded.config == parsed.config)) Fail("loading and parsing read different values");
+  for (const std::string& value : parsed.config.values) {
+    if (value.size() > ListItemReader::kValueLimit) Fail("a value is longer than the limit");
+  }
 
   for (const std::string& value : parsed.config.values) {
     if (!SurvivesTheFile(value)) return 0;

@@ -26,14 +26,15 @@ namespace {
 void PrintLine(TextScreen& screen, std::string_view utf8) { screen.Print(Utf8ToCp437(utf8), true); }
 
 // The working directory from BRAVIK, or the explanation of how to set it and the end of the
-// program: without it there is nothing to read.
+// program: without it there is nothing to read. The help screen reads nothing, so it needs none.
 std::string WorkingDirectory(TextScreen& screen) {
   std::string dir = WorkingDirectoryFrom(screen.ReadEnvironment("BRAVIK"));
-  if (dir.empty()) {
+  if (dir.empty() && !IsHelpRequest(screen.CommandTail())) {
     for (std::string_view line :
          {"", "Environment buffer was not defined.",
           "You must set it up like this, in your AUTOEXEC.BAT:", "",
-          "Syntax : SET BRAVIK={drive}{path}", "Example: SET BRAVIK=C:\\RA\\NEWS", "", ""}) {
+          "Syntax : SET BRAVIK={drive}{path}", "Example: SET BRAVIK=C:\\RA\\NEWS",
+          "On Linux: export BRAVIK=/srv/bbs/news", "", ""}) {
       PrintLine(screen, line);
     }
     throw ProgramEnd{1};
@@ -56,11 +57,15 @@ void StartUp(GeneratorRun& run, TextScreen& screen) {
   PrintLine(screen, std::string("■ Starting BRAVIK ") + kGeneratorVersion + ".");
 }
 
-// The help screen, or the title screen and the options; returns only with a layout chosen.
+// The help screen, which ends the program, or the title screen.
+void ShowFirstScreen(TextScreen& screen) {
+  if (IsHelpRequest(screen.CommandTail())) ShowHelpScreen(screen);
+  DrawTitleScreen(screen, kGeneratorVersion);
+}
+
+// The options of the command line; returns only with a layout chosen.
 void CheckOptions(GeneratorRun& run, TextScreen& screen) {
   const std::string tail = screen.CommandTail();
-  if (IsHelpRequest(tail)) ShowHelpScreen(screen);
-  DrawTitleScreen(screen, kGeneratorVersion);
   if (tail.empty()) {
     screen.Beep();
     StopWithMessage(screen, "Parameter missing! Please, type BRAVIK /?");
@@ -106,6 +111,10 @@ TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files)
 
 // Everything after start-up, with every numbered error on its way to the one handler.
 int RunArmed(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
+  ShowFirstScreen(screen);
+  // One run at a time in a working directory: two would write their bulletins over each other.
+  // Claimed before any file is touched, so that a second run leaves everything as it was.
+  files.ClaimWorkingDirectory(run.workDir, DirectoryUser::kGenerator);
   CheckOptions(run, screen);
   const TitleLine first = OpenRunFiles(run, screen, files);
   ShowStatus(screen, "Writing in ANSI and ASCII files...");

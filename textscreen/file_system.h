@@ -16,6 +16,22 @@
 
 namespace bbs {
 
+// What OpenInput accepts at a path.
+enum class InputKind {
+  // Whatever the path leads to, links followed: a news text may come through a pipe.
+  kAnyFile,
+  // A regular file, links followed: a settings file such as BRAVIK.CFG. A FIFO or a device there
+  // is kPathFileAccessError at once, never a wait for a writer or an endless read.
+  kSettingsFile,
+  // A regular file that is not a symbolic link (kPathFileAccessError otherwise): a file the
+  // program keeps for itself, such as the editor's scratch file.
+  kOwnFile,
+};
+
+// Who works in a working directory. One generator run and one editor session may work there side
+// by side; two of the same kind would mix their files.
+enum class DirectoryUser { kGenerator, kEditor };
+
 // A file open for reading.
 class InputFile {
  public:
@@ -53,10 +69,10 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // Opens an existing file. Missing: kFileNotFound, or kPathNotFound when a directory of the
-  // path is missing. follow_links false refuses a symbolic link as the last component.
+  // Opens an existing file of the kind. Missing: kFileNotFound, or kPathNotFound when a
+  // directory of the path is missing.
   virtual std::unique_ptr<InputFile> OpenInput(const std::string& path,
-                                               bool follow_links = true) = 0;
+                                               InputKind kind = InputKind::kAnyFile) = 0;
   // Creates a file that replaces the one at path when committed; a symbolic link, FIFO or device
   // at path is replaced, never written through. Raises at once what would keep the file from
   // being created there: kPathFileAccessError for a directory or read-only file in the way or a
@@ -92,10 +108,12 @@ class FileSystem {
   virtual void MakeDirectory(const std::string& path) = 0;
   // kFileNotFound when there is no such file.
   virtual void DeleteFile(const std::string& path) = 0;
-};
 
-// Reads a whole (small) file, such as BRAVIK.CFG.
-std::string ReadWholeFile(FileSystem& files, const std::string& path, bool follow_links = true);
+  // Claims the working directory for user until the process ends, however it ends:
+  // kPathFileAccessError when another process of the same kind holds it. A directory that cannot
+  // be reached is not claimed; the program's first file there fails with its own error.
+  virtual void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) = 0;
+};
 
 }  // namespace bbs
 

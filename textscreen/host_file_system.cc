@@ -105,17 +105,26 @@ HostFileSystem::~HostFileSystem() {
   if (current_directory_fd_ >= 0) close(current_directory_fd_);
 }
 
-std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, bool follow_links) {
+std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, InputKind kind) {
   BeforeBlocking();
   const HostPath host = Reachable(resolver_.Resolve(path));
-  int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC | (follow_links ? 0 : O_NOFOLLOW);
+  const bool regular_only = kind != InputKind::kAnyFile;
+  const bool follow_links = kind != InputKind::kOwnFile;
+  // A settings file that is no regular file is refused before it is opened: opening a device can
+  // do things of its own. The check after the open is the one that counts.
+  struct stat info;
+  if (regular_only && stat(host.path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    throw RunError(kPathFileAccessError);
+  }
+  // Without O_NONBLOCK a FIFO that took the file's place would hold the open until a writer came.
+  int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC | (follow_links ? 0 : O_NOFOLLOW) |
+              (regular_only ? O_NONBLOCK : 0);
   int fd = open(host.path.c_str(), flags);
   if (fd < 0) {
     if (errno == ELOOP && !follow_links) throw RunError(kPathFileAccessError);
     RaiseForExistingFile(errno, host);
   }
-  struct stat info;
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || (regular_only && !S_ISREG(info.st_mode))) {
     close(fd);
     throw RunError(kPathFileAccessError);
   }
@@ -267,6 +276,12 @@ void HostFileSystem::MakeDirectory(const std::string& path) {
 void HostFileSystem::DeleteFile(const std::string& path) {
   const HostPath host = Reachable(resolver_.Resolve(path));
   if (unlink(host.path.c_str()) != 0) RaiseForExistingFile(errno, host);
+}
+
+void HostFileSystem::ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) {
+  const HostPath host = resolver_.Resolve(directory);
+  if (host.drive_unavailable || host.directory_missing) return;
+  claim_ = std::make_unique<HostDirectoryClaim>(host.path, user == DirectoryUser::kGenerator ? 0 : 1);
 }
 
 }  // namespace bbs

@@ -11,6 +11,7 @@
 // Before each step that can make the program wait (opening or creating a file, writing a block
 // of it, a printer write, a copy) the before_blocking hook runs, so that the screen can show
 // what is being waited on.
+// A working directory is claimed by a lock on the directory itself (HostDirectoryClaim).
 #ifndef TEXTSCREEN_HOST_FILE_SYSTEM_H_
 #define TEXTSCREEN_HOST_FILE_SYSTEM_H_
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "textscreen/dos_path.h"
+#include "textscreen/host_directory_claim.h"
 #include "textscreen/environment.h"
 #include "textscreen/file_system.h"
 #include "textscreen/host_printer.h"
@@ -33,7 +35,8 @@ class HostFileSystem : public FileSystem {
   explicit HostFileSystem(const Environment& env, std::function<void()> before_blocking = {});
   ~HostFileSystem() override;
 
-  std::unique_ptr<InputFile> OpenInput(const std::string& path, bool follow_links = true) override;
+  std::unique_ptr<InputFile> OpenInput(const std::string& path,
+                                       InputKind kind = InputKind::kAnyFile) override;
   std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override;
   void ReplaceFile(const std::string& path, std::string_view content) override;
 
@@ -47,6 +50,8 @@ class HostFileSystem : public FileSystem {
   void ChangeDirectory(const std::string& path) override;
   void MakeDirectory(const std::string& path) override;
   void DeleteFile(const std::string& path) override;
+
+  void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override;
 
  private:
   // Where a copy of source into directory lands; false when either cannot be reached.
@@ -69,6 +74,7 @@ class HostFileSystem : public FileSystem {
   // The directory that CurrentDirectory last named, held open, and the name it gave.
   int current_directory_fd_ = -1;
   std::string current_directory_name_;
+  std::unique_ptr<HostDirectoryClaim> claim_;
 };
 
 }  // namespace bbs

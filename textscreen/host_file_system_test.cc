@@ -18,10 +18,19 @@
 namespace bbs {
 namespace {
 
+// Everything an open file gives, read in small pieces.
+std::string ReadAll(InputFile& file) {
+  std::string content;
+  char buffer[5];
+  while (size_t n = file.Read(buffer, sizeof buffer)) content.append(buffer, n);
+  return content;
+}
+
 TEST_F(HostFileSystemTest, ReadsAFileFoundRegardlessOfCase) {
   dir_.Write("Bbs/bravik.cfg", "0;1;34\r\n");
-  EXPECT_EQ(ReadWholeFile(files_, "C:\\BBS\\BRAVIK.CFG"), "0;1;34\r\n");
-  EXPECT_EQ(ReadWholeFile(files_, dir_ / "bbs/BRAVIK.CFG"), "0;1;34\r\n");
+  EXPECT_EQ(ReadAll(*files_.OpenInput("C:\\BBS\\BRAVIK.CFG")), "0;1;34\r\n");
+  EXPECT_EQ(ReadAll(*files_.OpenInput(dir_ / "bbs/BRAVIK.CFG", InputKind::kSettingsFile)),
+            "0;1;34\r\n");
 }
 
 TEST_F(HostFileSystemTest, OpenInputFailures) {
@@ -29,25 +38,40 @@ TEST_F(HostFileSystemTest, OpenInputFailures) {
   ASSERT_EQ(symlink((dir_ / "Bbs/NEWS.TXT").c_str(), (dir_ / "Bbs/LINK.TXT").c_str()), 0);
   ASSERT_EQ(symlink((dir_ / "gone").c_str(), (dir_ / "Bbs/OLD").c_str()), 0);
   env_.Set("BRAVIK_DRIVE_G", dir_ / "gone");
+  // A FIFO without a writer and endless devices: a settings file is never waited on.
+  ASSERT_EQ(mkfifo((dir_ / "Bbs/FIFO.CFG").c_str(), 0666), 0);
+  ASSERT_EQ(symlink("/dev/zero", (dir_ / "Bbs/ZERO.CFG").c_str()), 0);
+  ASSERT_EQ(symlink((dir_ / "Bbs/FIFO.CFG").c_str(), (dir_ / "Bbs/TOFIFO.CFG").c_str()), 0);
+  constexpr InputKind kAny = InputKind::kAnyFile;
+  constexpr InputKind kSettings = InputKind::kSettingsFile;
+  constexpr InputKind kOwn = InputKind::kOwnFile;
   struct Case {
     const char* path;
-    bool follow_links;
+    InputKind kind;
     int code;
   };
   const Case kCases[] = {
-      {"C:\\BBS\\MISSING.TXT", true, kFileNotFound},
-      {"C:\\NOWHERE\\NEWS.TXT", true, kPathNotFound},
-      {"C:\\BBS\\NEWS.TXT\\X", true, kPathNotFound},  // a file where a directory should be
-      {"C:\\BBS", true, kPathFileAccessError},        // a directory is not a file to read
-      {"C:", true, kPathFileAccessError},
-      {"E:\\NEWS.TXT", true, kDeviceUnavailable},
-      {"G:\\NEWS.TXT", true, kPathNotFound},            // the drive's directory is gone
-      {"C:\\BBS\\OLD\\NEWS.TXT", true, kPathNotFound},  // through a link to nowhere
-      {"C:\\BBS\\LINK.TXT", false, kPathFileAccessError},
-      {"C:\\BBS\\LINK.TXT", true, 0},
+      {"C:\\BBS\\MISSING.TXT", kAny, kFileNotFound},
+      {"C:\\NOWHERE\\NEWS.TXT", kAny, kPathNotFound},
+      {"C:\\BBS\\NEWS.TXT\\X", kAny, kPathNotFound},  // a file where a directory should be
+      {"C:\\BBS", kAny, kPathFileAccessError},        // a directory is not a file to read
+      {"C:", kAny, kPathFileAccessError},
+      {"E:\\NEWS.TXT", kAny, kDeviceUnavailable},
+      {"G:\\NEWS.TXT", kAny, kPathNotFound},            // the drive's directory is gone
+      {"C:\\BBS\\OLD\\NEWS.TXT", kAny, kPathNotFound},  // through a link to nowhere
+      {"C:\\BBS\\LINK.TXT", kOwn, kPathFileAccessError},
+      {"C:\\BBS\\LINK.TXT", kAny, 0},
+      {"C:\\BBS\\LINK.TXT", kSettings, 0},
+      {"C:\\BBS\\MISSING.CFG", kSettings, kFileNotFound},
+      {"C:\\BBS", kSettings, kPathFileAccessError},
+      {"C:\\BBS\\FIFO.CFG", kSettings, kPathFileAccessError},
+      {"C:\\BBS\\TOFIFO.CFG", kSettings, kPathFileAccessError},
+      {"C:\\BBS\\ZERO.CFG", kSettings, kPathFileAccessError},
+      {"/dev/null", kSettings, kPathFileAccessError},
+      {"C:\\BBS\\FIFO.CFG", kOwn, kPathFileAccessError},
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(ErrorOf([&] { files_.OpenInput(c.path, c.follow_links); }), c.code) << c.path;
+    EXPECT_EQ(ErrorOf([&] { files_.OpenInput(c.path, c.kind); }), c.code) << c.path;
   }
 }
 

@@ -18,8 +18,16 @@ HostPrinter::~HostPrinter() {
 
 void HostPrinter::Write(std::string_view text, bool end_line) {
   if (fd_ < 0) {
-    fd_ = open(device_.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0) throw RunError(kDeviceFault);
+    // Opened without waiting: a FIFO that nobody reads fails the open (ENXIO) instead of holding
+    // it. Writes wait again, as a slow printer needs.
+    int fd = open(device_.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) throw RunError(kDeviceFault);
+    int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+      close(fd);
+      throw RunError(kDeviceFault);
+    }
+    fd_ = fd;
   }
   pending_.append(text);
   if (end_line) pending_.append("\r\n");

@@ -1,9 +1,10 @@
 // The first line printer on the host.
 //
 // The printer is a device such as /dev/usb/lp0, or a plain file that collects the echo, named by
-// BRAVIK_PRINTER (default /dev/lp0). It is opened at the first write, for appending and never
-// created, so that a missing printer is a device fault and not a new file. Text is gathered and
-// sent at Flush, when much has gathered, and at destruction.
+// BRAVIK_PRINTER (default /dev/lp0). It is opened at the first write, for appending, never
+// created and without waiting, so that a missing printer, or a FIFO without a reader, is a device
+// fault at once and not a new file or a hang. Text is gathered and sent at Flush, when much has
+// gathered, and at destruction.
 #ifndef TEXTSCREEN_HOST_PRINTER_H_
 #define TEXTSCREEN_HOST_PRINTER_H_
 

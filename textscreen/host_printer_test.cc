@@ -1,5 +1,7 @@
 // The printer of the host file system.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -34,6 +36,23 @@ TEST_F(HostFileSystemTest, MissingPrinterIsADeviceFaultAndIsNotCreated) {
   env_.Set("BRAVIK_PRINTER", dir_ / "lp0");
   EXPECT_EQ(ErrorOf([&] { files_.PrinterWrite("x", true); }), kDeviceFault);
   EXPECT_FALSE(HostFileExists(dir_ / "lp0"));
+}
+
+TEST_F(HostFileSystemTest, PrinterFifoWithoutReaderIsADeviceFaultAtOnce) {
+  const std::string fifo = dir_ / "lp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  env_.Set("BRAVIK_PRINTER", fifo);
+  EXPECT_EQ(ErrorOf([&] { files_.PrinterWrite("x", true); }), kDeviceFault);
+
+  // With a reader the same FIFO is a printer like any other.
+  int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  files_.PrinterWrite("line", true);
+  files_.FlushPrinter();
+  char got[16] = {};
+  EXPECT_EQ(read(reader, got, sizeof got), 6);
+  EXPECT_STREQ(got, "line\r\n");
+  close(reader);
 }
 
 TEST_F(HostFileSystemTest, FullPrinterIsOutOfPaper) {

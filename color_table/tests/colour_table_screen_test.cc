@@ -17,7 +17,10 @@ namespace {
 // A file system the colour table never touches.
 class NoFiles : public FileSystem {
  public:
-  std::unique_ptr<InputFile> OpenInput(const std::string&, bool) override { return Used(nullptr); }
+  std::unique_ptr<InputFile> OpenInput(const std::string&, InputKind) override {
+    return Used(nullptr);
+  }
+  void ClaimWorkingDirectory(const std::string&, DirectoryUser) override { Used(0); }
   std::unique_ptr<OutputFile> CreateOutput(const std::string&) override { return Used(nullptr); }
   void ReplaceFile(const std::string&, std::string_view) override { Used(0); }
   void PrinterWrite(std::string_view, bool) override { Used(0); }

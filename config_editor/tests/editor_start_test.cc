@@ -16,9 +16,35 @@ TEST_F(StartTest, WithoutBravikExplainsHowToSetItAndEnds) {
   EXPECT_EQ(Keyboard().streamed(),
             "\nEnvironment buffer was not detected.\n"
             "You must set it up like this, in your AUTOEXEC.BAT:\n\n"
-            "Syntax : SET BRAVIK={drive}{path}\nExample: SET BRAVIK=C:\\RA\\NEWS\n\n\n");
+            "Syntax : SET BRAVIK={drive}{path}\nExample: SET BRAVIK=C:\\RA\\NEWS\n"
+            "On Linux: export BRAVIK=/srv/bbs/news\n\n\n");
   EXPECT_FALSE(Keyboard().grid_mode());
   EXPECT_FALSE(Exists("bbs/$$$TMP.BRV"));
+}
+
+// One session at a time in a working directory: a second one stops with its fatal report before
+// the create question, and leaves BRAVIK.CFG and the first session's scratch file as they were.
+TEST_F(StartTest, ASecondSessionInTheSameDirectoryStopsTouchingNothing) {
+  WriteFile("bbs/BRAVIK.CFG", "custom");
+  WriteFile("bbs/$$$TMP.BRV", "C:\\FIRST\r\n");
+  HostFileSystem first(env_);
+  first.ClaimWorkingDirectory("C:\\BBS\\", DirectoryUser::kEditor);
+  EXPECT_EQ(Run("y", {"/CREATE"}), 1);
+  EXPECT_EQ(Text(6, 31, 23), "Path/File access error.");
+  EXPECT_EQ(Run(std::string("\r"), {"/CREATE"}), 1);
+  EXPECT_EQ(Text(3, 1, 30), "ERROR: Path/File access error.");
+  EXPECT_EQ(Config(), "custom");
+  EXPECT_EQ(Scratch(), "C:\\FIRST\r\n");
+}
+
+// A bulletin run in the same directory is no obstacle.
+TEST_F(StartTest, ASessionStartsBesideABulletinRun) {
+  WriteDefaultConfig();
+  HostFileSystem generator(env_);
+  generator.ClaimWorkingDirectory("C:\\BBS\\", DirectoryUser::kGenerator);
+  EXPECT_EQ(Run(""), 1);
+  EXPECT_EQ(Text(5, 6, 19), " Border color      ");
+  EXPECT_EQ(Scratch(), "C:\\\r\n");
 }
 
 TEST_F(StartTest, WorkingDirectoryIsBravikInUpperCaseWithOneBackslash) {

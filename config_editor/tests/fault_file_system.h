@@ -14,7 +14,7 @@ namespace bbs::testing {
 
 class FaultFileSystem : public FileSystem {
  public:
-  enum class Operation { kReplaceFile, kMakeDirectory, kOpenInput };
+  enum class Operation { kReplaceFile, kMakeDirectory, kOpenInput, kClaimWorkingDirectory };
 
   using Hook = std::function<void(Operation operation, const std::string& path)>;
 
@@ -30,9 +30,13 @@ class FaultFileSystem : public FileSystem {
            path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
   }
 
-  std::unique_ptr<InputFile> OpenInput(const std::string& path, bool follow_links) override {
+  std::unique_ptr<InputFile> OpenInput(const std::string& path, InputKind kind) override {
     before_(Operation::kOpenInput, path);
-    return real_.OpenInput(path, follow_links);
+    return real_.OpenInput(path, kind);
+  }
+  void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override {
+    before_(Operation::kClaimWorkingDirectory, directory);
+    real_.ClaimWorkingDirectory(directory, user);
   }
   std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override {
     return real_.CreateOutput(path);

@@ -31,8 +31,9 @@ e2e_expect_eq "BRAVIK unset: exit status" 1 "$(e2e_status)"
 e2e_expect_file_eq "BRAVIK unset: screen" <(
   printf '%s\n' "■ Clearing Buffers." "" "Environment buffer was not defined." \
     "You must set it up like this, in your AUTOEXEC.BAT:" "" \
-    "Syntax : SET BRAVIK={drive}{path}" "Example: SET BRAVIK=C:\\RA\\NEWS" "" "" "PROMPT\$"
-  printf '\n%.0s' {11..25}
+    "Syntax : SET BRAVIK={drive}{path}" "Example: SET BRAVIK=C:\\RA\\NEWS" \
+    "On Linux: export BRAVIK=/srv/bbs/news" "" "" "PROMPT\$"
+  printf '\n%.0s' {12..25}
 ) "$E2E_TMP/screen.txt"
 e2e_capture_sgr "$E2E_TMP/sgr.txt"
 e2e_expect_contains "BRAVIK unset: colour" "$(e2e_attrs_at 1 3 "$E2E_TMP/sgr.txt")" "fg=36"

@@ -1,6 +1,6 @@
 // An in-memory file system for driving the generator in tests: files by the exact path the
 // program names, files that refuse to be replaced, a disk that fills up, a printer that can be
-// missing.
+// missing, a working directory that another run holds.
 #ifndef GENERATOR_TESTS_FAKE_FILE_SYSTEM_H_
 #define GENERATOR_TESTS_FAKE_FILE_SYSTEM_H_
 
@@ -28,12 +28,19 @@ class FakeFileSystem : public FileSystem {
   bool printer_ready = true;
   std::string printer;              // what the printer received
   std::vector<std::string> opened;  // every path opened for reading, in order
+  std::vector<std::string> claimed;  // every working directory claimed, in order
+  bool held_elsewhere = false;       // another process of the same kind holds the directory
 
-  std::unique_ptr<InputFile> OpenInput(const std::string& path, bool) override {
+  std::unique_ptr<InputFile> OpenInput(const std::string& path, InputKind) override {
     opened.push_back(path);
     auto found = files.find(path);
     if (found == files.end()) throw RunError(kFileNotFound);
     return std::make_unique<MemoryInputFile>(found->second);
+  }
+
+  void ClaimWorkingDirectory(const std::string& directory, DirectoryUser) override {
+    if (held_elsewhere) throw RunError(kPathFileAccessError);
+    claimed.push_back(directory);
   }
 
   std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override {

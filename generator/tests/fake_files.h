@@ -70,9 +70,10 @@ class FakeOutputFile : public OutputFile {
 // A printer and nothing else: every other file operation is a fault of the test.
 class FakePrinter : public FileSystem {
  public:
-  std::unique_ptr<InputFile> OpenInput(const std::string&, bool) override {
+  std::unique_ptr<InputFile> OpenInput(const std::string&, InputKind) override {
     return Unused<std::unique_ptr<InputFile>>();
   }
+  void ClaimWorkingDirectory(const std::string&, DirectoryUser) override { Unused<void>(); }
   std::unique_ptr<OutputFile> CreateOutput(const std::string&) override {
     return Unused<std::unique_ptr<OutputFile>>();
   }

@@ -76,6 +76,7 @@ TEST_F(DriverTest, WithoutTheWorkingDirectoryItExplainsHowToSetIt) {
               "\n"
               "Syntax : SET BRAVIK={drive}{path}\n"
               "Example: SET BRAVIK=C:\\RA\\NEWS\n"
+              "On Linux: export BRAVIK=/srv/bbs/news\n"
               "\n"
               "\n");
     EXPECT_FALSE(console_.grid_mode()) << "no screen is drawn";
@@ -139,6 +140,28 @@ TEST_F(DriverTest, OptionErrorsStopOnTheTitleScreenBeforeAnyFile) {
     EXPECT_EQ(files_.files.count(kAnsiPath), 0u);
     ExpectStoppedBelowTheTitleScreen();
   }
+}
+
+// One run at a time in a working directory: the claim comes before every file, printer included,
+// so a second run stops with two beeps and touches nothing.
+TEST_F(DriverTest, ASecondRunInTheSameDirectoryStopsBeforeAnyFile) {
+  GiveFiles();
+  files_.files[kAnsiPath] = "the first run's bulletin";
+  const auto before = files_.files;
+  files_.held_elsewhere = true;
+  EXPECT_EQ(Run({"/1", "/P"}), 1);
+  EXPECT_EQ(Status(), "Path/File access error.");
+  EXPECT_EQ(console_.bells(), 2);
+  EXPECT_TRUE(files_.opened.empty());
+  EXPECT_EQ(files_.printer, "");
+  EXPECT_EQ(files_.files, before);
+  ExpectStoppedBelowTheTitleScreen();
+}
+
+TEST_F(DriverTest, TheRunClaimsItsWorkingDirectory) {
+  GiveFiles();
+  EXPECT_EQ(Run({"/2"}), 0);
+  EXPECT_EQ(files_.claimed, std::vector<std::string>{kWork});
 }
 
 TEST_F(DriverTest, OpeningErrorsStopWithTwoBeepsAndTheirMessage) {
@@ -254,9 +277,9 @@ class StatusRecordingFiles : public FakeFileSystem {
   std::function<std::string()> field;
   std::vector<std::string> seen;  // "step path: field"
 
-  std::unique_ptr<InputFile> OpenInput(const std::string& path, bool follow) override {
+  std::unique_ptr<InputFile> OpenInput(const std::string& path, InputKind kind) override {
     Note("read " + path);
-    return FakeFileSystem::OpenInput(path, follow);
+    return FakeFileSystem::OpenInput(path, kind);
   }
   std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override {
     Note("create " + path);

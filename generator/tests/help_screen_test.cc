@@ -59,6 +59,8 @@ TEST(HelpScreenTest, EachHelpTailShowsTheSummaryAndEndsWithStatusZero) {
     MapEnvironment environment;
     environment.Set("BRAVIK", "C:\\WORK");
     FakeFileSystem files;
+    // The help claims nothing: it runs beside a bulletin run in the same directory.
+    files.held_elsewhere = true;
     TextScreen screen(console, environment, {tail});
     EXPECT_EQ(RunGenerator(screen, files), 0);
     EXPECT_TRUE(ScreenMatches(screen.grid(), HelpScreen()));
@@ -71,14 +73,20 @@ TEST(HelpScreenTest, EachHelpTailShowsTheSummaryAndEndsWithStatusZero) {
   }
 }
 
-TEST(HelpScreenTest, WithoutTheWorkingDirectoryNoHelpIsShown) {
-  ScriptedConsole console;
-  MapEnvironment environment;
-  FakeFileSystem files;
-  TextScreen screen(console, environment, {"/?"});
-  EXPECT_EQ(RunGenerator(screen, files), 1);
-  EXPECT_FALSE(console.grid_mode());
-  EXPECT_EQ(console.streamed().find("Syntax: "), std::string::npos);
+// The help needs no files, so it needs no working directory either.
+TEST(HelpScreenTest, WithoutTheWorkingDirectoryTheHelpIsShown) {
+  for (const char* tail : {"/?", "?", "-?"}) {
+    SCOPED_TRACE(tail);
+    ScriptedConsole console;
+    MapEnvironment environment;
+    FakeFileSystem files;
+    TextScreen screen(console, environment, {tail});
+    EXPECT_EQ(RunGenerator(screen, files), 0);
+    EXPECT_TRUE(ScreenMatches(screen.grid(), HelpScreen()));
+    EXPECT_EQ(console.streamed().find("Environment buffer"), std::string::npos);
+    EXPECT_TRUE(files.opened.empty());
+    EXPECT_TRUE(files.claimed.empty());
+  }
 }
 
 }  // namespace

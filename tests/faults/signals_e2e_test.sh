@@ -4,10 +4,10 @@
 # board's directory, whose previous bulletin stays whole. A signal ignored at the start stays
 # ignored.
 #
-# bravik is caught in the middle by its printer: a FIFO that nobody reads, so the first printer
-# write (the file header, after the new NEWS.ANS and NEWS.ASC are opened) waits. bravset is
-# caught waiting for a key in its menu, and bravik once more waiting to open a NEWS.TXT that is
-# a FIFO.
+# bravik is caught in the middle by its printer: a FIFO that the test holds open but never reads,
+# so that a printer write waits once the FIFO is full (the news text is long enough for that).
+# bravset is caught waiting for a key in its menu, and bravik once more waiting to open a
+# NEWS.TXT that is a FIFO.
 set -uo pipefail  # no -e: the tmux helpers let commands fail on purpose
 source "$BBS_SOURCE_DIR/tests/e2e_lib.sh"
 source "$BBS_SOURCE_DIR/tests/faults/fault_lib.sh"
@@ -44,6 +44,8 @@ for signal in TERM INT; do
   printf 'the bulletin of yesterday\r\n' | tee "$work/board/NEWS.ANS" >"$work/board/NEWS.ASC"
   cp "$work/board/NEWS.ANS" "$FAULT_TMP/previous"
   mkfifo "$work/printer"
+  exec 3<>"$work/printer"
+  news_text 3000 >"$work/NEWS.TXT"
   e2e_start "$work" BRAVIK="$work" BRAVIK_PRINTER="$work/printer" -- \
     bash "$wrapper" "$FAULT_TMP/$name.stty" "$BBS_BIN_DIR/bravik" /2 /P
   # NEWS.ASC is being written under a temporary name until the bulletin is whole.
@@ -55,6 +57,7 @@ for signal in TERM INT; do
   sleep 0.3
   kill -"$signal" "$(e2e_pid)"
   check_end "$name" "$(kill -l "$signal")"
+  exec 3>&-
   for file in NEWS.ANS NEWS.ASC; do
     cmp -s "$FAULT_TMP/previous" "$work/board/$file" ||
       e2e_expect_eq "$name: the previous $file in the board" "untouched" "changed"

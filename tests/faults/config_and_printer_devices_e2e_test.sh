@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# BRAVIK.CFG and the printer as things other than plain files. A FIFO or a device at BRAVIK.CFG
+# stops both programs at once with "Path/File access error.", never a wait or an endless read; a
+# BRAVIK.CFG of hundreds of megabytes costs no memory, because only nine values of 255
+# characters are kept; a printer FIFO that nobody reads is "Your printer is not ready. Verify!"
+# at once, not a hang.
+#
+# Every run is bounded by timeout, so that a wait shows as a failure (status 124). The memory
+# figures come from a build without sanitizers (BBS_PLAIN_BIN_DIR), measured by peak_memory.
+set -euo pipefail
+source "$BBS_SOURCE_DIR/tests/faults/fault_lib.sh"
+fault_init config_and_printer_devices
+
+limit_kb=$((16 * 1024))
+plain=${BBS_PLAIN_BIN_DIR:-}
+tools=${BBS_TOOLS_DIR:-}
+
+# run_program under a bound of 10 seconds.
+bounded_run() { # PROGRAM DIR [ARG ...]
+  local program=$1 dir=$2
+  shift 2
+  status=0
+  screen=$(env BRAVIK="$dir" "${FAULT_ENV[@]}" timeout 10 "$BBS_BIN_DIR/$program" "$@" \
+    < <(printf '%b' "${FAULT_KEYS:-}") 2>&1) || status=$?
+  FAULT_CASES_RUN=$((FAULT_CASES_RUN + 1))
+}
+
+# The peak resident memory, in kilobytes, of bravik /2 in DIR (plain build); empty when the
+# plain build or the tool is missing.
+peak_of_bravik() { # DIR
+  [[ -x $plain/bravik && -x $tools/peak_memory ]] || return 0
+  # Address space capped, so that a program that did read without bound fails fast instead of
+  # taking the machine's memory.
+  (
+    ulimit -v $((1024 * 1024))
+    BRAVIK=$1 timeout 60 "$tools/peak_memory" "$1.peak" "$plain/bravik" /2 </dev/null \
+      >"$1.peak.screen" 2>&1
+  ) || true
+  cat "$1.peak"
+}
+
+expect_bounded_memory() { # WHAT DIR MESSAGE
+  local peak
+  peak=$(peak_of_bravik "$2")
+  if [[ -z $peak ]]; then
+    fault_skip_case "$1: no plain build to measure"
+    return
+  fi
+  FAULT_CASES_RUN=$((FAULT_CASES_RUN + 1))
+  ((peak < limit_kb)) || fault_fail "$1: bravik held $peak KB, more than $limit_kb KB"
+  grep -qF -- "$3" "$2.peak.screen" || fault_fail "$1: the measured run did not stop with \"$3\""
+}
+
+setup_zero_link() { ln -s /dev/zero "$work/BRAVIK.CFG"; }
+setup_null_link() { ln -s /dev/null "$work/BRAVIK.CFG"; }
+setup_fifo() { mkfifo "$work/BRAVIK.CFG"; }
+
+cases=(
+  # name     program  keys
+  "zero_link bravik   -"
+  "zero_link bravset  \\r"
+  "null_link bravik   -"
+  "fifo      bravik   -"
+  "fifo      bravset  \\r"
+)
+for entry in "${cases[@]}"; do
+  read -r name program keys <<<"$entry"
+  work=$FAULT_TMP/$name.$program
+  make_work "$work"
+  rm "$work/BRAVIK.CFG"
+  "setup_$name"
+  before=$(ls -A "$work" | sort)
+  [[ $keys == - ]] && FAULT_KEYS= || FAULT_KEYS=$keys
+  FAULT_ENV=()
+  bounded_run "$program" "$work" /2
+  expect_stop "$name $program" "Path/File access error."
+  [[ $(ls -A "$work" | sort) == "$before" ]] || fault_fail "$name $program: a file was left"
+done
+work=$FAULT_TMP/zero_link.bravik
+expect_bounded_memory "zero_link memory" "$work" "Path/File access error."
+
+# Half a gigabyte without a line end, as a sparse file: one endless first value, then the end.
+work=$FAULT_TMP/huge
+make_work "$work"
+rm "$work/BRAVIK.CFG"
+truncate -s 500M "$work/BRAVIK.CFG"
+expect_bounded_memory "huge BRAVIK.CFG" "$work" "Some configuration parameters are missing."
+
+# The nine values with 300 MB of blanks after the first: it keeps 255 characters, loses the
+# trailing blanks among them, and the bulletin is the one of the plain file.
+work=$FAULT_TMP/long_line
+make_work "$work"
+make_work "$FAULT_TMP/reference"
+{
+  printf '0;1;34'
+  head -c $((300 * 1000 * 1000)) /dev/zero | tr '\0' ' '
+  printf '\r\n'
+  tail -n +2 "$work/BRAVIK.CFG"
+} >"$work/BRAVIK.CFG.new"
+mv "$work/BRAVIK.CFG.new" "$work/BRAVIK.CFG"
+expect_bounded_memory "long first line" "$work" "Completed!"
+if [[ -f $work/NEWS.ANS ]]; then
+  BRAVIK=$FAULT_TMP/reference "$BBS_BIN_DIR/bravik" /2 </dev/null >/dev/null 2>&1 ||
+    fault_fail "long first line: the reference run failed"
+  cmp -s "$FAULT_TMP/reference/NEWS.ANS" "$work/NEWS.ANS" ||
+    fault_fail "long first line: NEWS.ANS differs from the one of the plain BRAVIK.CFG"
+fi
+
+# A printer FIFO that nobody reads: the first printer write, at the start (/1) or mid-run (/2).
+for options in "/1 /P" "/2 /P"; do
+  work=$FAULT_TMP/printer_${options:1:1}
+  make_work "$work"
+  mkfifo "$FAULT_TMP/printer_${options:1:1}.fifo"
+  FAULT_ENV=("BRAVIK_PRINTER=$FAULT_TMP/printer_${options:1:1}.fifo")
+  FAULT_KEYS=
+  # shellcheck disable=SC2086
+  bounded_run bravik "$work" $options
+  expect_stop "printer FIFO $options" "Your printer is not ready. Verify!"
+done
+
+fault_finish

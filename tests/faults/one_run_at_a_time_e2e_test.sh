@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# One bravik run and one bravset session at a time per working directory. A second run of the
+# same kind stops at once with "Path/File access error." and exit status 1, and touches nothing;
+# bravik and bravset work side by side. The claim is a kernel lock on the directory: it shows in
+# /proc/locks while a program runs, and kill -9 leaves neither a lock nor a file behind.
+#
+# A bravik run is held in the middle by its news text: a FIFO that nobody writes yet, so the run
+# waits in its opening, after the claim and before it creates any file. Writing the text into the
+# FIFO lets it go on. bravset sessions wait for keys in real terminals (tmux).
+set -uo pipefail  # no -e: the tmux helpers let commands fail on purpose
+source "$BBS_SOURCE_DIR/tests/e2e_lib.sh"
+source "$BBS_SOURCE_DIR/tests/faults/fault_lib.sh"
+e2e_init one_at_a_time
+fault_init one_at_a_time
+trap '_fault_cleanup; _e2e_cleanup' EXIT
+bin=$BBS_BIN_DIR
+
+# The number of kernel locks held on DIR.
+locks_on() { grep -c ":$(stat -c %i "$1") " /proc/locks || true; }
+
+wait_for_lock() { # DIR
+  local tenths
+  for ((tenths = 0; tenths < 100; tenths++)); do
+    (($(locks_on "$1") > 0)) && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Every entry below DIR with its size, time and content, for "nothing changed".
+snapshot() { # DIR
+  (cd "$1" && find . -printf '%p %y %s %T@\n' | sort && find . -type f ! -name 'NEWS.TXT' \
+    -exec md5sum {} + | sort)
+}
+
+# Starts bravik /2 in DIR in the background, held at its news text; sets $held_pid.
+start_held_bravik() { # DIR
+  rm -f "$1/NEWS.TXT"
+  mkfifo "$1/NEWS.TXT"
+  BRAVIK=$1 "$bin/bravik" /2 </dev/null >"$1.held.screen" 2>&1 &
+  held_pid=$!
+  wait_for_lock "$1" || fault_fail "the held bravik in $1 took no lock"
+}
+
+# A second tmux session beside e2e_lib's own, for a second program in its own terminal.
+second_start() { # DIR PROGRAM
+  rm -f "$E2E_TMP/second.status"
+  _e2e_tmux new-session -d -s second -x 80 -y 25 \
+    "cd $(printf %q "$1") && BRAVIK=$(printf %q "$1") $(printf %q "$bin/$2");
+     echo \$? >$(printf %q "$E2E_TMP/second.status"); exec sleep 100000"
+}
+second_wait_text() { # TEXT
+  local tenths
+  for ((tenths = 0; tenths < 100; tenths++)); do
+    _e2e_tmux capture-pane -p -t second | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+second_wait_exit() {
+  local tenths
+  for ((tenths = 0; tenths < 100; tenths++)); do
+    [[ -s $E2E_TMP/second.status ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+second_screen() { _e2e_tmux capture-pane -p -t second; }
+second_stop() { _e2e_tmux kill-session -t second 2>/dev/null; }
+
+# --- Two bravik runs: the second stops at once and changes nothing; the first then completes.
+work=$FAULT_TMP/two_bravik
+make_work "$work"
+start_held_bravik "$work"
+before=$(snapshot "$work")
+# Bounded: without the claim the second run would wait at the same FIFO.
+screen=$(BRAVIK=$work timeout 10 "$bin/bravik" /1 </dev/null 2>&1) && status=0 || status=$?
+FAULT_CASES_RUN=$((FAULT_CASES_RUN + 1))
+expect_stop "second bravik" "Path/File access error."
+[[ $(snapshot "$work") == "$before" ]] || fault_fail "second bravik: the working directory changed"
+news_text 3 >"$work/NEWS.TXT"
+wait "$held_pid" && first_status=0 || first_status=$?
+[[ $first_status -eq 0 ]] || fault_fail "first bravik: exit status $first_status"
+grep -qF "Completed!" "$work.held.screen" || fault_fail "first bravik did not complete"
+cmp -s "$work/NEWS.ANS" "$work/board/NEWS.ANS" || fault_fail "first bravik: the board's NEWS.ANS"
+# The standard form's title boxes, not the continuous form of the second run.
+grep -qF "News item 3" "$work/board/NEWS.ASC" || fault_fail "first bravik: its own bulletin"
+(($(locks_on "$work") == 0)) || fault_fail "first bravik: a lock outlived the run"
+
+# --- Two bravset sessions: the second reports the error, saves nothing, leaves the scratch file.
+work=$FAULT_TMP/two_bravset
+make_work "$work"
+cfg_before=$(md5sum <"$work/BRAVIK.CFG")
+e2e_start "$work" BRAVIK="$work" -- "$bin/bravset"
+e2e_wait_text "End configuration" 10 || e2e_fail "first bravset: no menu"
+scratch_before=$(cat "$work/\$\$\$TMP.BRV")
+second_start "$work" bravset
+second_wait_text "Path/File access error." || {
+  fault_fail "second bravset: no error box:"$'\n'"$(second_screen)"
+}
+_e2e_tmux send-keys -t second Enter
+second_wait_exit || fault_fail "second bravset did not end"
+[[ $(cat "$E2E_TMP/second.status" 2>/dev/null) == 1 ]] || fault_fail "second bravset: exit status"
+second_screen | grep -qF "ERROR: Path/File access error." ||
+  fault_fail "second bravset: no closing report:"$'\n'"$(second_screen)"
+second_stop
+[[ $(cat "$work/\$\$\$TMP.BRV") == "$scratch_before" ]] ||
+  fault_fail "second bravset: the scratch file changed"
+# The first session goes on and ends normally.
+e2e_keys Escape
+e2e_wait_text "Save Changes" 5 || e2e_fail "first bravset: no save question"
+e2e_type y
+e2e_wait_exit 10 || e2e_fail "first bravset did not end"
+e2e_expect_eq "first bravset: exit status" 0 "$(e2e_status)"
+e2e_expect_eq "first bravset: BRAVIK.CFG" "$cfg_before" "$(md5sum <"$work/BRAVIK.CFG")"
+FAULT_CASES_RUN=$((FAULT_CASES_RUN + 2))
+
+# --- bravik and bravset side by side, in either order.
+work=$FAULT_TMP/side_by_side
+make_work "$work"
+e2e_start "$work" BRAVIK="$work" -- "$bin/bravset"
+e2e_wait_text "End configuration" 10 || e2e_fail "bravset beside bravik: no menu"
+run_program bravik "$work" /3
+[[ $status -eq 0 ]] && grep -qF "Completed!" <<<"$screen" ||
+  fault_fail "bravik beside bravset: status $status:"$'\n'"$screen"
+e2e_keys Escape
+e2e_wait_text "Save Changes" 5 && e2e_type n
+e2e_wait_exit 10 || e2e_fail "bravset beside bravik did not end"
+start_held_bravik "$work"
+second_start "$work" bravset
+second_wait_text "End configuration" || fault_fail "bravset beside a held bravik: no menu"
+second_stop
+news_text 2 >"$work/NEWS.TXT"
+wait "$held_pid" || fault_fail "held bravik beside bravset did not complete"
+
+# --- kill -9: no lock remains, no file was made, and the next run works.
+work=$FAULT_TMP/killed
+make_work "$work"
+start_held_bravik "$work"
+before=$(cd "$work" && ls -A | sort)
+kill -KILL "$held_pid"
+wait "$held_pid" 2>/dev/null
+(($(locks_on "$work") == 0)) || fault_fail "killed bravik: its lock remains"
+[[ $(cd "$work" && ls -A | sort) == "$before" ]] || fault_fail "killed bravik: a file was left"
+rm "$work/NEWS.TXT" && news_text 2 >"$work/NEWS.TXT"
+run_program bravik "$work" /4
+[[ $status -eq 0 ]] || fault_fail "bravik after a killed run: status $status:"$'\n'"$screen"
+
+e2e_start "$work" BRAVIK="$work" -- "$bin/bravset"
+e2e_wait_text "End configuration" 10 || e2e_fail "bravset to be killed: no menu"
+kill -KILL "$(e2e_pid)"
+e2e_wait_exit 10 || e2e_fail "killed bravset did not end"
+(($(locks_on "$work") == 0)) || fault_fail "killed bravset: its lock remains"
+second_start "$work" bravset
+second_wait_text "End configuration" || fault_fail "bravset after a killed one: no menu"
+second_stop
+FAULT_CASES_RUN=$((FAULT_CASES_RUN + 2))
+
+((E2E_FAILURES == 0)) || fault_fail "$E2E_FAILURES terminal check(s)"
+fault_finish
