@@ -190,7 +190,16 @@ class ReferenceTerminal {
       return 1;  // nothing to move: this instance keeps no cells
     }
 
-    static int Text(const char*, size_t length, void*) { return static_cast<int>(length); }
+    // libvterm hands over the rest of the input: the text runs up to the next control byte.
+    static int Text(const char* bytes, size_t length, void* user) {
+      size_t n = 0;
+      for (; n < length; ++n) {
+        unsigned char b = static_cast<unsigned char>(bytes[n]);
+        if (b < 0x20) break;
+        if (b == 0x7f) Of(user).faults.push_back("control byte 127");
+      }
+      return static_cast<int>(n);
+    }
     static int Control(unsigned char control, void* user) {
       if (control != '\r' && control != '\n' && control != '\a')
         Of(user).faults.push_back("control byte " + std::to_string(control));

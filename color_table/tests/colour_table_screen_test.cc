@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "textscreen/reference_terminal_test_support.h"
 #include "textscreen/scripted_console.h"
 #include "textscreen/terminal_console.h"
-#include "textscreen/reference_terminal_test_support.h"
 
 namespace bbs {
 namespace {
