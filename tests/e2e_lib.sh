@@ -42,7 +42,8 @@
 #                            tmux leaves out the blanks at the end of a row, coloured or not.
 #   e2e_row N FILE           Prints row N (1-based) of a capture.
 #   e2e_attrs_at ROW COLUMN FILE
-#                            From an e2e_capture_sgr file: the colours in force at the cell, as
+#                            From an e2e_capture_sgr file: the colours in force at the cell (set
+#                            on this row or carried over from the rows above), as
 #                            "fg=F bg=B blink=0|1" with F and B the SGR numbers (30-37, 90-97,
 #                            39 default; 40-47, 49 default); "none" past the end of the row.
 #   e2e_cursor               Prints "ROW COLUMN" of the terminal's cursor, 1-based.
@@ -163,8 +164,13 @@ e2e_cursor() {
 
 e2e_attrs_at() {
   local LC_ALL=C
-  local line want=$2
-  line=$(sed -n "${1}p" "$3")
+  local line want=$2 carried=
+  # tmux reports each colour change once: the colours in force at the end of a row stay in force
+  # at the start of the next, so the sequences of the rows above come first.
+  if (($1 > 1)); then
+    carried=$(sed -n "1,$(($1 - 1))p" "$3" | grep -ao $'\e\\[[0-9;]*m' | tr -d '\n')
+  fi
+  line=$carried$(sed -n "${1}p" "$3")
   local i=0 n=${#line} column=0 ch fg=39 bg=49 blink=0 params final k p
   local -a ps
   while ((i < n)); do

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "textscreen/terminal_emulator_test_support.h"
+#include "textscreen/reference_terminal_test_support.h"
 
 namespace bbs {
 namespace {
 
-using testing_support::TerminalEmulator;
+using testing_support::ReferenceTerminal;
 
 // A terminal console writing into a pipe and reading keys from another one.
 class TerminalConsoleTest : public testing::Test {
@@ -79,10 +79,10 @@ TEST_F(TerminalConsoleTest, GridModeClearsThenDrawsChangesAndLeavesBelowTheScree
   std::string finished = Written();
   EXPECT_EQ(finished, "\a\x1b[0m\x1b[?25h\x1b[4H");
 
-  TerminalEmulator terminal;
+  ReferenceTerminal terminal;
   terminal.Feed(entered + shown + finished);
-  EXPECT_TRUE(terminal.DifferencesFrom(grid).empty());
-  EXPECT_TRUE(terminal.faults().empty());
+  EXPECT_EQ(terminal.DifferencesFrom(grid), std::vector<std::string>{});
+  EXPECT_EQ(terminal.faults(), std::vector<std::string>{});
   EXPECT_EQ(terminal.bells(), 1);
   EXPECT_TRUE(terminal.cursor_visible());
   EXPECT_EQ(terminal.cursor_row(), 4);

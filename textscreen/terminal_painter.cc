@@ -11,9 +11,6 @@ namespace {
 // this background, so every grid cell is drawn once after a clear.
 constexpr uint8_t kClearedBack = 0xFF;
 
-// A run of blanks at least this long is erased in one sequence rather than written out.
-constexpr int kEraseRunMin = 5;
-
 // Up to this many unchanged cells are written again rather than stepped over.
 constexpr int kRewriteGapMax = 3;
 
@@ -125,29 +122,8 @@ void TerminalPainter::PaintRow(const ScreenGrid& grid, int row, std::string& out
       column = gap_end;
       continue;
     }
-    if (IsBlank(wanted)) {
-      // The blanks of this background from here on, up to the last one that changes.
-      int last_changed = column;
-      for (int c = column + 1; c <= columns_; ++c) {
-        const Cell& next = grid.at(row, c);
-        if (!IsBlank(next) || next.back != wanted.back) break;
-        if (!LooksAlike(shown(row, c), next)) last_changed = c;
-      }
-      int run = last_changed - column + 1;
-      if (run >= kEraseRunMin) {
-        MoveTo(row, column, out);
-        // A blank's foreground does not show: only the background may have to change.
-        TerminalColours colours = colours_ ? *colours_ : CellColours(wanted);
-        colours.back = wanted.back & 7;
-        ChangeColours(colours_, colours, out);
-        out += "\x1b[";
-        AppendNumber(run, out);
-        out += 'X';
-        for (int c = column; c <= last_changed; ++c) shown(row, c) = grid.at(row, c);
-        column = last_changed + 1;
-        continue;
-      }
-    }
+    // A blank is written as a space, never erased: a terminal without back-colour-erase (tmux,
+    // screen) erases in its own background, and a coloured run would show as a hole.
     MoveTo(row, column, out);
     TerminalColours colours = CellColours(wanted);
     if (IsBlank(wanted) && colours_) {

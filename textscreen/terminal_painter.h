@@ -1,8 +1,9 @@
 // Drawing the screen grid on a terminal by its differences.
 //
 // The painter keeps a copy of what the terminal shows and turns a grid into the bytes that bring
-// the terminal from that to the grid: only changed cells are sent, runs of blanks are erased in
-// one sequence, and colours are changed with the fewest SGR parameters. The grid stands at the
+// the terminal from that to the grid: only changed cells are sent, blanks as spaces in their
+// background (never erased, so they show on a terminal without back-colour-erase too), and
+// colours are changed with the fewest SGR parameters. The grid stands at the
 // terminal's top-left corner, clipped to a smaller terminal. Cells look alike when they show the
 // same glyph in the same colours; two blanks look alike when their backgrounds match.
 #ifndef TEXTSCREEN_TERMINAL_PAINTER_H_

@@ -5,12 +5,12 @@
 #include <random>
 #include <string>
 
-#include "textscreen/terminal_emulator_test_support.h"
+#include "textscreen/reference_terminal_test_support.h"
 
 namespace bbs {
 namespace {
 
-using testing_support::TerminalEmulator;
+using testing_support::ReferenceTerminal;
 
 struct ColourCase {
   std::optional<TerminalColours> from;
@@ -58,13 +58,13 @@ class TerminalPainterTest : public testing::Test {
     return out;
   }
   void Clear(int rows, int columns) {
-    terminal_ = TerminalEmulator(rows, columns);
+    terminal_ = ReferenceTerminal(rows, columns);
     painter_.Cleared(rows, columns);
   }
 
   ScreenGrid grid_;
   TerminalPainter painter_;
-  TerminalEmulator terminal_;
+  ReferenceTerminal terminal_;
 };
 
 TEST_F(TerminalPainterTest, TerminalShowsTheGridThroughRandomChanges) {
@@ -98,14 +98,32 @@ TEST_F(TerminalPainterTest, OnlyChangesAreSent) {
   Clear(kScreenRows, kScreenColumns);
   grid_.Fill(Cell{' ', 7, 1});
   std::string first = Paint();
-  EXPECT_LT(first.size(), 400u);  // 25 erased rows, not 2000 blanks
+  EXPECT_LE(first.size(), 2000u + 25 * 8);  // every blank once as a space, a move for each row
   EXPECT_EQ(Paint(), "");
   grid_.at(10, 40) = Cell{'X', 14, 1};
   EXPECT_EQ(Paint(), "\x1b[10;40H\x1b[93mX\x1b[H");
   // The foreground of a blank does not show: a blank in another foreground is not sent.
   grid_.at(11, 1).fore = 12;
   EXPECT_EQ(Paint(), "");
-  EXPECT_TRUE(terminal_.DifferencesFrom(grid_).empty());
+  EXPECT_EQ(terminal_.DifferencesFrom(grid_), std::vector<std::string>{});
+}
+
+TEST_F(TerminalPainterTest, ColouredBlanksAreWrittenAsSpacesNeverErased) {
+  // A terminal without back-colour-erase (tmux, screen) erases in its own background.
+  Clear(kScreenRows, kScreenColumns);
+  for (int column = 10; column <= 69; ++column) grid_.at(5, column) = Cell{' ', 7, 1};
+  std::string out = Paint();
+  EXPECT_NE(out.find("\x1b[44m" + std::string(60, ' ')), std::string::npos) << out;
+  EXPECT_EQ(terminal_.faults(), std::vector<std::string>{});
+  EXPECT_EQ(terminal_.DifferencesFrom(grid_), std::vector<std::string>{});
+  // Text over the run and blanks again: each change is spaces in the run's colour again.
+  for (int column = 20; column <= 59; ++column) grid_.at(5, column) = Cell{'=', 14, 1};
+  Paint();
+  for (int column = 20; column <= 59; ++column) grid_.at(5, column) = Cell{' ', 14, 1};
+  out = Paint();
+  EXPECT_NE(out.find(std::string(40, ' ')), std::string::npos) << out;
+  EXPECT_EQ(terminal_.faults(), std::vector<std::string>{});
+  EXPECT_EQ(terminal_.DifferencesFrom(grid_), std::vector<std::string>{});
 }
 
 TEST_F(TerminalPainterTest, GridIsClippedToASmallerTerminal) {
@@ -114,8 +132,8 @@ TEST_F(TerminalPainterTest, GridIsClippedToASmallerTerminal) {
     for (int column = 1; column <= kScreenColumns; ++column)
       grid_.at(row, column) = Cell{'#', 7, 4};
   Paint(CursorState{20, 70, true});
-  EXPECT_TRUE(terminal_.DifferencesFrom(grid_).empty());
-  EXPECT_TRUE(terminal_.faults().empty());
+  EXPECT_EQ(terminal_.DifferencesFrom(grid_), std::vector<std::string>{});
+  EXPECT_EQ(terminal_.faults(), std::vector<std::string>{});
   EXPECT_EQ(terminal_.cursor_row(), 10);  // placed as near as the terminal allows
   EXPECT_EQ(terminal_.cursor_column(), 40);
 }
@@ -128,7 +146,7 @@ TEST_F(TerminalPainterTest, ControlRangeGlyphsAreSentAsUnicode) {
   grid_.at(1, 4).ch = 0x00;
   std::string out = Paint();
   EXPECT_NE(out.find("\u25ac\x1b[1;2H\u266a\x1b[1;3H\u2190"), std::string::npos) << out;
-  EXPECT_TRUE(terminal_.faults().empty());
+  EXPECT_EQ(terminal_.faults(), std::vector<std::string>{});
 }
 
 struct LeaveCase {

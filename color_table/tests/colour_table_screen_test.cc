@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "textscreen/reference_terminal_test_support.h"
 #include "textscreen/scripted_console.h"
 #include "textscreen/terminal_console.h"
-#include "textscreen/terminal_emulator_test_support.h"
 
 namespace bbs {
 namespace {
@@ -138,12 +138,13 @@ TEST(ColourTableOnATerminalTest, SendsLittleMoreThanTheTableItself) {
   close(out[0]);
   close(out[1]);
   close(null_in);
-  // Some 700 visible characters, their colour changes and the erasing of 25 rows.
-  EXPECT_LT(bytes.size(), 2000u);
-  testing_support::TerminalEmulator terminal;
+  // Every cell once (the blanks as spaces, so that a terminal without back-colour-erase shows
+  // them too), the colour changes of some 35 lines and the clearing.
+  EXPECT_LT(bytes.size(), 3400u);
+  testing_support::ReferenceTerminal terminal;
   terminal.Feed(bytes);
-  EXPECT_TRUE(terminal.faults().empty());
-  EXPECT_TRUE(terminal.DifferencesFrom(grid).empty());
+  EXPECT_EQ(terminal.faults(), std::vector<std::string>{});
+  EXPECT_EQ(terminal.DifferencesFrom(grid), std::vector<std::string>{});
   EXPECT_EQ(terminal.cursor_row(), 22);
   EXPECT_EQ(terminal.cursor_column(), 1);
 }

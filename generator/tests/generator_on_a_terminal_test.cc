@@ -1,0 +1,79 @@
+// A whole bravik run as a terminal receives it, read by libvterm: the title screen, every status
+// text and the end show cell for cell as the grid holds them, nothing relies on the terminal's
+// back-colour-erase, and the run stays under 8 KB to the terminal.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "generator/generator_driver.h"
+#include "generator/tests/fake_file_system.h"
+#include "textscreen/reference_terminal_test_support.h"
+#include "textscreen/terminal_console.h"
+
+namespace bbs {
+namespace {
+
+struct TerminalRun {
+  int status = -1;
+  std::string bytes;
+  ScreenGrid grid;
+};
+
+TerminalRun RunOnATerminal(const std::vector<std::string>& args, FakeFileSystem& files) {
+  int out[2];
+  EXPECT_EQ(pipe(out), 0);
+  int null_in = open("/dev/null", O_RDONLY);
+  fcntl(out[0], F_SETFL, O_NONBLOCK);
+  fcntl(out[0], F_SETPIPE_SZ, 1 << 20);  // the whole run fits: nothing waits for a reader
+  MapEnvironment environment;
+  environment.Set("BRAVIK", "C:\\WORK");
+  TerminalRun run;
+  {
+    TerminalConsole console(null_in, out[1], KeyboardModes::kLeftAlone);
+    TextScreen screen(console, environment, args);
+    run.status = RunGenerator(screen, files);
+    screen.Finish();
+    run.grid = screen.grid();
+  }
+  char buffer[65536];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) run.bytes.append(buffer, n);
+  close(out[0]);
+  close(out[1]);
+  close(null_in);
+  return run;
+}
+
+TEST(GeneratorOnATerminalTest, ARunShowsAsItsGridWithoutBackColourEraseInUnder8KB) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    bool with_files;
+    int status;
+  } cases[] = {
+      {"a whole /2 run", {"/2"}, true, 0},
+      {"no option", {}, true, 1},
+      {"no NEWS.TXT", {"/5"}, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeFileSystem files;
+    files.files["C:\\WORK\\BRAVIK.CFG"] =
+        "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\BBS\r\n0;1;33\r\n44\r\n";
+    if (c.with_files) files.files["C:\\WORK\\NEWS.TXT"] = "Welcome|1 May\r\nHello ^Ncallers^G.\r\n";
+    TerminalRun run = RunOnATerminal(c.args, files);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_LT(run.bytes.size(), 8192u);
+    testing_support::ReferenceTerminal terminal;
+    terminal.Feed(run.bytes);
+    EXPECT_EQ(terminal.faults(), std::vector<std::string>{});
+    EXPECT_EQ(terminal.DifferencesFrom(run.grid), std::vector<std::string>{});
+    EXPECT_TRUE(terminal.cursor_visible());
+    EXPECT_EQ(terminal.colours(), TerminalColours{});
+  }
+}
+
+}  // namespace
+}  // namespace bbs
