@@ -30,20 +30,13 @@ size_t ReadUpTo(InputFile& file, char* buffer, size_t size, bool* ended) {
 }
 
 // Reads the whole file from its start and tells whether it is UTF-8 with a multi-byte character.
-// Stops at the first byte outside UTF-8. scratch holds kCharsetSample bytes and 3 before them,
-// for a sequence that runs across two blocks.
-bool WholeFileIsUtf8(InputFile& file, char* scratch) {
-  char* const block = scratch + 3;
-  size_t carried = 0;
-  bool multibyte = false;
+// Stops at the first byte outside UTF-8.
+bool WholeFileIsUtf8(InputFile& file, char* block) {
+  Utf8Validator validator;
   for (;;) {
     const size_t n = file.Read(block, kCharsetSample);
-    if (n == 0) return carried == 0 && multibyte;
-    size_t cut_off = 0;
-    if (!CheckUtf8(block - carried, carried + n, &multibyte, &cut_off)) return false;
-    // The bytes of a cut-off sequence go just before the next block.
-    std::memmove(scratch + 3 - cut_off, block + n - cut_off, cut_off);
-    carried = cut_off;
+    if (n == 0) return validator.Finish();
+    if (!validator.Take(block, n)) return false;
   }
 }
 
@@ -61,16 +54,17 @@ class NewsTextInput : public InputFile {
 
   // Reads ask for at least 4 bytes, room for a cut-off sequence and one more byte.
   size_t Read(char* buffer, size_t size) override {
+    if (!utf8_) return Pull(buffer, size);
+    if (!raw_) raw_ = std::make_unique<char[]>(kCharsetSample);
+    const size_t room = std::min(size, kCharsetSample);
     for (;;) {
-      std::memcpy(buffer, carried_, carried_length_);
+      std::memcpy(raw_.get(), carried_, carried_length_);
       const size_t held = carried_length_;
-      carried_length_ = 0;
-      const size_t got = Pull(buffer + held, size - held);
-      if (!utf8_) return got;
+      const size_t got = Pull(raw_.get() + held, room - held);
       const bool last = got == 0;
       size_t cut_off = 0;
-      const size_t length = DecodeUtf8InPlace(buffer, held + got, last, &cut_off);
-      std::memcpy(carried_, buffer + held + got - cut_off, cut_off);
+      const size_t length = DecodeUtf8(raw_.get(), held + got, buffer, last, &cut_off);
+      std::memcpy(carried_, raw_.get() + held + got - cut_off, cut_off);
       carried_length_ = cut_off;
       // A block of nothing but the start of a sequence gives no character yet.
       if (length != 0 || last) return length;
@@ -94,6 +88,7 @@ class NewsTextInput : public InputFile {
   size_t sample_pos_;
   size_t sample_length_;
   bool utf8_;
+  std::unique_ptr<char[]> raw_;  // the UTF-8 bytes of one read
   char carried_[4] = {};
   size_t carried_length_ = 0;
 };
@@ -109,7 +104,7 @@ NewsCharset NewsCharsetFrom(std::string_view setting) {
 
 std::unique_ptr<InputFile> OpenNewsText(std::unique_ptr<InputFile> file, NewsCharset charset) {
   if (charset == NewsCharset::Cp437) return file;
-  auto sample = std::make_unique<char[]>(kCharsetSample + 3);
+  auto sample = std::make_unique<char[]>(kCharsetSample);
   bool ended = false;
   size_t length = ReadUpTo(*file, sample.get(), kCharsetSample, &ended);
   const bool marked = std::string_view(sample.get(), length).starts_with(kByteOrderMark);

@@ -4,7 +4,7 @@
 // typographic quotes and dashes become their ASCII forms and the ellipsis "..."; every other
 // character, one whose only CP437 place is a control byte (such as the smiling face) included,
 // becomes "?". A byte that is not part of valid UTF-8 becomes "?" as well. No CP437 text is ever
-// longer than the UTF-8 it comes from, so a block can be decoded where it lies.
+// longer than the UTF-8 it comes from.
 #ifndef GENERATOR_NEWS_UTF8_H_
 #define GENERATOR_NEWS_UTF8_H_
 
@@ -28,11 +28,36 @@ size_t Cp437ForCharacter(char32_t code_point, char* out);
 // count of bytes at the end that begin a sequence the block cuts off (0 when none).
 bool CheckUtf8(const char* text, size_t size, bool* multibyte, size_t* cut_off);
 
-// Decodes size bytes at text into CP437 in place and returns the length of the CP437 text. The
-// bytes of a sequence cut off at the end are left undecoded as the last *cut_off bytes of the
-// block for the caller to put before the next one; when last, they become "?" like any
-// byte outside valid UTF-8.
-size_t DecodeUtf8InPlace(char* text, size_t size, bool last, size_t* cut_off);
+// Decodes size bytes at text into CP437 at out, which has room for size bytes and lies apart
+// from text, and returns the length of the CP437 text. The bytes of a sequence cut off at the
+// end are left undecoded as the last *cut_off bytes of the block for the caller to put before
+// the next one; when last, they become "?" like any byte outside valid UTF-8.
+size_t DecodeUtf8(const char* text, size_t size, char* out, bool last, size_t* cut_off);
+
+// Judges a whole text, block after block, for being valid UTF-8: a first pass over a file of
+// many megabytes, so it tests sixteen bytes at a time where the processor can.
+class Utf8Validator {
+ public:
+  // Without vectors (or without a processor that has them) the bytes are tested one sequence at
+  // a time.
+  explicit Utf8Validator(bool vectors = true);
+  // Takes the next block; false once the text is known not to be valid UTF-8.
+  bool Take(const char* block, size_t size);
+  // After the last block: true when the whole text was valid UTF-8 and held a multi-byte
+  // character.
+  bool Finish();
+
+ private:
+  bool valid_ = true;
+  bool multibyte_ = false;
+  bool vectors_;
+  // Vectors: the bytes short of sixteen at the end of the blocks so far. One sequence at a time:
+  // the bytes of a sequence that the end of the last block cut off.
+  unsigned char tail_[16] = {};
+  size_t tail_length_ = 0;
+  // Vectors: the last sixteen bytes tested and the error bits so far.
+  alignas(16) unsigned char state_[32] = {};
+};
 
 }  // namespace bbs
 

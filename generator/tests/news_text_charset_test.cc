@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +143,45 @@ struct DetectCase {
   std::string bytes;
   bool utf8;
 };
+
+// The first pass over a large file: every sequence at every place of the sixteen-byte chunks
+// and across the edges of the blocks it is handed in, with vectors and without.
+TEST(Utf8Validator, JudgesEverySequenceWhereverItLies) {
+  const struct {
+    std::string bytes;
+    bool valid;
+  } sequences[] = {
+      {"\xC3\xA9", true},         {"\xE2\x82\xAC", true},     {"\xF0\x9F\x98\x80", true},
+      {"\xE0\xA0\x80", true},     {"\xED\x9F\xBF", true},     {"\xEF\xBF\xBF", true},
+      {"\xF4\x8F\xBF\xBF", true}, {"\xC2\x80\xDF\xBF", true}, {"\x80", false},
+      {"\xBF\xBF", false},        {"\xC0\x80", false},        {"\xC1\xBF", false},
+      {"\xE0\x9F\xBF", false},    {"\xED\xA0\x80", false},    {"\xF0\x8F\xBF\xBF", false},
+      {"\xF4\x90\x80\x80", false}, {"\xF5\x80\x80\x80", false}, {"\xFF", false},
+      {"\xC3", false},             {"\xE2\x82", false},        {"\xF0\x9F\x98", false},
+      {"\xC3\xC3\xA9", false},    {"\xE2\x82\xAC\xAC", false}, {"\xC3\xA9\xA9", false},
+  };
+  for (bool vectors : {true, false}) {
+    for (const auto& sequence : sequences) {
+      for (size_t at = 0; at < 34; ++at) {
+        for (size_t after : {size_t{0}, size_t{1}, size_t{40}}) {
+          const std::string text = std::string(at, 'a') + sequence.bytes + std::string(after, 'z');
+          for (size_t block : {size_t{1}, size_t{5}, size_t{16}, size_t{17}, text.size()}) {
+            Utf8Validator validator(vectors);
+            for (size_t i = 0; i < text.size(); i += block) {
+              validator.Take(text.data() + i, std::min(block, text.size() - i));
+            }
+            ASSERT_EQ(validator.Finish(), sequence.valid)
+                << "vectors " << vectors << ", " << at << " bytes before, " << after
+                << " after, blocks of " << block;
+          }
+        }
+      }
+    }
+    Utf8Validator ascii(vectors);
+    ascii.Take("plain text, no character beyond ASCII", 38);
+    EXPECT_FALSE(ascii.Finish()) << "valid but without a multi-byte character";
+  }
+}
 
 TEST(NewsTextCharset, TheWholeTextDecides) {
   const DetectCase cases[] = {
