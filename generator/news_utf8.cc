@@ -233,9 +233,10 @@ size_t DecodeUtf8(const char* text, size_t size, char* out_text, bool last, size
 #if BBS_UTF8_VECTORS
 namespace {
 
-// The error classes of two neighbouring bytes, after the lookup method of Keiser and Lemire:
-// three table lookups give for each byte the classes its pair with the byte before can be
-// wrong in; a bit left standing in all three marks an error.
+// The error classes of two neighbouring bytes: three table lookups (by the high half of the
+// byte before, by its low half, and by the high half of the byte itself) give for each byte
+// the classes its pair with the byte before may be wrong in; a bit left standing in all three
+// marks an error.
 constexpr char kTooShort = 1 << 0;      // a lead followed by no continuation
 constexpr char kTooLong = 1 << 1;       // ASCII followed by a continuation
 constexpr char kOverlong3 = 1 << 2;     // E0 followed by 80-9F
