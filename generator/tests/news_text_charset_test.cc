@@ -183,6 +183,39 @@ TEST(Utf8Validator, JudgesEverySequenceWhereverItLies) {
   }
 }
 
+// Texts pieced together from ASCII, valid sequences and bytes that break them: the vector test
+// and the one of a sequence at a time must agree with the plain reading of the whole text.
+TEST(Utf8Validator, BothWaysAgreeOnMixedTexts) {
+  const std::string pieces[] = {"a",    "abcdefgh", "\xC3\xA9", "\xE2\x95\x90", "\xF0\x9F\x98\x80",
+                                "\x80", "\xC3",     "\xE2",     "\xED\xA0",     "\xF4\x90",
+                                "\xFF", "\xE0\x80", "\xBF",     "\xF0",          "\x1A"};
+  uint32_t state = 1995;
+  auto next = [&state](uint32_t n) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % n;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const uint32_t count = next(40);
+    for (uint32_t i = 0; i < count; ++i) {
+      // Mostly valid pieces, so that many texts stay valid to their end.
+      text += pieces[next(10) < 8 ? next(5) : next(15)];
+    }
+    bool multibyte = false;
+    size_t cut_off = 0;
+    const bool expected = CheckUtf8(text.data(), text.size(), &multibyte, &cut_off) &&
+                          cut_off == 0 && multibyte;
+    const size_t block = 1 + next(20);
+    for (bool vectors : {true, false}) {
+      Utf8Validator validator(vectors);
+      for (size_t i = 0; i < text.size(); i += block) {
+        validator.Take(text.data() + i, std::min(block, text.size() - i));
+      }
+      ASSERT_EQ(validator.Finish(), expected) << "round " << round << ", vectors " << vectors;
+    }
+  }
+}
+
 TEST(NewsTextCharset, TheWholeTextDecides) {
   const DetectCase cases[] = {
       {"valid with a multi-byte character", "caf\xC3\xA9\r\n", true},
