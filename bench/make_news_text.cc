@@ -1,21 +1,55 @@
 // Writes a large NEWS.TXT for timing the generator (see news_text_maker.h).
 //
-// Usage: make_news_text SIZE_IN_BYTES [SEED] > NEWS.TXT
+// Usage: make_news_text [--national | --utf8] SIZE_IN_BYTES [SEED] > NEWS.TXT
+//   --national  mix in words with CP437 letters, box drawing and shades
+//   --utf8      the --national text written in UTF-8 (its CR LF line ends kept), the twin of the
+//               CP437 one: both must give the same bulletin
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "bench/news_text_maker.h"
+#include "textscreen/cp437.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: %s SIZE_IN_BYTES [SEED]\n", argv[0]);
+  bool national = false;
+  bool utf8 = false;
+  int first = 1;
+  if (argc > 1 && std::strcmp(argv[1], "--national") == 0) {
+    national = true;
+    ++first;
+  } else if (argc > 1 && std::strcmp(argv[1], "--utf8") == 0) {
+    national = utf8 = true;
+    ++first;
+  }
+  if (argc - first < 1 || argc - first > 2) {
+    std::fprintf(stderr, "usage: %s [--national | --utf8] SIZE_IN_BYTES [SEED]\n", argv[0]);
     return 2;
   }
-  const long long size = std::atoll(argv[1]);
-  const uint64_t seed = argc == 3 ? std::strtoull(argv[2], nullptr, 10) : 1995;
-  bbs::bench::MakeNewsText(size, seed, [](std::string_view piece) {
-    std::fwrite(piece.data(), 1, piece.size(), stdout);
-  });
+  const long long size = std::atoll(argv[first]);
+  const uint64_t seed = argc - first == 2 ? std::strtoull(argv[first + 1], nullptr, 10) : 1995;
+  std::string encoded;
+  bbs::bench::MakeNewsText(
+      size, seed,
+      [utf8, &encoded](std::string_view piece) {
+        if (!utf8) {
+          std::fwrite(piece.data(), 1, piece.size(), stdout);
+          return;
+        }
+        // Control bytes and ASCII are the same in UTF-8; the rest become their glyphs.
+        encoded.clear();
+        for (char c : piece) {
+          const auto byte = static_cast<unsigned char>(c);
+          if (byte < 0x80) {
+            encoded += c;
+          } else {
+            bbs::AppendUtf8(bbs::Cp437Glyph(byte), encoded);
+          }
+        }
+        std::fwrite(encoded.data(), 1, encoded.size(), stdout);
+      },
+      national);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

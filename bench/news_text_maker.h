@@ -3,7 +3,8 @@
 // The text looks like an operator's news at scale: items with a title and most with a date in one
 // of the usual forms, body lines of words with caret colour codes, empty lines, lines running past
 // the 70 columns a body line keeps, items ended by either separator, now and then one that runs
-// into the limit of 100 body lines. Lines end in CR LF.
+// into the limit of 100 body lines. Lines end in CR LF. A national text mixes in words with
+// CP437 letters, fractions, box drawing and shades, one word in seven.
 #ifndef BENCH_NEWS_TEXT_MAKER_H_
 #define BENCH_NEWS_TEXT_MAKER_H_
 
@@ -42,6 +43,13 @@ constexpr std::string_view kWords[] = {
 };
 constexpr int kWordCount = sizeof(kWords) / sizeof(kWords[0]);
 
+// In CP437: "café", "Müller", "Größe", "naïve", "½", "Señor", "═══", "░▒▓", "Ärger", "Zürich".
+constexpr std::string_view kNationalWords[] = {
+    "caf\x82",       "M\x81ller",     "Gr\x94\xE1" "e", "na\x8Bve",       "\xAB",
+    "Se\xA4or",      "\xCD\xCD\xCD", "\xB0\xB1\xB2",    "\x8Erger",       "Z\x81rich",
+};
+constexpr int kNationalWordCount = sizeof(kNationalWords) / sizeof(kNationalWords[0]);
+
 constexpr std::string_view kCodes[] = {"^N", "^G", "^K", "^J", "^L", "^O", "^B", "^i", "^^"};
 constexpr int kCodeCount = sizeof(kCodes) / sizeof(kCodes[0]);
 
@@ -51,12 +59,16 @@ constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // Words up to about length characters, with a caret code before some of them.
-inline std::string Words(Random& random, int length, int code_percent) {
+inline std::string Words(Random& random, int length, int code_percent, bool national) {
   std::string text;
   while (static_cast<int>(text.size()) < length) {
     if (!text.empty()) text += ' ';
     if (random.Percent(code_percent)) text += kCodes[random.Below(kCodeCount)];
-    text += kWords[random.Below(kWordCount)];
+    if (national && random.Percent(15)) {
+      text += kNationalWords[random.Below(kNationalWordCount)];
+    } else {
+      text += kWords[random.Below(kWordCount)];
+    }
   }
   return text;
 }
@@ -81,18 +93,18 @@ inline std::string Date(Random& random) {
   return date;
 }
 
-inline std::string BodyLine(Random& random) {
+inline std::string BodyLine(Random& random, bool national) {
   const int kind = random.Below(100);
   if (kind < 8) return "";
-  if (kind < 13) return Words(random, 75 + random.Below(40), 10);  // runs past 70 columns
-  return Words(random, 25 + random.Below(44), kind < 55 ? 15 : 0);
+  if (kind < 13) return Words(random, 75 + random.Below(40), 10, national);  // past 70 columns
+  return Words(random, 25 + random.Below(44), kind < 55 ? 15 : 0, national);
 }
 
 }  // namespace detail
 
 // Hands the text to sink in pieces of about a megabyte, until at least size bytes are made.
 template <typename Sink>
-void MakeNewsText(long long size, uint64_t seed, Sink&& sink) {
+void MakeNewsText(long long size, uint64_t seed, Sink&& sink, bool national = false) {
   using namespace detail;
   Random random(seed);
   std::string block;
@@ -105,7 +117,7 @@ void MakeNewsText(long long size, uint64_t seed, Sink&& sink) {
     std::string title = "News ";
     title += std::to_string(item);
     title += ": ";
-    title += Words(random, 10 + random.Below(50), 0);
+    title += Words(random, 10 + random.Below(50), 0, national);
     if (random.Percent(80)) {
       title += '|';
       title += Date(random);
@@ -114,7 +126,7 @@ void MakeNewsText(long long size, uint64_t seed, Sink&& sink) {
     // One item in twenty runs into the line limit; its 101st line becomes the next title line.
     const bool long_item = random.Percent(5);
     const int lines = long_item ? 100 : 3 + random.Below(30);
-    for (int n = 0; n < lines; ++n) line(BodyLine(random));
+    for (int n = 0; n < lines; ++n) line(BodyLine(random, national));
     if (!long_item) line(random.Percent(50) ? "/***/" : "\\***\\");
     if (block.size() > (1 << 20)) {
       made += static_cast<long long>(block.size());

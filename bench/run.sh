@@ -4,7 +4,9 @@
 # wall-clock and CPU times), its input and output rates and its peak resident memory, and beside
 # it the time cat takes to write the same bytes (that run's NEWS.ANS and NEWS.ASC) to files on
 # the same file system. The copy directory is the working directory, so the finishing step
-# copies nothing and the two write the same bytes. It then counts the bytes that the title screen and a whole
+# copies nothing and the two write the same bytes. It then times a news text with accented
+# letters, box drawing and shades twice, written in CP437 and in UTF-8, checks that both give the
+# same bulletin and prints the ratio of their times. It then counts the bytes that the title screen and a whole
 # `bravik /2` run on the shipped example send to a terminal.
 #
 # Usage: bench/run.sh [--big] [--micro] [--repeats N] [--build DIR]
@@ -84,7 +86,7 @@ run_cat() {
 # that other work on the machine falls on both alike; the best of the rounds counts. Leaves
 # rss_of[mode]. CPU seconds (user + system) are at 10 ms resolution but less disturbed by other
 # work than wall-clock times.
-declare -A rss_of
+declare -A rss_of best_of
 measure() {
   local rounds=$1 input_bytes mode
   local -A best best_cpu best_cat best_cat_cpu rss output_bytes
@@ -106,6 +108,7 @@ measure() {
     "RSS KiB" "cat s" ratio "cpu s" "cat cpu" ratio
   for mode in 1 2 3 4 5; do
     rss_of[$mode]=${rss[$mode]}
+    best_of[$mode]=${best[$mode]}
     awk -v m="/$mode" -v t="${best[$mode]}" -v c="${best_cat[$mode]}" -v i="$input_bytes" \
       -v o="${output_bytes[$mode]}" -v r="${rss[$mode]}" -v u="${best_cpu[$mode]}" \
       -v cu="${best_cat_cpu[$mode]}" \
@@ -124,6 +127,34 @@ echo "NEWS.TXT of $(size_of "$work/NEWS.TXT") bytes; best of $repeats rounds"
 measure "$repeats"
 declare -A rss_64
 for mode in 1 2 3 4 5; do rss_64[$mode]=${rss_of[$mode]}; done
+
+# One text in both character sets: a UTF-8 NEWS.TXT is judged by a first pass over the whole
+# file and decoded while it is read.
+echo
+"$bin/make_news_text" --national $((64 << 20)) > "$work/NEWS.TXT"
+echo "National NEWS.TXT in CP437, $(size_of "$work/NEWS.TXT") bytes; best of $repeats rounds"
+measure "$repeats"
+declare -A cp437_time
+for mode in 1 2 3 4 5; do cp437_time[$mode]=${best_of[$mode]}; done
+run_bravik 2
+mv "$work/NEWS.ANS" "$work/cp437.ANS"
+mv "$work/NEWS.ASC" "$work/cp437.ASC"
+echo
+"$bin/make_news_text" --utf8 $((64 << 20)) > "$work/NEWS.TXT"
+echo "The same news in UTF-8, $(size_of "$work/NEWS.TXT") bytes; best of $repeats rounds"
+measure "$repeats"
+run_bravik 2
+if cmp -s "$work/NEWS.ANS" "$work/cp437.ANS" && cmp -s "$work/NEWS.ASC" "$work/cp437.ASC"; then
+  echo "bravik /2 gives the same NEWS.ANS and NEWS.ASC from both"
+else
+  echo "bravik /2 gives different bulletins from the CP437 and the UTF-8 text" >&2
+  exit 1
+fi
+rm -f "$work/cp437.ANS" "$work/cp437.ASC" "$work/NEWS.ANS" "$work/NEWS.ASC"
+for mode in 1 2 3 4 5; do
+  awk -v m="/$mode" -v a="${cp437_time[$mode]}" -v b="${best_of[$mode]}" \
+    'BEGIN { printf "%s UTF-8 %.3f s, CP437 %.3f s: %.2f times\n", m, b, a, b / a }'
+done
 
 if ((big)); then
   echo

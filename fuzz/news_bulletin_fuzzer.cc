@@ -2,8 +2,9 @@
 // configuration values, written into memory.
 //
 // Input: byte 1 chooses the layout ("1" to "5"; any other byte counts modulo 5), byte 2 the
-// printer echo (its lowest bit) and the size of the pieces the text is read in (the rest), then
-// nine configuration values each ended by a line feed, then the bytes of NEWS.TXT.
+// printer echo (its lowest bit), the character set of the text (the next two bits: 1 CP437,
+// 2 UTF-8, otherwise judged from the text) and the size of the pieces the text is read in (the
+// rest), then nine configuration values each ended by a line feed, then the bytes of NEWS.TXT.
 //
 // What must hold for every input: no crash and no error at all (memory cannot fail, and every
 // layout cuts its texts before centring them, so CenterText never meets a text too long); the
@@ -22,6 +23,7 @@
 
 #include "common/news_config.h"
 #include "generator/layouts.h"
+#include "generator/news_text_charset.h"
 #include "generator/news_text_reader.h"
 #include "generator/output_mode.h"
 #include "generator/output_set.h"
@@ -104,7 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int mode_number = mode_byte >= '1' && mode_byte <= '5' ? mode_byte - '0' : mode_byte % 5 + 1;
   const unsigned char echo_byte = static_cast<unsigned char>(input[1]);
   const bool printer_echo = (echo_byte & 1) != 0;
-  const size_t piece = 1 + (echo_byte >> 1);
+  const int charset_bits = (echo_byte >> 1) & 3;
+  const NewsCharset charset = charset_bits == 1   ? NewsCharset::Cp437
+                              : charset_bits == 2 ? NewsCharset::Utf8
+                                                  : NewsCharset::Auto;
+  const size_t piece = 1 + (echo_byte >> 3);
   input.remove_prefix(2);
 
   NewsConfig config = DefaultNewsConfig();
@@ -114,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string text(input);
 
-  NewsTextReader reader(std::make_unique<MemoryInputFile>(text, piece));
+  // Decoding changes no line end, 0x1A or control byte, so the text's own counts below hold.
+  NewsTextReader reader(OpenNewsText(std::make_unique<MemoryInputFile>(text, piece), charset));
   // The driver stops before opening the bulletin files when there is no first title line.
   if (reader.AtEnd()) return 0;
 

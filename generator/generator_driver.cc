@@ -14,6 +14,7 @@
 #include "generator/generator_run.h"
 #include "generator/help_screen.h"
 #include "generator/layouts.h"
+#include "generator/news_text_charset.h"
 #include "generator/run_error_handler.h"
 #include "generator/title_screen.h"
 #include "generator/version.h"
@@ -96,7 +97,9 @@ TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files)
   ShowStatus(screen,
              continuous ? "Reading NEWS.TXT...              " : "Reading NEWS.TXT...             ");
   run.currentFile = "NEWS.TXT";
-  run.news = std::make_unique<NewsTextReader>(files.OpenInput(run.workDir + "NEWS.TXT"));
+  const NewsCharset charset = NewsCharsetFrom(screen.ReadEnvironment("BRAVIK_CHARSET"));
+  run.news = std::make_unique<NewsTextReader>(
+      OpenNewsText(files.OpenInput(run.workDir + "NEWS.TXT"), charset));
   if (run.news->AtEnd()) StopRun(run, screen, files, "NEWS.TXT is empty.");
   TitleLine first = run.news->ReadTitleLine();
 

@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "generator/tab_expanding_input.h"
 #include "textscreen/error_codes.h"
 
 namespace bbs {
@@ -98,7 +99,8 @@ void AppendKept(std::string& out, size_t keep, const char* begin, const char* en
 }  // namespace
 
 NewsTextReader::NewsTextReader(std::unique_ptr<InputFile> file)
-    : file_(std::move(file)), buffer_(new char[kBufferSize]) {}
+    : file_(std::make_unique<TabExpandingInput>(std::move(file))),
+      buffer_(new char[kBufferSize]) {}
 
 bool NewsTextReader::Fill() {
   if (pos_ < length_) return true;

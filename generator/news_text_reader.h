@@ -1,7 +1,8 @@
 // Reading NEWS.TXT as news items.
 //
 // The text is a sequence of lines (ended by CR LF, a lone LF or a lone CR); a byte 0x1A ends it
-// like the end of the file. An item is a title line ("title|date", split at the first "|")
+// like the end of the file. A tab becomes blanks up to the next tab stop before any of this (see
+// tab_expanding_input.h). An item is a title line ("title|date", split at the first "|")
 // followed by up to 100 body lines; a line that is exactly "\***\" or "/***/" is a separator and
 // ends the item. The reader is forward-only and holds only the line in hand: titles and dates are
 // kept to what a layout can show, body lines to their first 70 characters.
@@ -39,6 +40,7 @@ struct BodyLine {
 
 class NewsTextReader {
  public:
+  // file gives the text in CP437; see OpenNewsText for a text that may be UTF-8.
   explicit NewsTextReader(std::unique_ptr<InputFile> file);
 
   // True when no character is left before the end of the file or a 0x1A byte.

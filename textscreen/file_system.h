@@ -39,6 +39,9 @@ class InputFile {
   // Reads up to size bytes into buffer; 0 at the end of the file. A device error raises
   // RunError(kDeviceIoError).
   virtual size_t Read(char* buffer, size_t size) = 0;
+  // Starts the file again at its first byte, for a reader that looks at a text before it reads
+  // it; false for one that cannot be read twice, such as a pipe or a device.
+  virtual bool Rewind() { return false; }
 };
 
 // A file open for writing, buffered in large blocks. What is written goes to a new file that

@@ -1,5 +1,6 @@
 #include "textscreen/host_file_handles.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +40,12 @@ size_t HostInputFile::Read(char* buffer, size_t size) {
     if (n >= 0) return static_cast<size_t>(n);
     if (errno != EINTR) RaiseForErrno(errno);
   }
+}
+
+bool HostInputFile::Rewind() {
+  struct stat info;
+  if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  return lseek(fd_, 0, SEEK_SET) == 0;
 }
 
 HostOutputFile::HostOutputFile(std::unique_ptr<ReplacementFile> file,

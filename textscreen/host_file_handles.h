@@ -30,6 +30,8 @@ class HostInputFile : public InputFile {
   HostInputFile& operator=(const HostInputFile&) = delete;
 
   size_t Read(char* buffer, size_t size) override;
+  // Only a regular file can be read twice.
+  bool Rewind() override;
 
  private:
   int fd_;

@@ -35,6 +35,10 @@ class MemoryInputFile : public InputFile {
     pos_ += n;
     return n;
   }
+  bool Rewind() override {
+    pos_ = 0;
+    return true;
+  }
 
   // How far the reader has taken the text, and in how many reads.
   size_t consumed() const { return pos_; }

@@ -192,6 +192,11 @@ TEST_F(DriverTest, OpeningErrorsStopWithTwoBeepsAndTheirMessage) {
        [](FakeFileSystem& f) { f.files[kNewsPath] = ""; },
        "NEWS.TXT is empty.",
        {kConfigPath, kNewsPath}},
+      {"news text of a byte-order mark alone",
+       {"/1"},
+       [](FakeFileSystem& f) { f.files[kNewsPath] = "\xEF\xBB\xBF"; },
+       "NEWS.TXT is empty.",
+       {kConfigPath, kNewsPath}},
       {"read-only NEWS.ANS",
        {"/2"},
        [](FakeFileSystem& f) { f.read_only.insert(kAnsiPath); },
@@ -242,6 +247,31 @@ TEST_F(DriverTest, CompleteRunHandsTheScreenOverAndDelivers) {
   EXPECT_EQ(files_.files[kCopyDir + "NEWS.ANS"], files_.files[kAnsiPath]);
   EXPECT_EQ(files_.files[kCopyDir + "NEWS.ASC"], files_.files[kPlainPath]);
   EXPECT_TRUE(files_.printer.empty());
+}
+
+TEST_F(DriverTest, BravikCharsetChoosesHowNewsTextIsRead) {
+  const struct {
+    const char* setting;  // nullptr: not set
+    std::string news;
+    std::string title;    // as NEWS.ASC shows it
+  } cases[] = {
+      {nullptr, "Caf\xC3\xA9|1995\r\n", "Caf\x82"},
+      {"auto", "Caf\xC3\xA9|1995\r\n", "Caf\x82"},
+      {"Cp437", "Caf\xC3\xA9|1995\r\n", "Caf\xC3\xA9"},
+      {"utf-8", "Caf\x82|1995\r\n", "Caf?"},
+      {"UTF8", "Caf\x82|1995\r\n", "Caf\x82"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting == nullptr ? "not set" : c.setting);
+    console_ = ScriptedConsole();
+    files_ = FakeFileSystem();
+    environment_ = WorkingDirectory("c:\\work");
+    if (c.setting != nullptr) environment_.Set("BRAVIK_CHARSET", c.setting);
+    GiveFiles();
+    files_.files[kNewsPath] = c.news;
+    EXPECT_EQ(Run({"/2"}), 0);
+    EXPECT_NE(files_.files[kPlainPath].find(" " + c.title + " "), std::string::npos);
+  }
 }
 
 TEST_F(DriverTest, PrinterEchoFollowsTheFirstThreeWords) {

@@ -64,13 +64,13 @@ void ExpectSameBytes(const std::string& expected, const std::string& written,
 
 class Golden : public testing::TestWithParam<std::string> {};
 
-TEST_P(Golden, WritesTheBulletinByteForByte) {
-  const std::string folder = kGoldenDir + "/" + GetParam();
+// One run of bravik on news_text; every output must match the case's expected files.
+void ExpectBulletin(const std::string& folder, const std::string& news_text) {
   HostTestDirectory scratch;
   const std::string work = scratch.MakeDirectory("work");
   const std::string board = scratch.MakeDirectory("board");
   const std::string printer = scratch.Write("printer", "");
-  scratch.Write("work/NEWS.TXT", DecodeFixture(ReadHostFile(folder + "/NEWS.TXT")));
+  scratch.Write("work/NEWS.TXT", news_text);
   scratch.Write("work/BRAVIK.CFG", ConfigWithCopyDirectory(folder, board));
 
   MapEnvironment env({{"BRAVIK", work}, {"BRAVIK_PRINTER", printer}});
@@ -95,6 +95,17 @@ TEST_P(Golden, WritesTheBulletinByteForByte) {
   const std::string expected_printer =
       HostFileExists(printer_fixture) ? DecodeFixture(ReadHostFile(printer_fixture)) : "";
   ExpectSameBytes(expected_printer, ReadHostFile(printer), "PRINTER");
+}
+
+TEST_P(Golden, WritesTheBulletinByteForByte) {
+  const std::string folder = kGoldenDir + "/" + GetParam();
+  ExpectBulletin(folder, DecodeFixture(ReadHostFile(folder + "/NEWS.TXT")));
+  // The same news written in UTF-8 must give the same bytes.
+  const std::string utf8 = folder + "/NEWS.UTF8";
+  if (HostFileExists(utf8)) {
+    SCOPED_TRACE("NEWS.TXT from NEWS.UTF8");
+    ExpectBulletin(folder, ReadHostFile(utf8));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bulletins, Golden, testing::ValuesIn(GoldenCases()),

@@ -56,15 +56,78 @@ INSTANTIATE_TEST_SUITE_P(
                              "one\r\n",
                              {}},
                     LineCase{"EmptyFile", "", {}},
-                    LineCase{"ControlBytesCarried", "a\tb\x01\xCD", {"a\tb\x01\xCD"}},
+                    LineCase{"ControlBytesCarried", "a\x7F\x01\xCD", {"a\x7F\x01\xCD"}},
                     LineCase{"ControlBytesInLongLines",
                              "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0B\x0C\r\n"
                              "tab\tand\x1F\x1B[0m in|a line\r"
                              "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\n",
-                             {"\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0B\x0C",
-                              "tab\tand\x1F\x1B[0m in|a line",
+                             {"\x01\x02\x03\x04\x05\x06\x07\x08        \x0B\x0C",
+                              "tab     and\x1F\x1B[0m in|a line",
                               "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"}}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+// Tabs, as body lines: each becomes blanks to the next multiple of 8 columns, counted on the line
+// as it stands after the tabs before it, before the line is cut or taken for a separator.
+class Tabs : public testing::TestWithParam<LineCase> {};
+
+TEST_P(Tabs, BecomeBlanksToTheNextStopWhateverTheReadSize) {
+  for (size_t piece : {size_t{1}, size_t{7}, size_t{1} << 20}) {
+    NewsTextReader reader(std::make_unique<MemoryInputFile>(GetParam().text, piece));
+    EXPECT_EQ(ReadAllLines(reader), GetParam().lines) << "read size " << piece;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewsText, Tabs,
+    testing::Values(
+        LineCase{"AfterOneCharacter", "a\tb", {"a       b"}},
+        LineCase{"AtTheStart", "\tb", {"        b"}},
+        LineCase{"JustBeforeAStop", "1234567\tb", {"1234567 b"}},
+        LineCase{"OnAStop", "12345678\tb", {"12345678        b"}},
+        LineCase{"TwoInARow", "a\t\tb", {"a               b"}},
+        LineCase{"AtTheEndOfTheLine", "abc\t\r\nx", {"abc     ", "x"}},
+        LineCase{"CaretCodesAndControlBytesTakeAColumnEach", "^N\x01\tx\x1B[\ty",
+                 {"^N\x01     x\x1B[     y"}},
+        LineCase{"EachLineCountsFromItsStart", "abc\r\n\tx\rab\ty\nabcdefghi\tz",
+                 {"abc", "        x", "ab      y", "abcdefghi       z"}},
+        LineCase{"CutAfterExpanding", "\t\t\t\t\t\t\t\t\txyz\r\nnext",
+                 {std::string(kBodyLineWidth, ' '), "next"}},
+        LineCase{"SixtyEightThenATab", std::string(68, 'x') + "\tyz",
+                 {std::string(68, 'x') + "  "}},
+        LineCase{"ASeparatorWithATabIsABodyLine", "\\***\\\t\r\n\t/***/\r\n/***/",
+                 {"\\***\\   ", "        /***/", ""}},  // the last is a separator
+        LineCase{"NotAfterTheEofByte", "a\tb\x1A\tc", {"a       b"}}),
+    [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+TEST(NewsTextReader, TitleLinesExpandTabsBeforeTheyAreSplit) {
+  // "ab      c|d" is 11 columns, so the tab of the date fills 5.
+  NewsTextReader reader(std::make_unique<MemoryInputFile>("ab\tc|d\te\r\n\tbody\r\n"));
+  const TitleLine& line = reader.ReadTitleLine();
+  EXPECT_EQ(line.title, "ab      c");
+  EXPECT_EQ(line.date, "d     e");
+  EXPECT_EQ(reader.ReadBodyLine().text, "        body");
+}
+
+TEST(NewsTextReader, TabsOfALongLineCountFromTheLineStartAcrossBlocks) {
+  // 100,003 characters before the tab: it fills 5 columns; the title keeps its first 80.
+  const std::string head(100003, 'x');
+  NewsTextReader reader(std::make_unique<MemoryInputFile>(head + "\t|\tdate\r\nbody"));
+  const TitleLine& line = reader.ReadTitleLine();
+  EXPECT_EQ(line.title, std::string(kTitleKeep, 'x'));
+  // After "|" at column 100,008 the next stop is 8 columns away.
+  EXPECT_EQ(line.date, "       date");
+  EXPECT_EQ(reader.ReadBodyLine().text, "body");
+}
+
+TEST(NewsTextReader, TabsThatGrowTheTextPastTheReadersBlock) {
+  // 60,000 bytes that become 270,000: blanks of a tab run across the reader's 64 KiB blocks.
+  std::string text;
+  for (int i = 0; i < 10000; ++i) text += "\t\t\tz\r\n";
+  NewsTextReader reader(std::make_unique<MemoryInputFile>(text));
+  const std::vector<std::string> lines = ReadAllLines(reader);
+  ASSERT_EQ(lines.size(), 10000u);
+  for (const std::string& line : lines) ASSERT_EQ(line, std::string(24, ' ') + "z");
+}
 
 TEST(NewsTextReader, NothingAfterTheEofByteIsRead) {
   auto file = std::make_unique<MemoryInputFile>("one\x1Ahidden\r\nmore\r\n", 1);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # bravik reads NEWS.TXT a line at a time and keeps of a line only what a layout can show, so a
 # line of any length costs no memory. Two texts of 200 MB prove it on the real program, in every
-# layout: one that is a single title line (a title and a date of 100 MB each, no line end) and
-# one whose body line is 200 MB long. Each run must stay under 16 MB resident and write the same
+# layout: one that is a single title line (a title and a date of 100 MB each, no line end), one
+# whose body line is 200 MB long, and the same in UTF-8 with tabs, judged by a first pass over
+# the whole file and decoded while it is read. Each run must stay under 16 MB resident and write the same
 # NEWS.ANS and NEWS.ASC as the same text with the long parts cut to 1000 characters, more than
 # any layout shows.
 #
@@ -50,6 +51,14 @@ body_text() { # LENGTH of the body line
   printf '\r\nThe line after it\r\n'
 }
 
+# Accented letters, a dash, typographic quotes and a tab: 40 bytes of UTF-8, so that the cut and
+# the whole line both end on a whole character.
+utf8_body_text() { # LENGTH of the body line
+  printf 'Nëws in UTF-8|12.10.94\n'
+  repeat_to "$1" $'Nëws ^Nïn cölour^A – “more”\t...'
+  printf '\nThe line after it\n'
+}
+
 # Runs bravik /MODE in DIRECTORY; prints its peak resident memory in kilobytes.
 measured_run() { # DIRECTORY MODE
   local status=0
@@ -86,6 +95,7 @@ check_case() { # NAME GENERATOR
 
 check_case single_title_line title_text
 check_case long_body_line body_text
+check_case long_utf8_body_line utf8_body_text
 
 [[ $failures -eq 0 ]] || exit 1
 echo "every run stayed under ${limit_kb} kB"

@@ -1,0 +1,132 @@
+#include "generator/news_text_charset.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "generator/news_utf8.h"
+#include "textscreen/dos_text.h"
+#include "textscreen/error_codes.h"
+
+namespace bbs {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Reads until size bytes are in or the file has ended; a pipe may hand out less at a time.
+size_t ReadUpTo(InputFile& file, char* buffer, size_t size, bool* ended) {
+  size_t got = 0;
+  *ended = false;
+  while (got < size) {
+    const size_t n = file.Read(buffer + got, size - got);
+    if (n == 0) {
+      *ended = true;
+      break;
+    }
+    got += n;
+  }
+  return got;
+}
+
+// Reads the whole file from its start and tells whether it is UTF-8 with a multi-byte character.
+// Stops at the first byte outside UTF-8.
+bool WholeFileIsUtf8(InputFile& file, char* block) {
+  Utf8Validator validator;
+  for (;;) {
+    const size_t n = file.Read(block, kCharsetSample);
+    if (n == 0) return validator.Finish();
+    if (!validator.Take(block, n)) return false;
+  }
+}
+
+// The text as the reader gets it: the sample read first, then the rest of the file, decoded
+// from UTF-8 when the text is UTF-8.
+class NewsTextInput : public InputFile {
+ public:
+  NewsTextInput(std::unique_ptr<InputFile> file, std::unique_ptr<char[]> sample, size_t start,
+                size_t length, bool utf8)
+      : file_(std::move(file)),
+        sample_(start < length ? std::move(sample) : nullptr),
+        sample_pos_(start),
+        sample_length_(length),
+        utf8_(utf8) {}
+
+  // Reads ask for at least 4 bytes, room for a cut-off sequence and one more byte.
+  size_t Read(char* buffer, size_t size) override {
+    if (!utf8_) return Pull(buffer, size);
+    if (!raw_) raw_ = std::make_unique<char[]>(kCharsetSample);
+    const size_t room = std::min(size, kCharsetSample);
+    for (;;) {
+      std::memcpy(raw_.get(), carried_, carried_length_);
+      const size_t held = carried_length_;
+      const size_t got = Pull(raw_.get() + held, room - held);
+      const bool last = got == 0;
+      size_t cut_off = 0;
+      const size_t length = DecodeUtf8(raw_.get(), held + got, buffer, last, &cut_off);
+      std::memcpy(carried_, raw_.get() + held + got - cut_off, cut_off);
+      carried_length_ = cut_off;
+      // A block of nothing but the start of a sequence gives no character yet.
+      if (length != 0 || last) return length;
+    }
+  }
+
+ private:
+  size_t Pull(char* buffer, size_t size) {
+    if (sample_pos_ < sample_length_) {
+      const size_t n = std::min(size, sample_length_ - sample_pos_);
+      std::memcpy(buffer, sample_.get() + sample_pos_, n);
+      sample_pos_ += n;
+      if (sample_pos_ == sample_length_) sample_.reset();
+      return n;
+    }
+    return file_->Read(buffer, size);
+  }
+
+  std::unique_ptr<InputFile> file_;
+  std::unique_ptr<char[]> sample_;
+  size_t sample_pos_;
+  size_t sample_length_;
+  bool utf8_;
+  std::unique_ptr<char[]> raw_;  // the UTF-8 bytes of one read
+  char carried_[4] = {};
+  size_t carried_length_ = 0;
+};
+
+}  // namespace
+
+NewsCharset NewsCharsetFrom(std::string_view setting) {
+  const std::string upper = DosUpperCase(setting);
+  if (upper == "CP437") return NewsCharset::Cp437;
+  if (upper == "UTF-8") return NewsCharset::Utf8;
+  return NewsCharset::Auto;
+}
+
+std::unique_ptr<InputFile> OpenNewsText(std::unique_ptr<InputFile> file, NewsCharset charset) {
+  if (charset == NewsCharset::Cp437) return file;
+  auto sample = std::make_unique<char[]>(kCharsetSample);
+  bool ended = false;
+  size_t length = ReadUpTo(*file, sample.get(), kCharsetSample, &ended);
+  const bool marked = std::string_view(sample.get(), length).starts_with(kByteOrderMark);
+  bool utf8 = charset == NewsCharset::Utf8 || marked;
+  if (!utf8) {
+    bool multibyte = false;
+    size_t cut_off = 0;
+    if (ended) {
+      // The sample is the whole file.
+      utf8 = CheckUtf8(sample.get(), length, &multibyte, &cut_off) && cut_off == 0 && multibyte;
+    } else if (file->Rewind()) {
+      utf8 = WholeFileIsUtf8(*file, sample.get());
+      if (!file->Rewind()) throw RunError(kDeviceIoError);
+      if (!utf8) return file;  // read byte for byte, straight from the file
+      length = 0;              // read again from the file
+    } else {
+      // A sequence cut off at the end of the sample may well go on in the file.
+      utf8 = CheckUtf8(sample.get(), length, &multibyte, &cut_off) && multibyte;
+    }
+  }
+  const size_t start = utf8 && marked ? kByteOrderMark.size() : 0;
+  return std::make_unique<NewsTextInput>(std::move(file), std::move(sample), start, length, utf8);
+}
+
+}  // namespace bbs

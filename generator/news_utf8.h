@@ -1,0 +1,64 @@
+// UTF-8 news text turned into the CP437 text that the rest of the generator reads.
+//
+// A character that CP437 shows from byte 0x80 up becomes that byte; ASCII stays itself; the
+// typographic quotes and dashes become their ASCII forms and the ellipsis "..."; every other
+// character, one whose only CP437 place is a control byte (such as the smiling face) included,
+// becomes "?". A byte that is not part of valid UTF-8 becomes "?" as well. No CP437 text is ever
+// longer than the UTF-8 it comes from.
+#ifndef GENERATOR_NEWS_UTF8_H_
+#define GENERATOR_NEWS_UTF8_H_
+
+#include <cstddef>
+
+namespace bbs {
+
+// Utf8SequenceAt when the bytes begin a valid sequence that the end of the block cuts off.
+constexpr int kUtf8CutOff = -1;
+
+// The length (1 to 4) of the valid UTF-8 sequence that begins at p, 0 when the bytes there begin
+// none (a stray continuation byte, an overlong form, a surrogate, a code point past U+10FFFF), or
+// kUtf8CutOff. p is before end.
+int Utf8SequenceAt(const unsigned char* p, const unsigned char* end);
+
+// The CP437 text of one character, written to out (room for 3 bytes); returns its length.
+size_t Cp437ForCharacter(char32_t code_point, char* out);
+
+// Looks at a block of a text for being UTF-8. False when a byte is not part of valid UTF-8;
+// otherwise sets *multibyte when a sequence of more than one byte was met, and *cut_off to the
+// count of bytes at the end that begin a sequence the block cuts off (0 when none).
+bool CheckUtf8(const char* text, size_t size, bool* multibyte, size_t* cut_off);
+
+// Decodes size bytes at text into CP437 at out, which has room for size bytes and lies apart
+// from text, and returns the length of the CP437 text. The bytes of a sequence cut off at the
+// end are left undecoded as the last *cut_off bytes of the block for the caller to put before
+// the next one; when last, they become "?" like any byte outside valid UTF-8.
+size_t DecodeUtf8(const char* text, size_t size, char* out, bool last, size_t* cut_off);
+
+// Judges a whole text, block after block, for being valid UTF-8: a first pass over a file of
+// many megabytes, so it tests sixteen bytes at a time where the processor can.
+class Utf8Validator {
+ public:
+  // Without vectors (or without a processor that has them) the bytes are tested one sequence at
+  // a time.
+  explicit Utf8Validator(bool vectors = true);
+  // Takes the next block; false once the text is known not to be valid UTF-8.
+  bool Take(const char* block, size_t size);
+  // After the last block: true when the whole text was valid UTF-8 and held a multi-byte
+  // character.
+  bool Finish();
+
+ private:
+  bool valid_ = true;
+  bool multibyte_ = false;
+  bool vectors_;
+  // Vectors: the bytes short of sixteen at the end of the blocks so far. One sequence at a time:
+  // the bytes of a sequence that the end of the last block cut off.
+  unsigned char tail_[16] = {};
+  size_t tail_length_ = 0;
+  // Vectors: the last sixteen bytes tested and the error bits so far.
+  alignas(16) unsigned char state_[32] = {};
+};
+
+}  // namespace bbs
+
+#endif  // GENERATOR_NEWS_UTF8_H_
