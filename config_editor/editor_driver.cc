@@ -65,7 +65,6 @@ EditorOutcome StartUp(EditorState& state) {
 
   if (screen.CommandTail() == "/CREATE") RunCreateDialog(state);
 
-  state.currentFile = kConfigFileName;
   state.config = LoadNewsConfig(state.files, state.ConfigPath());
   WriteScratchFile(state, state.config.value(7));
 
@@ -83,11 +82,11 @@ EditorOutcome RunHandled(EditorState& state, Step&& step) {
   try {
     return step();
   } catch (const RunError& error) {
-    return HandleEditorError(state, error.code());
+    return HandleEditorError(state, error);
   } catch (const std::bad_alloc&) {
-    return HandleEditorError(state, kOutOfMemory);
+    return HandleEditorError(state, RunError(kOutOfMemory));
   } catch (const std::exception&) {
-    return HandleEditorError(state, kUnexpectedError);
+    return HandleEditorError(state, RunError(kUnexpectedError));
   }
 }
 

@@ -1,11 +1,36 @@
 #include "config_editor/editor_errors.h"
 
+#include "common/error_messages.h"
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
-#include "textscreen/error_codes.h"
 
 namespace bbs {
 namespace {
+
+// A missing BRAVIK.CFG and a missing path have screens of their own; any other missing file is
+// named by the file itself (error_messages.h).
+constexpr ErrorText kTexts[] = {
+    {kOutOfData, "Out of DATA."},
+    {kIllegalFunctionCall, "Illegal function call. Notify author!"},
+    {kOverflow, "Overflow. Buffer too big."},
+    {kOutOfMemory, "Out of memory. Can't continue."},
+    {kSubscriptOutOfRange, "Subscript out of range."},
+    {kOutOfStringSpace, "Out of string space."},
+    {kStringFormulaTooComplex, "String formula too complex."},
+    {kDeviceFault, "Your printer is not ready. Verify!"},
+    {kOutOfPaper, "Out of paper."},
+    {kDeviceIoError, "You should probably format the disk. (DEVICE I/O ERROR)"},
+    {kDiskFull, "Disk full!"},
+    {kInputPastEnd, "Some configuration parameters are missing in BRAVIK.CFG"},
+    {kBadFileName, "The drive name you specified was not correct."},
+    {kTooManyFiles, "Too many files. Your computer not support this program!"},
+    {kDeviceUnavailable, "The drive you named is unavailable."},
+    {kDiskNotReady, "The drive was not ready. Check the drive!"},
+    {kDiskMediaError, "Disk media error."},
+    {kPathFileAccessError, "Path/File access error."},
+};
+
+constexpr ErrorMessageTable kMessages = {kTexts, "An unexpected FATAL error has occurred."};
 
 // The first lines of every error's closing screen, up to "ERROR: ".
 void BeginClosingReport(EditorState& state) {
@@ -39,38 +64,15 @@ EditorOutcome ReportConfigNotFound(EditorState& state) {
 
 }  // namespace
 
-std::string EditorErrorMessage(int code) {
-  switch (code) {
-    case kOutOfData: return "Out of DATA.";
-    case kIllegalFunctionCall: return "Illegal function call. Notify author!";
-    case kOverflow: return "Overflow. Buffer too big.";
-    case kOutOfMemory: return "Out of memory. Can't continue.";
-    case kSubscriptOutOfRange: return "Subscript out of range.";
-    case kOutOfStringSpace: return "Out of string space.";
-    case kStringFormulaTooComplex: return "String formula too complex.";
-    case kDeviceFault: return "Your printer is not ready. Verify!";
-    case kOutOfPaper: return "Out of paper.";
-    case kDeviceIoError: return "You should probably format the disk. (DEVICE I/O ERROR)";
-    case kDiskFull: return "Disk full!";
-    case kInputPastEnd: return "Some configuration parameters are missing in BRAVIK.CFG";
-    case kBadFileName: return "The drive name you specified was not correct.";
-    case kTooManyFiles: return "Too many files. Your computer not support this program!";
-    case kDeviceUnavailable: return "The drive you named is unavailable.";
-    case kDiskNotReady: return "The drive was not ready. Check the drive!";
-    case kDiskMediaError: return "Disk media error.";
-    case kPathFileAccessError: return "Path/File access error.";
-    default: return "An unexpected FATAL error has occurred.";
-  }
-}
+std::string EditorErrorMessage(const RunError& error) { return ErrorMessage(kMessages, error); }
 
-EditorOutcome HandleEditorError(EditorState& state, int code) {
+EditorOutcome HandleEditorError(EditorState& state, const RunError& error) {
   // Without its working directory the editor cannot find BRAVIK.CFG either.
-  if (code == kPathNotFound) return ReportConfigNotFound(state);
-  if (code == kFileNotFound) {
-    if (state.currentFile == kConfigFileName) return ReportConfigNotFound(state);
-    return ReportFatal(state, state.currentFile + " not found.");
+  if (error.code() == kPathNotFound) return ReportConfigNotFound(state);
+  if (error.code() == kFileNotFound && error.file() == kConfigFileName) {
+    return ReportConfigNotFound(state);
   }
-  return ReportFatal(state, EditorErrorMessage(code));
+  return ReportFatal(state, EditorErrorMessage(error));
 }
 
 void PrintThanksLines(EditorState& state) {

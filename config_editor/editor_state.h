@@ -25,7 +25,6 @@ struct EditorState {
 
   std::string version = kEditorVersion;
   std::string workDir;            // BRAVIK in upper case, always ending in a backslash
-  std::string currentFile;        // "BRAVIK.CFG" from the load on: names a missing file
   NewsConfig config;              // the nine values being edited
   int menuCursor = 1;             // highlighted menu item, 1 to 6
   int pickFore = 0;               // foreground last shown by the colour picker, 0 to 31

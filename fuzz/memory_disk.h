@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "textscreen/dos_path.h"
 #include "textscreen/dos_text.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/file_system.h"
@@ -33,10 +34,11 @@ class MemoryDisk : public FileSystem {
 
   std::unique_ptr<InputFile> OpenInput(const std::string& path, InputKind) override {
     const std::string key = Key(path);
-    if (directories_.count(key)) throw RunError(kPathFileAccessError);
+    if (directories_.count(key)) throw RunError(kPathFileAccessError, DosFileName(path));
     auto found = files_.find(key);
     if (found == files_.end()) {
-      throw RunError(directories_.count(Parent(key)) ? kFileNotFound : kPathNotFound);
+      throw RunError(directories_.count(Parent(key)) ? kFileNotFound : kPathNotFound,
+                     DosFileName(path));
     }
     return std::make_unique<MemoryInputFile>(found->second);
   }
@@ -71,7 +73,7 @@ class MemoryDisk : public FileSystem {
     directories_.insert(key);
   }
   void DeleteFile(const std::string& path) override {
-    if (files_.erase(Key(path)) == 0) throw RunError(kFileNotFound);
+    if (files_.erase(Key(path)) == 0) throw RunError(kFileNotFound, DosFileName(path));
   }
 
  private:

@@ -76,7 +76,6 @@ void CheckOptions(GeneratorRun& run, TextScreen& screen) {
     StopWithMessage(screen, "Parameter error! Please, specify the output mode.");
   }
   ShowStatus(screen, "Checking parameters...");
-  run.currentFile.clear();
   const auto mode = SelectOutputMode(run.commandWords);
   if (!mode) StopWithMessage(screen, "Parameter error! Please, type BRAVIK /?");
   run.mode = *mode;
@@ -90,13 +89,11 @@ TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files)
   if (continuous && run.printerEcho) files.PrinterWrite("Initializing printer...", true);
 
   ShowStatus(screen, "Verifying configuration file...");
-  run.currentFile = "BRAVIK.CFG";
   run.config = LoadNewsConfig(files, run.workDir + "BRAVIK.CFG");
 
   // The trailing blanks cover the longer text before.
   ShowStatus(screen,
              continuous ? "Reading NEWS.TXT...              " : "Reading NEWS.TXT...             ");
-  run.currentFile = "NEWS.TXT";
   const NewsCharset charset = NewsCharsetFrom(screen.ReadEnvironment("BRAVIK_CHARSET"));
   run.news = std::make_unique<NewsTextReader>(
       OpenNewsText(files.OpenInput(run.workDir + "NEWS.TXT"), charset));
@@ -138,11 +135,11 @@ int RunGenerator(TextScreen& screen, FileSystem& files) {
     try {
       return RunArmed(run, screen, files);
     } catch (const RunError& error) {
-      HandleRunError(run, screen, files, error.code());
+      HandleRunError(run, screen, files, error);
     } catch (const std::bad_alloc&) {
-      HandleRunError(run, screen, files, kOutOfMemory);
+      HandleRunError(run, screen, files, RunError(kOutOfMemory));
     } catch (const std::exception&) {
-      HandleRunError(run, screen, files, kUnexpectedError);
+      HandleRunError(run, screen, files, RunError(kUnexpectedError));
     }
   } catch (const ProgramEnd& end) {
     return end.status;

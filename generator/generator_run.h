@@ -18,7 +18,6 @@ struct GeneratorRun {
   std::vector<std::string> commandWords;  // at most 10; only words 1 to 3 are examined
   OutputMode mode = OutputMode::StandardForm;
   bool printerEcho = false;
-  std::string currentFile;  // "", then "BRAVIK.CFG", then "NEWS.TXT": names a missing file
   NewsConfig config;
   std::unique_ptr<NewsTextReader> news;  // open from the opening sequence until finishing
   std::unique_ptr<OutputSet> output;     // NEWS.ANS, NEWS.ASC and the printer echo

@@ -1,15 +1,13 @@
 #include "generator/run_error_handler.h"
 
-#include <array>
-#include <utility>
-
+#include "common/error_messages.h"
 #include "generator/title_screen.h"
-#include "textscreen/error_codes.h"
 
 namespace bbs {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 19> kMessages = {{
+// A missing file is named by the file itself (error_messages.h).
+constexpr ErrorText kTexts[] = {
     {kOutOfData, "Out of DATA."},
     {kIllegalFunctionCall, "Illegal function call! Verify your NEWS.TXT"},
     {kOverflow, "Overflow."},
@@ -29,10 +27,9 @@ constexpr std::array<std::pair<int, std::string_view>, 19> kMessages = {{
     {kDiskMediaError, "Disk media error."},
     {kPathFileAccessError, "Path/File access error."},
     {kPathNotFound, "Path not found."},
-}};
+};
 
-// Every number without a message of its own.
-constexpr std::string_view kUnexpectedMessage = "An unexpected FATAL error has occurred.";
+constexpr ErrorMessageTable kMessages = {kTexts, "An unexpected FATAL error has occurred."};
 
 // Closes what the run holds open, ignoring further failures: the error being reported is the
 // one that matters, and the bulletin files keep what was written before it.
@@ -49,13 +46,7 @@ void CloseRunFiles(GeneratorRun& run, FileSystem& files) {
 
 }  // namespace
 
-std::string RunErrorMessage(int code, std::string_view current_file) {
-  if (code == kFileNotFound) return std::string(current_file) + " not found.";
-  for (const auto& [number, message] : kMessages) {
-    if (number == code) return std::string(message);
-  }
-  return std::string(kUnexpectedMessage);
-}
+std::string RunErrorMessage(const RunError& error) { return ErrorMessage(kMessages, error); }
 
 void StopRun(GeneratorRun& run, TextScreen& screen, FileSystem& files, std::string_view message) {
   screen.Beep();
@@ -64,8 +55,9 @@ void StopRun(GeneratorRun& run, TextScreen& screen, FileSystem& files, std::stri
   StopWithMessage(screen, message);
 }
 
-void HandleRunError(GeneratorRun& run, TextScreen& screen, FileSystem& files, int code) {
-  StopRun(run, screen, files, RunErrorMessage(code, run.currentFile));
+void HandleRunError(GeneratorRun& run, TextScreen& screen, FileSystem& files,
+                    const RunError& error) {
+  StopRun(run, screen, files, RunErrorMessage(error));
 }
 
 }  // namespace bbs

@@ -2,7 +2,8 @@
 // fixed message in the status field of the title screen.
 //
 // Nothing is retried. The new bulletin files of the run are dropped unfinished, so the previous
-// NEWS.ANS and NEWS.ASC stay as they were, and nothing is copied.
+// NEWS.ANS and NEWS.ASC stay as they were, and nothing is copied. The message comes from the
+// error alone: a missing file is named by the file the error carries.
 #ifndef GENERATOR_RUN_ERROR_HANDLER_H_
 #define GENERATOR_RUN_ERROR_HANDLER_H_
 
@@ -10,22 +11,23 @@
 #include <string_view>
 
 #include "generator/generator_run.h"
+#include "textscreen/error_codes.h"
 #include "textscreen/file_system.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs {
 
-// The message of an error number; a missing file is named by current_file.
-std::string RunErrorMessage(int code, std::string_view current_file);
+// The generator's message of an error.
+std::string RunErrorMessage(const RunError& error);
 
 // Two beeps, the run's files closed, the message in the status field, the end of the program
 // with exit status 1.
 [[noreturn]] void StopRun(GeneratorRun& run, TextScreen& screen, FileSystem& files,
                           std::string_view message);
 
-// StopRun with the message of the error number.
+// StopRun with the message of the error.
 [[noreturn]] void HandleRunError(GeneratorRun& run, TextScreen& screen, FileSystem& files,
-                                 int code);
+                                 const RunError& error);
 
 }  // namespace bbs
 

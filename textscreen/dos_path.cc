@@ -73,6 +73,11 @@ std::string JoinHostPath(const std::string& directory, std::string_view name) {
   return joined;
 }
 
+std::string DosFileName(std::string_view dos_path) {
+  const PathParts parts = SplitPath(dos_path);
+  return parts.components.empty() ? std::string() : std::string(parts.components.back());
+}
+
 std::optional<std::string> FindDirectoryEntry(const std::string& directory, std::string_view name) {
   std::string exact = JoinHostPath(directory.empty() ? "." : directory, name);
   struct stat info;

@@ -51,6 +51,10 @@ std::optional<std::string> FindDirectoryEntry(const std::string& directory, std:
 // A host directory joined with one more component.
 std::string JoinHostPath(const std::string& directory, std::string_view name);
 
+// The name of what a DOS path leads to, as the program wrote it: its last component
+// ("C:\BBS\NEWS.TXT", "/srv/bbs/NEWS.TXT" and "NEWS.TXT" all give "NEWS.TXT"); empty for a root.
+std::string DosFileName(std::string_view dos_path);
+
 }  // namespace bbs
 
 #endif  // TEXTSCREEN_DOS_PATH_H_

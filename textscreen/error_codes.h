@@ -2,12 +2,15 @@
 //
 // Every failure of the three programs is a numbered error that travels, as a RunError, up to the
 // one error handler of the program, which maps the number to its message. The numbers are those of
-// the programs' error tables; the host layer turns its own failures into them. A program ends by
-// throwing ProgramEnd up to its entry, so that the terminal is always restored on the way out.
+// the programs' error tables; the host layer turns its own failures into them. An error raised on
+// a file carries that file's name, so that the handler can name a missing file from the error
+// alone. A program ends by throwing ProgramEnd up to its entry, so that the terminal is always
+// restored on the way out.
 #ifndef TEXTSCREEN_ERROR_CODES_H_
 #define TEXTSCREEN_ERROR_CODES_H_
 
 #include <stdexcept>
+#include <string>
 
 namespace bbs {
 
@@ -41,11 +44,15 @@ enum ErrorCode : int {
 // A numbered error on its way to the program's error handler.
 class RunError : public std::runtime_error {
  public:
-  explicit RunError(int code);
+  // file: the name of the file the failure met, as the messages show it ("NEWS.TXT"); empty
+  // when the failure concerns no one file.
+  explicit RunError(int code, std::string file = {});
   int code() const { return code_; }
+  const std::string& file() const { return file_; }
 
  private:
   int code_;
+  std::string file_;
 };
 
 // Ends the program with an exit status; caught only by the program's entry.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "textscreen/dos_path.h"
 #include "textscreen/error_codes.h"
 
 namespace bbs {
@@ -39,6 +40,8 @@ int ErrorCodeForErrno(int err) {
   }
 }
 
-void RaiseForErrno(int err) { throw RunError(ErrorCodeForErrno(err)); }
+RunError HostError(std::string_view dos_path, int err) {
+  return RunError(ErrorCodeForErrno(err), DosFileName(dos_path));
+}
 
 }  // namespace bbs

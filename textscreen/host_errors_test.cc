@@ -32,14 +32,5 @@ TEST(ErrorCodeForErrnoTest, MapsEachHostFailureToItsNumber) {
   }
 }
 
-TEST(ErrorCodeForErrnoTest, RaiseCarriesTheNumber) {
-  try {
-    RaiseForErrno(ENOSPC);
-    FAIL() << "no error raised";
-  } catch (const RunError& error) {
-    EXPECT_EQ(error.code(), kDiskFull);
-  }
-}
-
 }  // namespace
 }  // namespace bbs

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "textscreen/file_system.h"
 #include "textscreen/replace_by_rename.h"
@@ -22,9 +23,10 @@ namespace bbs {
 // the failure; *written tells how much got out before it.
 int WriteAllToFd(int fd, std::string_view bytes, size_t* written = nullptr);
 
+// Failures of both files are raised with the DOS path the file was opened by.
 class HostInputFile : public InputFile {
  public:
-  explicit HostInputFile(int fd) : fd_(fd) {}
+  HostInputFile(int fd, std::string dos_path) : fd_(fd), dos_path_(std::move(dos_path)) {}
   ~HostInputFile() override;
   HostInputFile(const HostInputFile&) = delete;
   HostInputFile& operator=(const HostInputFile&) = delete;
@@ -35,16 +37,17 @@ class HostInputFile : public InputFile {
 
  private:
   int fd_;
+  std::string dos_path_;
 };
 
 class HostOutputFile : public OutputFile {
  public:
   static constexpr size_t kBlockSize = 256 * 1024;
 
-  // Writes into file, a new file already created beside its target; before_write runs before
-  // each block goes out (a write that may have to wait).
-  explicit HostOutputFile(std::unique_ptr<ReplacementFile> file,
-                          std::function<void()> before_write = {});
+  // Writes into file, a new file already created beside its target, the file at dos_path;
+  // before_write runs before each block goes out (a write that may have to wait).
+  HostOutputFile(std::unique_ptr<ReplacementFile> file, std::string dos_path,
+                 std::function<void()> before_write = {});
   ~HostOutputFile() override;
   HostOutputFile(const HostOutputFile&) = delete;
   HostOutputFile& operator=(const HostOutputFile&) = delete;
@@ -58,6 +61,7 @@ class HostOutputFile : public OutputFile {
   int Flush();
 
   std::unique_ptr<ReplacementFile> file_;
+  std::string dos_path_;
   int fd_;  // -1 once closed
   std::function<void()> before_write_;
   std::string block_;

@@ -19,27 +19,32 @@ namespace {
 
 constexpr char kDefaultPrinter[] = "/dev/lp0";
 
-// A resolved path that can be used at all: the drive exists. Raises 68 otherwise.
-HostPath Reachable(HostPath path) {
-  if (path.drive_unavailable) throw RunError(kDeviceUnavailable);
-  return path;
+// Every failure below is raised by HostError with the DOS path the program named; a failure
+// that the host does not report by an errno is given the errno that means the same to the
+// programs: ENODEV for a drive without a directory, ENOTDIR for a directory missing on the way,
+// EISDIR for a directory where a file should be, EACCES for a file that may not be touched.
+
+// The DOS path resolved, when it can be used at all: its drive exists (68 otherwise).
+HostPath ResolveReachable(const DosPathResolver& resolver, const std::string& dos_path) {
+  HostPath host = resolver.Resolve(dos_path);
+  if (host.drive_unavailable) throw HostError(dos_path, ENODEV);
+  return host;
 }
 
 // Raises for a file that is to be read or removed: a missing directory on the way is 76. The
 // directory that holds the file is looked at too: a drive's directory or the target of a link
 // may be gone although the path's names were all found.
-[[noreturn]] void RaiseForExistingFile(int err, const HostPath& path) {
+[[noreturn]] void RaiseForExistingFile(const std::string& dos_path, int err, const HostPath& path) {
   struct stat info;
   if (err == ENOENT && (path.directory_missing || stat(path.directory.c_str(), &info) != 0)) {
-    throw RunError(kPathNotFound);
+    err = ENOTDIR;
   }
-  RaiseForErrno(err);
+  throw HostError(dos_path, err);
 }
 
 // Raises for a file that is to be created: ENOENT can only mean its directory is missing.
-[[noreturn]] void RaiseForNewFile(int err) {
-  if (err == ENOENT) throw RunError(kPathNotFound);
-  RaiseForErrno(err);
+[[noreturn]] void RaiseForNewFile(const std::string& dos_path, int err) {
+  throw HostError(dos_path, err == ENOENT ? ENOTDIR : err);
 }
 
 bool IsReadOnlyFile(const struct stat& info) {
@@ -49,13 +54,13 @@ bool IsReadOnlyFile(const struct stat& info) {
 // The checks before a file is written anew at path through a temporary file: what would keep a
 // new file from taking the name. A link, FIFO or device there is replaced, so only what is at the
 // name itself counts.
-void CheckReplaceableTarget(const HostPath& path) {
-  if (path.directory_missing) throw RunError(kPathNotFound);
-  if (path.name.empty()) throw RunError(kPathFileAccessError);  // a root is a directory
+void CheckReplaceableTarget(const std::string& dos_path, const HostPath& path) {
+  if (path.directory_missing) throw HostError(dos_path, ENOTDIR);
+  if (path.name.empty()) throw HostError(dos_path, EISDIR);  // a root is a directory
   struct stat info;
   if (lstat(path.path.c_str(), &info) != 0) return;
-  if (S_ISDIR(info.st_mode)) RaiseForErrno(EISDIR);
-  if (IsReadOnlyFile(info)) throw RunError(kPathFileAccessError);
+  if (S_ISDIR(info.st_mode)) throw HostError(dos_path, EISDIR);
+  if (IsReadOnlyFile(info)) throw HostError(dos_path, EACCES);
 }
 
 // The copy in the kernel, without passing the bytes through the program; where the kernel
@@ -107,46 +112,47 @@ HostFileSystem::~HostFileSystem() {
 
 std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, InputKind kind) {
   BeforeBlocking();
-  const HostPath host = Reachable(resolver_.Resolve(path));
+  const HostPath host = ResolveReachable(resolver_, path);
   const bool regular_only = kind != InputKind::kAnyFile;
   const bool follow_links = kind != InputKind::kOwnFile;
   // A settings file that is no regular file is refused before it is opened: opening a device can
   // do things of its own. The check after the open is the one that counts.
   struct stat info;
   if (regular_only && stat(host.path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    throw RunError(kPathFileAccessError);
+    throw HostError(path, EACCES);
   }
   // Without O_NONBLOCK a FIFO that took the file's place would hold the open until a writer came.
   int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC | (follow_links ? 0 : O_NOFOLLOW) |
               (regular_only ? O_NONBLOCK : 0);
   int fd = open(host.path.c_str(), flags);
   if (fd < 0) {
-    if (errno == ELOOP && !follow_links) throw RunError(kPathFileAccessError);
-    RaiseForExistingFile(errno, host);
+    // A link where none is taken is refused like a file that may not be read.
+    if (errno == ELOOP && !follow_links) throw HostError(path, EACCES);
+    RaiseForExistingFile(path, errno, host);
   }
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || (regular_only && !S_ISREG(info.st_mode))) {
     close(fd);
-    throw RunError(kPathFileAccessError);
+    throw HostError(path, EISDIR);
   }
-  return std::make_unique<HostInputFile>(fd);
+  return std::make_unique<HostInputFile>(fd, path);
 }
 
 std::unique_ptr<OutputFile> HostFileSystem::CreateOutput(const std::string& path) {
   BeforeBlocking();
-  const HostPath host = Reachable(resolver_.Resolve(path));
-  CheckReplaceableTarget(host);
+  const HostPath host = ResolveReachable(resolver_, path);
+  CheckReplaceableTarget(path, host);
   auto file = std::make_unique<ReplacementFile>(host.directory, host.name);
-  if (int err = file->Create()) RaiseForNewFile(err);
-  return std::make_unique<HostOutputFile>(std::move(file), before_blocking_);
+  if (int err = file->Create()) RaiseForNewFile(path, err);
+  return std::make_unique<HostOutputFile>(std::move(file), path, before_blocking_);
 }
 
 void HostFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
   BeforeBlocking();
-  const HostPath host = Reachable(resolver_.Resolve(path));
-  CheckReplaceableTarget(host);
+  const HostPath host = ResolveReachable(resolver_, path);
+  CheckReplaceableTarget(path, host);
   int err = ReplaceByRename(host.directory, host.name,
                             [content](int fd) { return WriteAllToFd(fd, content); });
-  if (err != 0) RaiseForNewFile(err);
+  if (err != 0) RaiseForNewFile(path, err);
 }
 
 void HostFileSystem::PrinterWrite(std::string_view text, bool end_line) {
@@ -235,13 +241,14 @@ bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<Replacem
 }
 
 std::string HostFileSystem::CurrentDirectory() {
+  // The current directory has no DOS path to name it by until it is known.
   std::vector<char> buffer(4096);
   while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) RaiseForErrno(errno);
+    if (errno != ERANGE) throw HostError({}, errno);
     buffer.resize(buffer.size() * 2);
   }
   const int here = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (here < 0) RaiseForErrno(errno);
+  if (here < 0) throw HostError({}, errno);
   if (current_directory_fd_ >= 0) close(current_directory_fd_);
   current_directory_fd_ = here;
   current_directory_name_ = DosNameFromHost(buffer.data());
@@ -250,32 +257,33 @@ std::string HostFileSystem::CurrentDirectory() {
 
 void HostFileSystem::ChangeDirectory(const std::string& path) {
   // The way back to the directory CurrentDirectory named goes through its descriptor: its host
-  // name may hold what no DOS path spells, a "\" or a character beyond CP437.
+  // name may hold what no DOS path spells, a "\" or a character beyond CP437. A directory that
+  // cannot be entered, for whatever reason, is as good as missing.
   if (current_directory_fd_ >= 0 && path == current_directory_name_) {
-    if (fchdir(current_directory_fd_) != 0) throw RunError(kPathNotFound);
+    if (fchdir(current_directory_fd_) != 0) throw HostError(path, ENOTDIR);
     return;
   }
-  const HostPath host = Reachable(resolver_.Resolve(path));
-  if (host.directory_missing || chdir(host.path.c_str()) != 0) throw RunError(kPathNotFound);
+  const HostPath host = ResolveReachable(resolver_, path);
+  if (host.directory_missing || chdir(host.path.c_str()) != 0) throw HostError(path, ENOTDIR);
 }
 
 void HostFileSystem::MakeDirectory(const std::string& path) {
-  const HostPath host = Reachable(resolver_.Resolve(path));
-  if (host.directory_missing) throw RunError(kPathNotFound);
-  if (host.name.empty()) throw RunError(kPathFileAccessError);  // a root always exists
+  const HostPath host = ResolveReachable(resolver_, path);
+  if (host.directory_missing) throw HostError(path, ENOTDIR);
+  if (host.name.empty()) throw HostError(path, EEXIST);  // a root always exists
   // The name in any case is taken: a directory is not made beside a file or directory that DOS
   // would take for it.
   struct stat info;
-  if (lstat(host.path.c_str(), &info) == 0) throw RunError(kPathFileAccessError);
+  if (lstat(host.path.c_str(), &info) == 0) throw HostError(path, EEXIST);
   // A full disk or a bad name keeps its own number. The new directory gets a lower-case name,
   // the host's convention; the directories above it keep theirs.
   const std::string created = JoinHostPath(host.directory, HostNameInLowerCase(host.name));
-  if (mkdir(created.c_str(), 0777) != 0) RaiseForNewFile(errno);
+  if (mkdir(created.c_str(), 0777) != 0) RaiseForNewFile(path, errno);
 }
 
 void HostFileSystem::DeleteFile(const std::string& path) {
-  const HostPath host = Reachable(resolver_.Resolve(path));
-  if (unlink(host.path.c_str()) != 0) RaiseForExistingFile(errno, host);
+  const HostPath host = ResolveReachable(resolver_, path);
+  if (unlink(host.path.c_str()) != 0) RaiseForExistingFile(path, errno, host);
 }
 
 void HostFileSystem::ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) {

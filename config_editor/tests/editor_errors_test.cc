@@ -2,6 +2,7 @@
 // saves, a missing working directory and keyboard input that runs out.
 #include <gtest/gtest.h>
 
+#include "config_editor/editor_errors.h"
 #include "config_editor/tests/editor_fixture.h"
 
 namespace bbs::testing {
@@ -13,6 +14,40 @@ const std::string kMissingParameters = "Some configuration parameters are missin
 const std::string kNotFound = "BRAVIK.CFG not found! If you don't have it, run BRAVSET /CREATE";
 
 using EditorErrorsTest = EditorTest;
+
+TEST(EditorErrorMessageTest, EveryFatalNumberHasItsMessage) {
+  const struct {
+    int code;
+    const char* message;
+  } cases[] = {
+      {4, "Out of DATA."},
+      {5, "Illegal function call. Notify author!"},
+      {6, "Overflow. Buffer too big."},
+      {7, "Out of memory. Can't continue."},
+      {9, "Subscript out of range."},
+      {14, "Out of string space."},
+      {16, "String formula too complex."},
+      {25, "Your printer is not ready. Verify!"},
+      {27, "Out of paper."},
+      {57, "You should probably format the disk. (DEVICE I/O ERROR)"},
+      {61, "Disk full!"},
+      {62, kMissingParameters.c_str()},
+      {64, "The drive name you specified was not correct."},
+      {67, "Too many files. Your computer not support this program!"},
+      {68, "The drive you named is unavailable."},
+      {71, "The drive was not ready. Check the drive!"},
+      {72, "Disk media error."},
+      {75, "Path/File access error."},
+      {24, "An unexpected FATAL error has occurred."},
+      {70, "An unexpected FATAL error has occurred."},
+      {255, "An unexpected FATAL error has occurred."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EditorErrorMessage(RunError(c.code, "BRAVIK.CFG")), c.message) << "code " << c.code;
+  }
+  // A missing file other than BRAVIK.CFG is named by the file the error carries.
+  EXPECT_EQ(EditorErrorMessage(RunError(kFileNotFound, "$$$TMP.BRV")), "$$$TMP.BRV not found.");
+}
 
 TEST_F(EditorErrorsTest, ShortConfigurationShowsTheFatalBoxUntilEnter) {
   WriteFile("bbs/BRAVIK.CFG", kEightLines);

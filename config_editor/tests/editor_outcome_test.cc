@@ -47,7 +47,6 @@ class EditorOutcomeTest : public EditorTest {
     std::unique_ptr<FileSystem> wrapper = wrap_files_ ? wrap_files_(host) : nullptr;
     EditorState state(*screen_, wrapper ? *wrapper : static_cast<FileSystem&>(host));
     state.workDir = "C:\\BBS\\";
-    state.currentFile = kConfigFileName;
     state.config = LoadNewsConfig(state.files, state.ConfigPath());
     WriteScratchFile(state, state.config.value(7));
     DrawMainScreen(state);
@@ -137,20 +136,23 @@ TEST_F(EditorOutcomeTest, FailuresADialogCannotMendAreRaisedToTheErrorHandling) 
 TEST_F(EditorOutcomeTest, ErrorHandlerEndsTheProgramForEveryCode) {
   // Path not found has one meaning here: the working directory is gone, so BRAVIK.CFG is too.
   const std::string not_found = "ERROR: BRAVIK.CFG not found!";
+  // Which report is given depends on the error alone: a missing file by the file it names.
   struct Case {
-    int code;
+    RunError error;
     std::string keys;
     std::string row3;
   };
   const Case cases[] = {
-      {kPathNotFound, "", not_found},
-      {kFileNotFound, "", not_found},
-      {kInputPastEnd, std::string("x") + kEnter, "ERROR: Some configuration parameters"},
-      {kUnexpectedError, kEnter, "ERROR: An unexpected FATAL error"},
+      {RunError(kPathNotFound, "BBS"), "", not_found},
+      {RunError(kFileNotFound, "BRAVIK.CFG"), "", not_found},
+      {RunError(kFileNotFound, "$$$TMP.BRV"), kEnter, "ERROR: $$$TMP.BRV not found."},
+      {RunError(kInputPastEnd, "BRAVIK.CFG"), std::string("x") + kEnter,
+       "ERROR: Some configuration parameters"},
+      {RunError(kUnexpectedError), kEnter, "ERROR: An unexpected FATAL error"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
-    const Dialog handler = [&c](EditorState& state) { return HandleEditorError(state, c.code); };
+    SCOPED_TRACE(c.error.code());
+    const Dialog handler = [&c](EditorState& state) { return HandleEditorError(state, c.error); };
     EXPECT_EQ(Open(c.keys, handler), kErrorEnd);
     EXPECT_EQ(Text(3, 1, static_cast<int>(c.row3.size())), c.row3);
   }

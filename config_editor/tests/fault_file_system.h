@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "textscreen/dos_path.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/file_system.h"
 
@@ -19,10 +20,13 @@ class FaultFileSystem : public FileSystem {
   using Hook = std::function<void(Operation operation, const std::string& path)>;
 
   FaultFileSystem(FileSystem& real, Hook before) : real_(real), before_(std::move(before)) {}
-  // Fails operation on every path that ends in path_suffix with code.
+  // Fails operation on every path that ends in path_suffix with code, naming the file as the
+  // host does.
   FaultFileSystem(FileSystem& real, Operation operation, std::string path_suffix, int code)
       : real_(real), before_([=](Operation op, const std::string& path) {
-          if (op == operation && EndsWith(path, path_suffix)) throw RunError(code);
+          if (op == operation && EndsWith(path, path_suffix)) {
+            throw RunError(code, DosFileName(path));
+          }
         }) {}
 
   static bool EndsWith(const std::string& path, const std::string& suffix) {

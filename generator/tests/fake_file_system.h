@@ -1,6 +1,7 @@
 // An in-memory file system for driving the generator in tests: files by the exact path the
 // program names, files that refuse to be replaced, a disk that fills up, a printer that can be
-// missing, a working directory that another run holds.
+// missing, a working directory that another run holds. Its file errors carry the file's name,
+// as the host's do.
 #ifndef GENERATOR_TESTS_FAKE_FILE_SYSTEM_H_
 #define GENERATOR_TESTS_FAKE_FILE_SYSTEM_H_
 
@@ -11,8 +12,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "textscreen/dos_path.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/file_system.h"
 #include "textscreen/memory_input_file.h"
@@ -34,7 +37,7 @@ class FakeFileSystem : public FileSystem {
   std::unique_ptr<InputFile> OpenInput(const std::string& path, InputKind) override {
     opened.push_back(path);
     auto found = files.find(path);
-    if (found == files.end()) throw RunError(kFileNotFound);
+    if (found == files.end()) throw RunError(kFileNotFound, DosFileName(path));
     return std::make_unique<MemoryInputFile>(found->second);
   }
 
@@ -44,15 +47,15 @@ class FakeFileSystem : public FileSystem {
   }
 
   std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override {
-    if (read_only.count(path)) throw RunError(kPathFileAccessError);
+    if (read_only.count(path)) throw RunError(kPathFileAccessError, DosFileName(path));
     files[path].clear();
     auto limit = room.find(path);
-    return std::make_unique<Output>(files[path],
+    return std::make_unique<Output>(files[path], DosFileName(path),
                                     limit == room.end() ? std::string::npos : limit->second);
   }
 
   void ReplaceFile(const std::string& path, std::string_view content) override {
-    if (read_only.count(path)) throw RunError(kPathFileAccessError);
+    if (read_only.count(path)) throw RunError(kPathFileAccessError, DosFileName(path));
     files[path] = std::string(content);
   }
 
@@ -86,7 +89,7 @@ class FakeFileSystem : public FileSystem {
   void ChangeDirectory(const std::string&) override {}
   void MakeDirectory(const std::string&) override {}
   void DeleteFile(const std::string& path) override {
-    if (files.erase(path) == 0) throw RunError(kFileNotFound);
+    if (files.erase(path) == 0) throw RunError(kFileNotFound, DosFileName(path));
   }
 
  private:
@@ -94,14 +97,15 @@ class FakeFileSystem : public FileSystem {
   // reaches the disk only then.
   class Output : public OutputFile {
    public:
-    Output(std::string& target, size_t room) : target_(target), room_(room) {}
+    Output(std::string& target, std::string name, size_t room)
+        : target_(target), name_(std::move(name)), room_(room) {}
     ~Output() override { Flush(); }
     // A full disk takes what fits, as a real one does, and then fails.
     void Write(std::string_view bytes) override {
       if (room_ != std::string::npos && written_ + bytes.size() > room_) {
         buffer_ += bytes.substr(0, room_ - written_);
         written_ = room_;
-        throw RunError(kDiskFull);
+        throw RunError(kDiskFull, name_);
       }
       buffer_ += bytes;
       written_ += bytes.size();
@@ -116,6 +120,7 @@ class FakeFileSystem : public FileSystem {
       buffer_.clear();
     }
     std::string& target_;
+    std::string name_;
     size_t room_;
     std::string buffer_;
     size_t written_ = 0;

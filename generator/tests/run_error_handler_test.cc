@@ -43,14 +43,25 @@ TEST(RunErrorHandlerTest, EveryNumberHasItsMessage) {
       {0, "An unexpected FATAL error has occurred."},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(RunErrorMessage(c.code, "BRAVIK.CFG"), c.message) << "code " << c.code;
+    // The file an error met matters only to a missing file.
+    EXPECT_EQ(RunErrorMessage(RunError(c.code, "BRAVIK.CFG")), c.message) << "code " << c.code;
+    EXPECT_EQ(RunErrorMessage(RunError(c.code)), c.message) << "code " << c.code;
   }
 }
 
-TEST(RunErrorHandlerTest, MissingFileIsNamedByTheFileBeingOpened) {
-  EXPECT_EQ(RunErrorMessage(kFileNotFound, "BRAVIK.CFG"), "BRAVIK.CFG not found.");
-  EXPECT_EQ(RunErrorMessage(kFileNotFound, "NEWS.TXT"), "NEWS.TXT not found.");
-  EXPECT_EQ(RunErrorMessage(kFileNotFound, ""), " not found.");
+TEST(RunErrorHandlerTest, MissingFileIsNamedByTheFileTheErrorCarries) {
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"BRAVIK.CFG", "BRAVIK.CFG not found."},
+      {"NEWS.TXT", "NEWS.TXT not found."},
+      {"NEWS.ANS", "NEWS.ANS not found."},
+      {"", " not found."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunErrorMessage(RunError(kFileNotFound, c.file)), c.message) << c.file;
+  }
 }
 
 TEST(RunErrorHandlerTest, TwoBeepsThenTheMessageEndsTheRunWithStatusOne) {
@@ -60,9 +71,8 @@ TEST(RunErrorHandlerTest, TwoBeepsThenTheMessageEndsTheRunWithStatusOne) {
   TextScreen screen(console, environment, {});
   DrawTitleScreen(screen, "4.07");
   GeneratorRun run;
-  run.currentFile = "NEWS.TXT";
   try {
-    HandleRunError(run, screen, files, kFileNotFound);
+    HandleRunError(run, screen, files, RunError(kFileNotFound, "NEWS.TXT"));
     FAIL() << "the handler returned";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 1);
