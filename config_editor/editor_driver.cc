@@ -67,7 +67,7 @@ EditorOutcome StartUp(EditorState& state) {
 
   state.currentFile = kConfigFileName;
   state.config = LoadNewsConfig(state.files, state.ConfigPath());
-  WriteScratchFile(state, state.config.value(7));
+  WriteScratchFile(state, state.config.copyDirectory());
 
   DrawMainScreen(state);
   state.menuCursor = 1;

@@ -49,11 +49,11 @@ class EditorOutcomeTest : public EditorTest {
     state.workDir = "C:\\BBS\\";
     state.currentFile = kConfigFileName;
     state.config = LoadNewsConfig(state.files, state.ConfigPath());
-    WriteScratchFile(state, state.config.value(7));
+    WriteScratchFile(state, state.config.copyDirectory());
     DrawMainScreen(state);
     DrawMenu(state);
     const EditorOutcome outcome = dialog(state);
-    copy_directory_ = state.config.value(7);
+    copy_directory_ = state.config.copyDirectory();
     EXPECT_EQ(Keyboard().keys_left(), 0u);
     return outcome;
   }
