@@ -17,6 +17,7 @@
 #include "generator/news_text_reader.h"
 #include "generator/output_set.h"
 #include "generator/form_pieces.h"
+#include "generator/tests/center_text.h"
 #include "textscreen/memory_input_file.h"
 
 namespace bbs {

@@ -6,9 +6,6 @@
 namespace bbs {
 namespace {
 
-constexpr int kForeCount = 32;
-constexpr int kBackCount = 8;
-
 // The ANSI colour digit of each text-mode colour 0 to 7: the two orders swap red and blue.
 constexpr char kAnsiDigit[8] = {'0', '4', '2', '6', '1', '5', '3', '7'};
 

@@ -8,6 +8,7 @@
 #define COMMON_NEWS_CONFIG_H_
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,22 +17,39 @@
 
 namespace bbs {
 
+// The nine values by their place in the file, counted from 1 as the file counts its lines.
+enum ConfigValue {
+  kBorderFore = 1,
+  kBorderBack,
+  kHeaderFore,
+  kHeaderBack,
+  kTextFore,
+  kTextBack,
+  kCopyDirectory,
+  kDateFore,
+  kDateBack,
+};
+inline constexpr size_t kConfigValueCount = kDateBack;
+
+// Colour numbers in text-mode order: foreground 0 to 31 (16 to 31 blinking), background 0 to 7.
+inline constexpr int kForeCount = 32;
+inline constexpr int kBackCount = 8;
+
 struct NewsConfig {
-  std::array<std::string, 9> values;
+  std::array<std::string, kConfigValueCount> values;
 
-  // Value n, counted from 1 as the file counts its lines.
-  std::string& value(int n) { return values[n - 1]; }
-  const std::string& value(int n) const { return values[n - 1]; }
+  std::string& value(ConfigValue n) { return values[n - 1]; }
+  const std::string& value(ConfigValue n) const { return values[n - 1]; }
 
-  const std::string& borderFore() const { return values[0]; }
-  const std::string& borderBack() const { return values[1]; }
-  const std::string& headerFore() const { return values[2]; }
-  const std::string& headerBack() const { return values[3]; }
-  const std::string& textFore() const { return values[4]; }
-  const std::string& textBack() const { return values[5]; }
-  const std::string& copyDirectory() const { return values[6]; }
-  const std::string& dateFore() const { return values[7]; }
-  const std::string& dateBack() const { return values[8]; }
+  const std::string& borderFore() const { return value(kBorderFore); }
+  const std::string& borderBack() const { return value(kBorderBack); }
+  const std::string& headerFore() const { return value(kHeaderFore); }
+  const std::string& headerBack() const { return value(kHeaderBack); }
+  const std::string& textFore() const { return value(kTextFore); }
+  const std::string& textBack() const { return value(kTextBack); }
+  const std::string& copyDirectory() const { return value(kCopyDirectory); }
+  const std::string& dateFore() const { return value(kDateFore); }
+  const std::string& dateBack() const { return value(kDateBack); }
 
   bool operator==(const NewsConfig&) const = default;
 };

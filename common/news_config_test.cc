@@ -114,16 +114,38 @@ TEST(NewsConfigTest, DefaultFileIsFiftyThreeBytes) {
   EXPECT_EQ(DefaultNewsConfig().dateBack(), "44");
 }
 
+// Each name stands for its line of the file; the copy directory lies between the text pair and
+// the date pair.
+TEST(NewsConfigTest, ValuesAreNamedByTheirLine) {
+  NewsConfig config = ParseNewsConfig("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n");
+  const std::pair<ConfigValue, const std::string&> kNamed[] = {
+      {kBorderFore, config.borderFore()}, {kBorderBack, config.borderBack()},
+      {kHeaderFore, config.headerFore()}, {kHeaderBack, config.headerBack()},
+      {kTextFore, config.textFore()},     {kTextBack, config.textBack()},
+      {kCopyDirectory, config.copyDirectory()},
+      {kDateFore, config.dateFore()},     {kDateBack, config.dateBack()},
+  };
+  int line = 0;
+  for (const auto& [name, read] : kNamed) {
+    ++line;
+    EXPECT_EQ(read, std::to_string(line));
+    EXPECT_EQ(config.value(name), std::to_string(line));
+    config.value(name) = "x";
+    EXPECT_EQ(FormatNewsConfig(config).substr(3 * (line - 1), 3), "x\r\n");
+    config.value(name) = std::to_string(line);
+  }
+}
+
 TEST(NewsConfigTest, ParseFileShapes) {
   NewsConfig ten_lines = ParseNewsConfig(std::string(kDefaultFile) + "extra\r\n");
   EXPECT_EQ(ten_lines, DefaultNewsConfig());
 
   NewsConfig shifted = ParseNewsConfig("0;1;34,40\r\n" + std::string(kDefaultFile.substr(8)));
-  EXPECT_EQ(shifted.value(1), "0;1;34");
-  EXPECT_EQ(shifted.value(2), "40");
-  EXPECT_EQ(shifted.value(3), "40");
-  EXPECT_EQ(shifted.value(8), "C:\\");
-  EXPECT_EQ(shifted.value(9), "0;1;33");
+  EXPECT_EQ(shifted.borderFore(), "0;1;34");
+  EXPECT_EQ(shifted.borderBack(), "40");
+  EXPECT_EQ(shifted.headerFore(), "40");
+  EXPECT_EQ(shifted.dateFore(), "C:\\");
+  EXPECT_EQ(shifted.dateBack(), "0;1;33");
 
   std::string no_last_end(kDefaultFile.substr(0, kDefaultFile.size() - 2));
   EXPECT_EQ(ParseNewsConfig(no_last_end), DefaultNewsConfig());
@@ -165,8 +187,8 @@ TEST(NewsConfigTest, LongValuesAreCut) {
   // A first value of ten million characters costs no more than its 255.
   std::string huge(10 * 1000 * 1000, 'x');
   NewsConfig config = ParseNewsConfig(huge + std::string(kDefaultFile.substr(6)));
-  EXPECT_EQ(config.value(1), x255);
-  EXPECT_EQ(config.value(9), "44");
+  EXPECT_EQ(config.borderFore(), x255);
+  EXPECT_EQ(config.dateBack(), "44");
 }
 
 // Reading stops after the ninth value: what follows may be endless.
@@ -178,14 +200,14 @@ TEST(NewsConfigTest, NothingAfterTheNinthValueIsRead) {
 
 TEST(NewsConfigTest, FormatWritesValuesUnchanged) {
   NewsConfig config = DefaultNewsConfig();
-  config.value(7) = "D:\\BBS\\FILES";
-  config.value(1) = " odd ";
+  config.value(kCopyDirectory) = "D:\\BBS\\FILES";
+  config.value(kBorderFore) = " odd ";
   std::string file = FormatNewsConfig(config);
   EXPECT_EQ(file.substr(0, 7), " odd \r\n");
   EXPECT_NE(file.find("\r\nD:\\BBS\\FILES\r\n0;1;33\r\n"), std::string::npos);
   // Blanks around a value do not survive a write and a read; the rest does.
   NewsConfig back = ParseNewsConfig(file);
-  EXPECT_EQ(back.value(1), "odd");
+  EXPECT_EQ(back.borderFore(), "odd");
   EXPECT_EQ(back.copyDirectory(), "D:\\BBS\\FILES");
 }
 
@@ -193,7 +215,7 @@ TEST(NewsConfigTest, FormatWritesValuesUnchanged) {
 // the values after it stay in their places; every other value is written as it stands.
 TEST(NewsConfigTest, ValuesWithCommasRoundTrip) {
   NewsConfig config = DefaultNewsConfig();
-  config.value(7) = "/srv/a,b";
+  config.value(kCopyDirectory) = "/srv/a,b";
   const std::string file = FormatNewsConfig(config);
   EXPECT_EQ(file,
             "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n\"/srv/a,b\"\r\n0;1;33\r\n44\r\n");
@@ -202,7 +224,7 @@ TEST(NewsConfigTest, ValuesWithCommasRoundTrip) {
   const char* kValues[] = {",", "a,b,c", " , ", "two\r\nlines", "lone\nLF", "lone\rCR", ",leading"};
   for (const char* value : kValues) {
     NewsConfig odd = DefaultNewsConfig();
-    odd.value(1) = value;
+    odd.value(kBorderFore) = value;
     EXPECT_EQ(ParseNewsConfig(FormatNewsConfig(odd)), odd) << '"' << value << '"';
   }
 }

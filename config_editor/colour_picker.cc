@@ -69,10 +69,10 @@ int Step(int number, int delta, int count) { return (number + delta + count) % c
 
 ColourPairValues PairOfMenuItem(int menu_item) {
   switch (menu_item) {
-    case 1: return {1, 2};
-    case 2: return {3, 4};
-    case 3: return {5, 6};
-    default: return {8, 9};
+    case 1: return {kBorderFore, kBorderBack};
+    case 2: return {kHeaderFore, kHeaderBack};
+    case 3: return {kTextFore, kTextBack};
+    default: return {kDateFore, kDateBack};
   }
 }
 
@@ -87,13 +87,13 @@ EditorOutcome RunColourPicker(EditorState& state) {
   for (;;) {
     const std::string key = WaitKey(screen);
     if (IsRightKey(key)) {
-      state.pickFore = Step(state.pickFore, 1, 32);
+      state.pickFore = Step(state.pickFore, 1, kForeCount);
     } else if (IsLeftKey(key)) {
-      state.pickFore = Step(state.pickFore, -1, 32);
+      state.pickFore = Step(state.pickFore, -1, kForeCount);
     } else if (IsUpKey(key)) {
-      state.pickBack = Step(state.pickBack, 1, 8);
+      state.pickBack = Step(state.pickBack, 1, kBackCount);
     } else if (IsDownKey(key)) {
-      state.pickBack = Step(state.pickBack, -1, 8);
+      state.pickBack = Step(state.pickBack, -1, kBackCount);
     } else if (IsEnterKey(key) || IsEscKey(key)) {
       if (IsEnterKey(key)) {
         state.config.value(pair.fore) = ForeNumberToText(state.pickFore);

@@ -4,16 +4,17 @@
 #ifndef CONFIG_EDITOR_COLOUR_PICKER_H_
 #define CONFIG_EDITOR_COLOUR_PICKER_H_
 
+#include "common/news_config.h"
 #include "config_editor/editor_outcome.h"
 #include "config_editor/editor_state.h"
 
 namespace bbs {
 
-// The configuration value numbers (foreground, background) of the pair edited from a menu item
-// 1 to 4: border 1 and 2, header 3 and 4, text 5 and 6, date 8 and 9.
+// The configuration values (foreground, background) of the pair edited from a menu item 1 to 4:
+// border, header, text and date.
 struct ColourPairValues {
-  int fore;
-  int back;
+  ConfigValue fore;
+  ConfigValue back;
 };
 ColourPairValues PairOfMenuItem(int menu_item);
 

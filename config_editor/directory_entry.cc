@@ -12,10 +12,12 @@ namespace {
 
 constexpr int kFieldRow = 9;
 constexpr int kFirstColumn = 42;
-// The mark after the last typed character stands in the field's 33rd cell at most, so 32
-// characters fit.
-constexpr int kLastColumn = 74;
+// The mark after the last typed character stands in the field's last cell at most.
+constexpr int kFieldCells = kDirectoryLimit + 1;
+constexpr int kLastColumn = kFirstColumn + kDirectoryLimit;
 constexpr char kMark = 22;  // "▬"
+// The "Default:" line shows no more of the directory than fits beside it in the window.
+constexpr size_t kDefaultShown = 24;
 // The create question below the entry, and once more above it when the parent was missing.
 constexpr int kCreateQuestionRow = 19;
 constexpr int kCreateAgainRow = 16;
@@ -26,10 +28,11 @@ void DrawEntry(EditorState& state) {
   screen.SetColor(15, 1);
   PrintAt(screen, 8, 42, "Directory to copy: ", false);
   screen.SetColor(8, 0);
-  PrintAt(screen, kFieldRow, kFirstColumn, std::string(33, '_'), true);
+  PrintAt(screen, kFieldRow, kFirstColumn, std::string(kFieldCells, '_'), true);
   screen.SetColor(11, 1);
-  state.config.value(7) = ReadScratchFile(state);
-  PrintAt(screen, 10, 42, "Default: " + state.config.value(7).substr(0, 24), true);
+  state.config.value(kCopyDirectory) = ReadScratchFile(state);
+  PrintAt(screen, 10, 42, "Default: " + state.config.copyDirectory().substr(0, kDefaultShown),
+          true);
   screen.SetColor(31, 0);
   PrintAt(screen, kFieldRow, kFirstColumn, std::string(1, kMark), false);
 }
@@ -63,13 +66,13 @@ void AskCreateAgain(EditorState& state) {
   bool created = false;
   if (AskCreateDirectory(state.screen, kCreateAgainRow)) {
     try {
-      state.files.MakeDirectory(CopyDirectoryPath(state.workDir, state.config.value(7)));
+      state.files.MakeDirectory(CopyDirectoryPath(state.workDir, state.config.copyDirectory()));
       created = true;
     } catch (const RunError&) {
       // Failing twice is answered as a refusal: the directory before the edit comes back.
     }
   }
-  if (!created) state.config.value(7) = state.previousDirectory;
+  if (!created) state.config.value(kCopyDirectory) = state.previousDirectory;
   RestoreWorkArea(state);
 }
 
@@ -93,14 +96,14 @@ EditorOutcome RunDirectoryEntry(EditorState& state) {
       screen.Print("_", true);
       --input_column;
     } else if (IsEnterKey(key)) {
-      state.previousDirectory = state.config.value(7);
+      state.previousDirectory = state.config.copyDirectory();
       WriteScratchFile(state, state.previousDirectory);
       if (input_column == kFirstColumn) {
         ErrorTone(screen);
         continue;
       }
       const std::string dir = WithoutTrailingSeparator(TypedText(screen, input_column));
-      state.config.value(7) = dir;
+      state.config.value(kCopyDirectory) = dir;
       CheckCopyDirectory(state, dir);
       RestoreWorkArea(state);
       return EditorOutcome::BackToMenu();

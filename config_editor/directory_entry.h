@@ -12,6 +12,9 @@
 
 namespace bbs {
 
+// The longest directory the field takes.
+inline constexpr int kDirectoryLimit = 32;
+
 // Opened by the menu; goes back to the menu after Esc or an accepted Enter.
 EditorOutcome RunDirectoryEntry(EditorState& state);
 

@@ -66,7 +66,7 @@ EditorOutcome StartUp(EditorState& state) {
   if (screen.CommandTail() == "/CREATE") RunCreateDialog(state);
 
   state.config = LoadNewsConfig(state.files, state.ConfigPath());
-  WriteScratchFile(state, state.config.value(7));
+  WriteScratchFile(state, state.config.copyDirectory());
 
   DrawMainScreen(state);
   state.menuCursor = 1;

@@ -1,9 +1,15 @@
 #include "config_editor/editor_screen.h"
 
-#include "common/half_to_even.h"
+#include "common/centering.h"
 #include "textscreen/cp437.h"
 
 namespace bbs {
+namespace {
+
+// The width the editor centres on: five columns more than the screen's.
+constexpr int kEditorCenterWidth = 85;
+
+}  // namespace
 
 std::string Shade(int count) { return std::string(count, static_cast<char>(176)); }
 
@@ -12,7 +18,9 @@ std::string DoubleRule(int count) {
   return std::string(count > 0 ? static_cast<size_t>(count) : 0, kRule);
 }
 
-int EditorCenterColumn(int length) { return static_cast<int>(HalfToEven(85 - length)); }
+int EditorCenterColumn(int length) {
+  return static_cast<int>(CenterOffset(length, kEditorCenterWidth));
+}
 
 std::string EditorTitle(const EditorState& state) { return " BRAVSET; " + state.version + " "; }
 
@@ -66,9 +74,9 @@ void ShowMessageBox(TextScreen& screen, int row, std::string_view cp437, bool fa
   screen.Beep();
   if (fatal) screen.Beep();
   const int length = static_cast<int>(cp437.size());
-  // The text's column is (85 - n) / 2 and the frame starts two columns left of it; each is
-  // rounded on its own, which keeps one blank inside the frame on either side.
-  const int left = static_cast<int>(HalfToEven(81 - length));
+  // The frame, a blank and an edge wider than the text on each side, is centred on its own: it
+  // starts two columns left of the text, keeping one blank inside the frame on either side.
+  const int left = EditorCenterColumn(length + 4);
   DrawShadowWindow(screen, row - 1, left, row, length + 2, 12, 4);
   screen.SetColor(fatal ? 31 : 15, 4);
   PrintAt(screen, row, EditorCenterColumn(length), cp437, true);

@@ -18,7 +18,7 @@ std::string ReadScratchFile(EditorState& state) {
     // Deleted, replaced by a link or emptied behind the editor's back: what it should hold is
     // still in memory.
   }
-  std::string directory = state.config.value(7);
+  std::string directory = state.config.copyDirectory();
   WriteScratchFile(state, directory);
   return directory;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/news_config.h"
+#include "config_editor/directory_entry.h"
 #include "config_editor/editor_driver.h"
 #include "fuzz/memory_disk.h"
 #include "textscreen/console.h"
@@ -144,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DecodeAlone(keys);
 
   NewsConfig config = DefaultNewsConfig();
-  if (start & 2) config.value(7) = kExistingBoard;
+  if (start & 2) config.value(kCopyDirectory) = kExistingBoard;
   MemoryDisk disk;
   disk.AddDirectory("C:\\BBS");
   disk.AddDirectory(kExistingBoard);
@@ -163,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string* saved = disk.File(kConfigPath);
   if (saved == nullptr) Fail("BRAVIK.CFG disappeared");
   const std::string directory = SeventhLine(*saved);
-  if (directory != config.value(7) && directory.size() > 32) {
+  if (directory != config.copyDirectory() && directory.size() > kDirectoryLimit) {
     Fail("a saved copy directory longer than the field", static_cast<long>(directory.size()));
   }
   return 0;

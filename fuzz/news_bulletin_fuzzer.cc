@@ -7,7 +7,7 @@
 // rest), then nine configuration values each ended by a line feed, then the bytes of NEWS.TXT.
 //
 // What must hold for every input: no crash and no error at all (memory cannot fail, and every
-// layout cuts its texts before centring them, so CenterText never meets a text too long); the
+// layout cuts its texts before centring them, so CenterPad never meets a text too long); the
 // plain file and the printer hold no control byte that the text did not bring except the
 // bulletin's own (CR LF, the form feed and 0x02 of the file header, 0x03 0x01 of the prompt);
 // every line of the text that is no separator gives at least one plain row, and no line gives
@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LayoutFor(static_cast<OutputMode>(mode_number - 1))(config, reader, first, output);
     output.Close();
   } catch (const RunError& error) {
-    if (error.code() == kIllegalFunctionCall) Fail("CenterText met a text too long", mode_number);
+    if (error.code() == kIllegalFunctionCall) Fail("CenterPad met a text too long", mode_number);
     Fail("the layout raised an error", error.code());
   }
   if (!reader.AtEnd()) Fail("the layout ended before the text did", mode_number);

@@ -178,21 +178,4 @@ RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& repl
   return RenderedEnds{ansi, plain};
 }
 
-void RenderBodyLine(std::string_view line, std::string_view text_background, RenderedLine& out) {
-  const CodeReplacements replacements(text_background);
-  const PlacedLine placed{0, line, 0};
-  const size_t bound = RenderedBound(placed, replacements);
-  out.ansi.resize(bound);
-  out.plain.resize(bound);
-  const RenderedEnds ends = RenderBodyLine(placed, replacements, out.ansi.data(), out.plain.data());
-  out.ansi.resize(static_cast<size_t>(ends.ansi - out.ansi.data()));
-  out.plain.resize(static_cast<size_t>(ends.plain - out.plain.data()));
-}
-
-RenderedLine RenderBodyLine(std::string_view line, std::string_view text_background) {
-  RenderedLine out;
-  RenderBodyLine(line, text_background, out);
-  return out;
-}
-
 }  // namespace bbs

@@ -14,19 +14,9 @@
 
 namespace bbs {
 
-struct RenderedLine {
-  std::string ansi;
-  std::string plain;
-};
-
-// text_background is value 6 of the configuration, inserted as "\x1B[" + value + "m".
-// Reuses the buffers of out.
-void RenderBodyLine(std::string_view line, std::string_view text_background, RenderedLine& out);
-RenderedLine RenderBodyLine(std::string_view line, std::string_view text_background);
-
 // What takes a caret code's place in the ANSI form: the code's sequence (none for an
 // unrecognised code or a lone caret) and then the text background sequence. Put together once
-// for a text background.
+// for a text background, value 6 of the configuration, inserted as "\x1B[" + value + "m".
 class CodeReplacements {
  public:
   explicit CodeReplacements(std::string_view text_background);
@@ -45,8 +35,8 @@ class CodeReplacements {
   size_t longest_ = 0;
 };
 
-// The same for a line set in its field, taken as one line of blanks, text and blanks, and
-// written straight into rows: at most RenderedBound bytes at each of ansi and plain.
+// Both forms of a line set in its field, taken as one line of blanks, text and blanks, written
+// straight into rows: at most RenderedBound bytes at each of ansi and plain.
 struct RenderedEnds {
   char* ansi;
   char* plain;

@@ -193,16 +193,4 @@ const BodyLine& NewsTextReader::ReadBodyLine() {
   return line;
 }
 
-void RaiseIllegalCentring() { throw RunError(kIllegalFunctionCall); }
-
-std::string CenterText(std::string_view text, int width) {
-  const size_t pad = CenterPad(text.size(), width);
-  std::string centred;
-  centred.reserve(text.size() + 2 * pad);
-  centred.append(pad, ' ');
-  centred.append(text);
-  centred.append(pad, ' ');
-  return centred;
-}
-
 }  // namespace bbs

@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/half_to_even.h"
 #include "textscreen/file_system.h"
 
 namespace bbs {
@@ -75,19 +74,6 @@ class NewsTextReader {
   BodyLine body_;
   std::string straddling_;  // a body line that runs across two blocks
 };
-
-// Raises RunError(kIllegalFunctionCall): a text too long to be centred.
-[[noreturn]] void RaiseIllegalCentring();
-
-// p = (width - length) / 2 rounded half to even; p spaces, the text, p spaces. A negative p
-// raises RunError(kIllegalFunctionCall).
-std::string CenterText(std::string_view text, int width);
-// The p of CenterText: the blanks on each side of a text of length characters.
-inline size_t CenterPad(size_t length, int width) {
-  const long p = HalfToEven(static_cast<long>(width) - static_cast<long>(length));
-  if (p < 0) RaiseIllegalCentring();
-  return static_cast<size_t>(p);
-}
 
 }  // namespace bbs
 

@@ -2,7 +2,8 @@
 //
 // Every body row is a body line centred in a field and cut or filled to the field's width.
 // Keeping the blanks as counts lets a layout write the row without building the field first;
-// the operations give exactly the characters that CenterText followed by a cut or fill gives.
+// the operations give exactly the characters of the field built of blanks and text, cut or
+// filled.
 #ifndef GENERATOR_PLACED_LINE_H_
 #define GENERATOR_PLACED_LINE_H_
 
@@ -10,7 +11,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "generator/news_text_reader.h"
+#include "generator/centering.h"
 
 namespace bbs {
 
@@ -22,7 +23,7 @@ struct PlacedLine {
   size_t size() const { return left + text.size() + right; }
 };
 
-// CenterText(text, width) as a placed line; raises as CenterText does.
+// text centred in width (see centering.h); raises as CenterPad does.
 inline PlacedLine CenterPlaced(std::string_view text, int width) {
   const size_t pad = CenterPad(text.size(), width);
   return PlacedLine{pad, text, pad};

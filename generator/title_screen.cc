@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "common/half_to_even.h"
+#include "common/centering.h"
 #include "generator/layout_pieces.h"
 #include "generator/title_logo.h"
 #include "textscreen/cp437.h"
@@ -60,7 +60,8 @@ void DrawPanel(TextScreen& screen, int top, int left, int bottom, int width, int
 }
 
 void PrintCentered(TextScreen& screen, int row, std::string_view text) {
-  screen.Locate(row, static_cast<int>(HalfToEven(kScreenColumns - static_cast<long>(text.size()))));
+  const long length = static_cast<long>(text.size());
+  screen.Locate(row, static_cast<int>(CenterOffset(length, kScreenColumns)));
   screen.Print(text, true);
 }
 

@@ -1,6 +1,7 @@
 // The colour picker: its window, stepping through the colours, storing and keeping a pair.
 #include <gtest/gtest.h>
 
+#include "common/news_config.h"
 #include "config_editor/tests/editor_fixture.h"
 
 namespace bbs::testing {
@@ -9,10 +10,10 @@ namespace {
 // Saves the edit: Esc in the menu, then "y" at the question.
 const std::string kSave = std::string(kEsc) + "y";
 
-std::string ConfigWith(std::initializer_list<std::pair<int, const char*>> changes) {
+std::string ConfigWith(std::initializer_list<std::pair<ConfigValue, const char*>> changes) {
   std::vector<std::string> lines = {"0;1;34", "40",   "0;1;32", "42", "0;0;37",
                                     "40",     "C:\\", "0;1;33", "44"};
-  for (auto [number, text] : changes) lines[number - 1] = text;
+  for (auto [value, text] : changes) lines[value - 1] = text;
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
   return bytes;
@@ -90,11 +91,11 @@ TEST_F(ColourPickerTest, EnterStoresThePairOfTheOpeningItem) {
   };
   const Case cases[] = {
       {1, "", ConfigWith({})},
-      {1, Times(8, kRight) + kUp, ConfigWith({{1, "5;0;34"}, {2, "44"}})},
-      {2, std::string(kLeft) + kDown, ConfigWith({{3, "0;1;34"}, {4, "44"}})},
-      {3, Times(24, kRight), ConfigWith({{5, "5;1;37"}})},
+      {1, Times(8, kRight) + kUp, ConfigWith({{kBorderFore, "5;0;34"}, {kBorderBack, "44"}})},
+      {2, std::string(kLeft) + kDown, ConfigWith({{kHeaderFore, "0;1;34"}, {kHeaderBack, "44"}})},
+      {3, Times(24, kRight), ConfigWith({{kTextFore, "5;1;37"}})},
       // The date pair is 8 and 9: the copy directory lies between it and the text pair.
-      {4, std::string(kRight) + kDown, ConfigWith({{8, "0;1;37"}, {9, "40"}})},
+      {4, std::string(kRight) + kDown, ConfigWith({{kDateFore, "0;1;37"}, {kDateBack, "40"}})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -105,13 +106,13 @@ TEST_F(ColourPickerTest, EnterStoresThePairOfTheOpeningItem) {
 }
 
 TEST_F(ColourPickerTest, EscKeepsThePairEvenWhenItHasNoNumber) {
-  WriteFile("bbs/BRAVIK.CFG", ConfigWith({{1, "1;34"}}));
+  WriteFile("bbs/BRAVIK.CFG", ConfigWith({{kBorderFore, "1;34"}}));
   EXPECT_EQ(Run(kEnter + Times(3, kRight) + kEsc + kSave), 0);
-  EXPECT_EQ(Config(), ConfigWith({{1, "1;34"}}));
+  EXPECT_EQ(Config(), ConfigWith({{kBorderFore, "1;34"}}));
 }
 
 TEST_F(ColourPickerTest, ValueWithoutANumberOpensOnTheLastPickersColour) {
-  WriteFile("bbs/BRAVIK.CFG", ConfigWith({{1, "1;34"}, {2, "4"}}));
+  WriteFile("bbs/BRAVIK.CFG", ConfigWith({{kBorderFore, "1;34"}, {kBorderBack, "4"}}));
   // First opening: nothing shown before, so 0 on 0.
   EXPECT_EQ(Run(kEnter), 1);
   EXPECT_EQ(ForeShown(), " 0  ");
@@ -123,7 +124,7 @@ TEST_F(ColourPickerTest, ValueWithoutANumberOpensOnTheLastPickersColour) {
   EXPECT_EQ(ForeShown(), " 10 ");
   EXPECT_EQ(BackShown(), " 2 ");
   EXPECT_EQ(Run(header_then_border + kEnter + kSave), 0);
-  EXPECT_EQ(Config(), ConfigWith({{1, "0;1;32"}, {2, "42"}}));
+  EXPECT_EQ(Config(), ConfigWith({{kBorderFore, "0;1;32"}, {kBorderBack, "42"}}));
 }
 
 TEST_F(ColourPickerTest, OtherKeysSoundTheErrorToneAndChangeNothing) {

@@ -48,11 +48,11 @@ class EditorOutcomeTest : public EditorTest {
     EditorState state(*screen_, wrapper ? *wrapper : static_cast<FileSystem&>(host));
     state.workDir = "C:\\BBS\\";
     state.config = LoadNewsConfig(state.files, state.ConfigPath());
-    WriteScratchFile(state, state.config.value(7));
+    WriteScratchFile(state, state.config.copyDirectory());
     DrawMainScreen(state);
     DrawMenu(state);
     const EditorOutcome outcome = dialog(state);
-    copy_directory_ = state.config.value(7);
+    copy_directory_ = state.config.copyDirectory();
     EXPECT_EQ(Keyboard().keys_left(), 0u);
     return outcome;
   }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "generator/tests/rendered_line.h"
+
 namespace bbs {
 namespace {
 

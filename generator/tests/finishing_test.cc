@@ -74,7 +74,7 @@ class FinishingTest : public testing::Test {
 
 TEST_F(FinishingTest, CopiesLandWholeInAMixedCasePath) {
   const std::string board = scratch_.MakeDirectory("Board/News");
-  run_.config.value(7) = scratch_.path() + "/BOARD/news";
+  run_.config.value(kCopyDirectory) = scratch_.path() + "/BOARD/news";
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(StatusText(), "Completed!");
   ExpectDelivered(board);
@@ -86,7 +86,7 @@ TEST_F(FinishingTest, CopiesLandWholeInAMixedCasePath) {
 }
 
 TEST_F(FinishingTest, CopyOntoTheWorkingDirectoryCountsAsDelivered) {
-  run_.config.value(7) = run_.workDir;
+  run_.config.value(kCopyDirectory) = run_.workDir;
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(StatusText(), "Completed!");
   EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ASC").size(), 2000u * 11);
@@ -111,7 +111,7 @@ TEST_F(FinishingTest, RelativeAndEmptyCopyDirectoriesAreTakenFromTheWorkingDirec
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    run_.config.value(7) = c.value;
+    run_.config.value(kCopyDirectory) = c.value;
     EXPECT_EQ(Finish(), 0);
     EXPECT_EQ(StatusText(), "Completed!");
     ExpectDelivered(c.board);
@@ -137,7 +137,7 @@ TEST_F(FinishingTest, AFailedCopyLeavesBothOldFilesInTheCopyDirectory) {
   const std::string board = scratch_.MakeDirectory("board");
   scratch_.Write("board/NEWS.ANS", "old");
   scratch_.MakeDirectory("board/NEWS.ASC");
-  run_.config.value(7) = board;
+  run_.config.value(kCopyDirectory) = board;
   EXPECT_EQ(Finish(), 1);
   EXPECT_EQ(StatusText(), "Copy failed: " + DosUpperCase(board).substr(0, 36));
   EXPECT_EQ(ReadHostFile(board + "/NEWS.ANS"), "old");
@@ -156,7 +156,7 @@ TEST_F(FinishingTest, UndeliveredCopiesStopWithTheDirectory) {
       {missing, "Copy failed: " + DosUpperCase(missing).substr(0, 36)},
   };
   for (const Case& c : cases) {
-    run_.config.value(7) = c.directory;
+    run_.config.value(kCopyDirectory) = c.directory;
     const int bells_before = console_.bells();
     EXPECT_EQ(Finish(), 1) << c.directory;
     EXPECT_EQ(StatusText(), c.shown);
@@ -166,7 +166,7 @@ TEST_F(FinishingTest, UndeliveredCopiesStopWithTheDirectory) {
 
 TEST_F(FinishingTest, AFailedCloseStopsBeforeAnyCopy) {
   const std::string board = scratch_.MakeDirectory("board");
-  run_.config.value(7) = board;
+  run_.config.value(kCopyDirectory) = board;
   FakeFileRecord ansi, plain;
   plain.fail_close_with = kDiskFull;
   run_.output =

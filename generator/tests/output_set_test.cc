@@ -42,8 +42,8 @@ NewsConfig Config() {
 
 TEST(OutputSet, ColourPairsAreTheValuesAsTheyStand) {
   NewsConfig config = Config();
-  config.value(3) = "";
-  config.value(9) = "x y";
+  config.value(kHeaderFore) = "";
+  config.value(kDateBack) = "x y";
   Targets targets;
   auto output = targets.Make(config, false);
   EXPECT_EQ(output->Border(), "\x1B[0;1;34;40m");

@@ -7,6 +7,8 @@
 
 #include "generator/body_line_renderer.h"
 #include "generator/layout_pieces.h"
+#include "generator/tests/center_text.h"
+#include "generator/tests/rendered_line.h"
 
 namespace bbs {
 namespace {

@@ -1,0 +1,9 @@
+#include "generator/centering.h"
+
+#include "textscreen/error_codes.h"
+
+namespace bbs {
+
+void RaiseIllegalCentring() { throw RunError(kIllegalFunctionCall); }
+
+}  // namespace bbs
