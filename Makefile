@@ -1,13 +1,16 @@
 # Two commands matter: `make example` builds the programs and makes a bulletin from the shipped
 # example; `make test` builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test. `make deb` builds the Debian package into build-deb/ (packaging/build-deb.sh).
+# runs every test. `make test-portable` runs the generator's tests (its unit and golden tests, its
+# end-to-end tests and the bound on memory) on the portable scanners, those that processors
+# without SSE2 and SSSE3 run, built into build-portable/ (CI runs it after `make test`).
+# `make deb` builds the Debian package into build-deb/ (packaging/build-deb.sh).
 # `make bench` times bravik against cat (bench/run.sh; figures in the README).
 # `make fuzz` builds the libFuzzer targets with clang and runs each from its seed corpus for
 # FUZZ_SECONDS (fuzz/run.sh).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all example test deb bench fuzz clean
+.PHONY: all example test test-portable deb bench fuzz clean
 
 all:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBBS_TESTS=OFF
@@ -22,6 +25,12 @@ test:
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
+test-portable:
+	cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=Debug -DBBS_SANITIZE=ON -DBBS_TESTS=ON \
+	  -DBBS_WERROR=ON -DBBS_PORTABLE_SCANNERS=ON
+	cmake --build build-portable -j $(JOBS) --target generator_tests bravik peak_memory
+	cd build-portable && ctest --output-on-failure -j $(JOBS) -R '^(generator|memory)\.'
+
 deb:
 	JOBS=$(JOBS) bash packaging/build-deb.sh build-deb
 
@@ -35,4 +44,4 @@ fuzz:
 	bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-asan build-bench build-deb build-fuzz
+	rm -rf build build-asan build-bench build-deb build-fuzz build-portable

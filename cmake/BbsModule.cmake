@@ -1,6 +1,6 @@
 # One library per folder: every .cc beside the CMakeLists except main.cc and *_test.cc.
 # Its GoogleTest tests are the *_test.cc files beside it or under tests/; its end-to-end tests
-# are the *_e2e_test.sh scripts there, run with bash and told where the programs are.
+# are the *_e2e_test.sh scripts there (bbs_e2e_tests).
 function(bbs_module name)
   cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
@@ -22,14 +22,7 @@ function(bbs_module name)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} PROPERTIES TIMEOUT 120)
   endif()
-  file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_e2e_test.sh
-       ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_e2e_test.sh)
-  foreach(script ${scripts})
-    get_filename_component(script_name ${script} NAME_WE)
-    add_test(NAME ${name}.${script_name} COMMAND bash ${script})
-    set_tests_properties(${name}.${script_name} PROPERTIES TIMEOUT 300
-      ENVIRONMENT "BBS_BIN_DIR=${CMAKE_BINARY_DIR};BBS_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-  endforeach()
+  bbs_e2e_tests(GROUP ${name} DIRECTORIES . tests)
 endfunction()
 
 # A program of one thin main.cc over its folder's library.

@@ -7,13 +7,10 @@
 #include <cstring>
 #include <memory>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "common/color_code_table.h"
 #include "generator/layout_pieces.h"
 #include "generator/short_copy.h"
+#include "generator/vector_scanning.h"
 
 namespace bbs {
 namespace {
@@ -68,7 +65,7 @@ class CodeStarts {
     return carets;
   }
 
-#if defined(__SSE2__)
+#if BBS_SSE2_SCANNERS
   static constexpr size_t kChunk = 16;
 
   // Bit k marks a caret at byte k of the sixteen from bytes: one compare of all sixteen.

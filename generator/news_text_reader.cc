@@ -4,11 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "generator/tab_expanding_input.h"
+#include "generator/vector_scanning.h"
 #include "textscreen/error_codes.h"
 
 namespace bbs {
@@ -53,7 +50,7 @@ uint64_t MarkControlBytes(uint64_t word, bool splitting) {
 // a time; the first candidate is found without a test per byte (a control byte that is no stop,
 // such as a tab, sends the scan on after it).
 const char* FindStop(const char* p, const char* end, const bool* stops, bool splitting) {
-#if defined(__SSE2__)
+#if BBS_SSE2_SCANNERS
   // Every stop but "|" is a control byte: a byte below 0x20 is one that the unsigned minimum
   // with 0x1F leaves as it is. A control byte that is no stop sends the scan on after it.
   const __m128i highest_control = _mm_set1_epi8(0x1F);

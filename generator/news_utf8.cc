@@ -6,17 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "generator/vector_scanning.h"
 #include "textscreen/cp437.h"
-
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
-#define BBS_UTF8_VECTORS 1
-#include <immintrin.h>
-#else
-#define BBS_UTF8_VECTORS 0
-#endif
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace bbs {
 namespace {
@@ -168,7 +159,7 @@ size_t DecodeUtf8(const char* text, size_t size, char* out_text, bool last, size
   // is room for sixteen to write: a piece of ASCII is stored whole, and the output then moves
   // only past its ASCII part.
   while (in != end) {
-#if defined(__SSE2__)
+#if BBS_SSE2_SCANNERS
     if (end - in >= 16) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
@@ -230,7 +221,7 @@ size_t DecodeUtf8(const char* text, size_t size, char* out_text, bool last, size
   return static_cast<size_t>(out - reinterpret_cast<unsigned char*>(out_text));
 }
 
-#if BBS_UTF8_VECTORS
+#if BBS_SSSE3_SCANNERS
 namespace {
 
 // The error classes of two neighbouring bytes: three table lookups (by the high half of the
@@ -312,7 +303,7 @@ bool AnyByteSet(const unsigned char* bytes, size_t size) {
 #endif
 
 Utf8Validator::Utf8Validator(bool vectors) : vectors_(false) {
-#if BBS_UTF8_VECTORS
+#if BBS_SSSE3_SCANNERS
   vectors_ = vectors && __builtin_cpu_supports("ssse3");
 #else
   (void)vectors;
@@ -322,7 +313,7 @@ Utf8Validator::Utf8Validator(bool vectors) : vectors_(false) {
 bool Utf8Validator::Take(const char* block, size_t size) {
   if (!valid_) return false;
   const auto* p = reinterpret_cast<const unsigned char*>(block);
-#if BBS_UTF8_VECTORS
+#if BBS_SSSE3_SCANNERS
   if (vectors_) {
     if (tail_length_ != 0) {
       const size_t n = std::min(size, sizeof tail_ - tail_length_);
@@ -370,7 +361,7 @@ bool Utf8Validator::Take(const char* block, size_t size) {
 
 bool Utf8Validator::Finish() {
   if (!valid_) return false;
-#if BBS_UTF8_VECTORS
+#if BBS_SSSE3_SCANNERS
   if (vectors_) {
     // Blanks after the end: a sequence cut off by it shows as one too short.
     std::memset(tail_ + tail_length_, ' ', sizeof tail_ - tail_length_);

@@ -2,18 +2,16 @@
 # BRAVIK.CFG and the printer as things other than plain files. A FIFO or a device at BRAVIK.CFG
 # stops both programs at once with "Path/File access error.", never a wait or an endless read; a
 # BRAVIK.CFG of hundreds of megabytes costs no memory, because only nine values of 255
-# characters are kept; a printer FIFO that nobody reads is "Your printer is not ready. Verify!"
-# at once, not a hang.
+# characters are kept (such a run holds at most 4 MB more resident than a run on the shipped
+# BRAVIK.CFG; measure_peak in fault_lib.sh); a printer FIFO that nobody reads is "Your printer is
+# not ready. Verify!" at once, not a hang.
 #
-# Every run is bounded by timeout, so that a wait shows as a failure (status 124). The memory
-# figures come from a build without sanitizers (BBS_PLAIN_BIN_DIR), measured by peak_memory.
+# Every run is bounded by timeout, so that a wait shows as a failure (status 124).
 set -euo pipefail
 source "$BBS_SOURCE_DIR/tests/faults/fault_lib.sh"
 fault_init config_and_printer_devices
 
-limit_kb=$((16 * 1024))
-plain=${BBS_PLAIN_BIN_DIR:-}
-tools=${BBS_TOOLS_DIR:-}
+growth_limit_kb=$((4 * 1024))
 
 # run_program under a bound of 10 seconds.
 bounded_run() { # PROGRAM DIR [ARG ...]
@@ -25,29 +23,23 @@ bounded_run() { # PROGRAM DIR [ARG ...]
   FAULT_CASES_RUN=$((FAULT_CASES_RUN + 1))
 }
 
-# The peak resident memory, in kilobytes, of bravik /2 in DIR (plain build); empty when the
-# plain build or the tool is missing.
+# The peak resident memory, in kilobytes, of bravik /2 in DIR; its screen goes to DIR.peak.screen.
 peak_of_bravik() { # DIR
-  [[ -x $plain/bravik && -x $tools/peak_memory ]] || return 0
-  # Address space capped, so that a program that did read without bound fails fast instead of
-  # taking the machine's memory.
-  (
-    ulimit -v $((1024 * 1024))
-    BRAVIK=$1 timeout 60 "$tools/peak_memory" "$1.peak" "$plain/bravik" /2 </dev/null \
-      >"$1.peak.screen" 2>&1
-  ) || true
+  BRAVIK=$1 measure_peak "$1.peak" timeout 60 "$BBS_BIN_DIR/bravik" /2 </dev/null \
+    >"$1.peak.screen" 2>&1 || true
   cat "$1.peak"
 }
+
+make_work "$FAULT_TMP/shipped_config"
+reference_kb=$(peak_of_bravik "$FAULT_TMP/shipped_config")
 
 expect_bounded_memory() { # WHAT DIR MESSAGE
   local peak
   peak=$(peak_of_bravik "$2")
-  if [[ -z $peak ]]; then
-    fault_skip_case "$1: no plain build to measure"
-    return
-  fi
   FAULT_CASES_RUN=$((FAULT_CASES_RUN + 1))
-  ((peak < limit_kb)) || fault_fail "$1: bravik held $peak KB, more than $limit_kb KB"
+  ((peak - reference_kb <= growth_limit_kb)) ||
+    fault_fail "$1: bravik held $peak KB, $((peak - reference_kb)) KB more than with the shipped \
+BRAVIK.CFG; the limit is $growth_limit_kb KB"
   grep -qF -- "$3" "$2.peak.screen" || fault_fail "$1: the measured run did not stop with \"$3\""
 }
 

@@ -21,6 +21,10 @@
 #                            runs bin/PROGRAM with BRAVIK=DIR, input from $FAULT_KEYS (default
 #                            none), extra variables from the array FAULT_ENV; sets $status and
 #                            $screen
+#   measure_peak FILE COMMAND [ARG ...]
+#                            runs COMMAND under peak_memory, which writes the most memory it held
+#                            resident, in kB, to FILE; returns COMMAND's status. A run that
+#                            takes more than 1 GB is ended.
 #   fault_fail MESSAGE       reports a failed check and counts it
 #   expect_stop WHAT MESSAGE the run ended with status 1 and MESSAGE on its screen
 #   expect_same WHAT A B     files A and B are equal (both missing counts as equal)
@@ -117,6 +121,29 @@ run_program() {
   screen=$(env BRAVIK="$dir" "${FAULT_ENV[@]}" "$BBS_BIN_DIR/$program" "$@" \
     < <(printf '%b' "${FAULT_KEYS:-}") 2>&1) || status=$?
   FAULT_CASES_RUN=$((FAULT_CASES_RUN + 1))
+}
+
+# The programs are measured as this build made them. Under the sanitizers, freed memory waits in
+# ASan's quarantine (256 MB of it) before it is used again, so that a program that allocates and
+# frees as it reads would seem to keep its input: the quarantine is turned off, and memory given
+# back is used again as it is without them. What ASan holds besides (its shadow of the memory in
+# use, its allocator's regions) is the same for a short text and a long one, so a figure set
+# against the run on a short text shows what the program keeps of its input. A run that takes
+# more than 1 GB is ended rather than left to take the machine's memory: ulimit -v would leave
+# ASan no room for its shadow, so under the sanitizers ASan's own limit ends it.
+measure_peak() {
+  local peak_file=$1
+  shift
+  (
+    if [[ ${BBS_SANITIZED:-0} == 1 ]]; then
+      local options=quarantine_size_mb=0:thread_local_quarantine_size_kb=0:hard_rss_limit_mb=1024
+      export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}$options
+    else
+      ulimit -v $((1024 * 1024))
+    fi
+    exec "${BBS_TOOLS_DIR:?BBS_TOOLS_DIR names the directory of peak_memory}/peak_memory" \
+      "$peak_file" "$@"
+  )
 }
 
 fault_fail() {

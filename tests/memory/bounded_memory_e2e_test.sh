@@ -3,23 +3,18 @@
 # line of any length costs no memory. Two texts of 200 MB prove it on the real program, in every
 # layout: one that is a single title line (a title and a date of 100 MB each, no line end), one
 # whose body line is 200 MB long, and the same in UTF-8 with tabs, judged by a first pass over
-# the whole file and decoded while it is read. Each run must stay under 16 MB resident and write the same
-# NEWS.ANS and NEWS.ASC as the same text with the long parts cut to 1000 characters, more than
-# any layout shows.
-#
-# The figures come from a build without sanitizers (BBS_PLAIN_BIN_DIR), measured by peak_memory.
+# the whole file and decoded while it is read. Each run must write the same NEWS.ANS and NEWS.ASC
+# as the same text with the long parts cut to 1000 characters, more than any layout shows, and
+# hold at most 4 MB more resident than that run: what the program keeps of the text, set apart
+# from what the program and the sanitizers hold anyway (measure_peak in fault_lib.sh).
 set -euo pipefail
 
-plain=${BBS_PLAIN_BIN_DIR:?BBS_PLAIN_BIN_DIR names a build without sanitizers}
-tools=${BBS_TOOLS_DIR:?BBS_TOOLS_DIR names the directory of peak_memory}
 source_dir=${BBS_SOURCE_DIR:?BBS_SOURCE_DIR names the source tree}
-# make_work: a working directory whose copy directory is its board/.
+bin=${BBS_BIN_DIR:?BBS_BIN_DIR names the build directory}
+# make_work: a working directory whose copy directory is its board/. measure_peak.
 source "$source_dir/tests/faults/fault_lib.sh"
-for program in "$plain/bravik" "$tools/peak_memory"; do
-  [[ -x $program ]] || { echo "SKIP: $program is not built" >&2; exit 77; }
-done
 
-limit_kb=$((16 * 1024))
+growth_limit_kb=$((4 * 1024))
 huge=$((200 * 1000 * 1000))
 half=$((huge / 2))
 cut=1000
@@ -59,15 +54,14 @@ utf8_body_text() { # LENGTH of the body line
   printf '\nThe line after it\n'
 }
 
-# Runs bravik /MODE in DIRECTORY; prints its peak resident memory in kilobytes.
+# Runs bravik /MODE in DIRECTORY; sets measured_kb to its peak resident memory in kilobytes.
 measured_run() { # DIRECTORY MODE
   local status=0
-  BRAVIK=$1 "$tools/peak_memory" "$1/peak" "$plain/bravik" "/$2" </dev/null >"$1/screen" ||
-    status=$?
+  BRAVIK=$1 measure_peak "$1/peak" "$bin/bravik" "/$2" </dev/null >"$1/screen" || status=$?
   if [[ $status -ne 0 ]] || ! grep -q 'Completed!' "$1/screen"; then
     fail "bravik /$2 in $1 ended with status $status:"$'\n'"$(cat "$1/screen")"
   fi
-  cat "$1/peak"
+  measured_kb=$(cat "$1/peak")
 }
 
 check_case() { # NAME GENERATOR
@@ -81,10 +75,14 @@ check_case() { # NAME GENERATOR
   fi
   echo "$name: NEWS.TXT of $(stat -c %s "$scratch/$name/NEWS.TXT") bytes"
   for mode in 1 2 3 4 5; do
-    peak=$(measured_run "$scratch/$name" "$mode")
-    reference_peak=$(measured_run "$scratch/$name-cut" "$mode")
+    measured_run "$scratch/$name" "$mode"
+    peak=$measured_kb
+    measured_run "$scratch/$name-cut" "$mode"
+    reference_peak=$measured_kb
     echo "  /$mode: peak ${peak} kB resident (${reference_peak} kB with the line cut)"
-    ((peak < limit_kb)) || fail "$name /$mode held ${peak} kB, the limit is ${limit_kb} kB"
+    ((peak - reference_peak <= growth_limit_kb)) ||
+      fail "$name /$mode held ${peak} kB, $((peak - reference_peak)) kB more than with the line" \
+        "cut; the limit is ${growth_limit_kb} kB"
     for file in NEWS.ANS NEWS.ASC; do
       cmp -s "$scratch/$name/$file" "$scratch/$name-cut/$file" ||
         fail "$name /$mode: $file differs from the one of the cut text"
@@ -98,4 +96,4 @@ check_case long_body_line body_text
 check_case long_utf8_body_line utf8_body_text
 
 [[ $failures -eq 0 ]] || exit 1
-echo "every run stayed under ${limit_kb} kB"
+echo "no run held more than ${growth_limit_kb} kB beyond the one on the cut text"
