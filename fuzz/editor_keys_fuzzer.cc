@@ -21,8 +21,8 @@
 #include "config_editor/editor_driver.h"
 #include "fuzz/memory_disk.h"
 #include "textscreen/console.h"
-#include "textscreen/environment.h"
 #include "textscreen/key_decoder.h"
+#include "textscreen/testing/map_environment.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "textscreen/error_codes.h"
+#include "textscreen/testing/map_environment.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs {

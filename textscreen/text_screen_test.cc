@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "textscreen/error_codes.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
 namespace {

@@ -7,9 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "textscreen/reference_terminal_test_support.h"
-#include "textscreen/scripted_console.h"
 #include "textscreen/terminal_console.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/reference_terminal.h"
+#include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
 namespace {

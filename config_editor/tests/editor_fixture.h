@@ -18,9 +18,9 @@
 #include "config_editor/editor_driver.h"
 #include "config_editor/tests/fault_file_system.h"
 #include "textscreen/cp437.h"
-#include "textscreen/environment.h"
 #include "textscreen/host_file_system.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/scripted_console.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs::testing {

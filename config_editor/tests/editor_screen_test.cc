@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "textscreen/cp437.h"
-#include "textscreen/environment.h"
 #include "textscreen/host_file_system.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "textscreen/error_codes.h"
 #include "textscreen/file_system.h"
-#include "textscreen/memory_input_file.h"
+#include "textscreen/testing/memory_input_file.h"
 
 namespace bbs {
 

@@ -1,7 +1,7 @@
 // In-memory stand-ins for the files of a bulletin run, for tests that need no disk.
 //
 // FakeOutputFile and FakePrinter record what they were given and can be told to fail; the text
-// to read is a MemoryInputFile (textscreen/memory_input_file.h).
+// to read is a MemoryInputFile (textscreen/testing/memory_input_file.h).
 #ifndef GENERATOR_TESTS_FAKE_FILES_H_
 #define GENERATOR_TESTS_FAKE_FILES_H_
 
@@ -13,7 +13,7 @@
 
 #include "textscreen/error_codes.h"
 #include "textscreen/file_system.h"
-#include "textscreen/memory_input_file.h"
+#include "textscreen/testing/memory_input_file.h"
 
 namespace bbs {
 

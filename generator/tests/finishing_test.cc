@@ -8,12 +8,12 @@
 
 #include "common/working_directory.h"
 #include "generator/tests/fake_files.h"
-#include "textscreen/environment.h"
 #include "textscreen/dos_text.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/host_file_system.h"
-#include "textscreen/host_test_directory.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/host_test_directory.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/scripted_console.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs {

@@ -10,8 +10,9 @@
 
 #include "generator/generator_driver.h"
 #include "generator/tests/fake_file_system.h"
-#include "textscreen/reference_terminal_test_support.h"
 #include "textscreen/terminal_console.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/reference_terminal.h"
 
 namespace bbs {
 namespace {

@@ -13,11 +13,11 @@
 #include "common/news_config.h"
 #include "generator/generator_driver.h"
 #include "generator/tests/golden_notation.h"
-#include "textscreen/environment.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/host_file_system.h"
-#include "textscreen/host_test_directory.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/host_test_directory.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/scripted_console.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs {

@@ -9,7 +9,8 @@
 #include "generator/generator_driver.h"
 #include "generator/tests/fake_file_system.h"
 #include "generator/tests/screen_expectation.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
 namespace {

@@ -7,7 +7,8 @@
 #include "generator/tests/fake_file_system.h"
 #include "generator/title_screen.h"
 #include "textscreen/error_codes.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
 namespace {

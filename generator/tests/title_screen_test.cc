@@ -8,7 +8,8 @@
 #include "generator/title_logo.h"
 #include "textscreen/cp437.h"
 #include "textscreen/error_codes.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
 namespace {
