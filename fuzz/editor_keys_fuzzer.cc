@@ -23,6 +23,7 @@
 #include "textscreen/console.h"
 #include "textscreen/key_decoder.h"
 #include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/memory_printer.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs {
@@ -155,9 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BytesConsole console(keys);
   std::vector<std::string> args;
   if (start & 1) args.push_back("/CREATE");
-  TextScreen screen(console, environment, args);
+  TextScreen screen(console);
   console.SetCheck(&screen);
-  const int status = RunEditor(screen, disk);
+  MemoryPrinter printer;
+  const int status = RunEditor(screen, disk, printer, ProgramContext(environment, args));
   if (status != 0 && status != 1) Fail("the editor ended with another status", status);
 
   const std::string* saved = disk.File(kConfigPath);

@@ -53,8 +53,6 @@ class MemoryDisk : public FileSystem {
   // One process works on the disk: nobody else can hold a directory.
   void ClaimWorkingDirectory(const std::string&, DirectoryUser) override {}
 
-  void PrinterWrite(std::string_view, bool) override { throw RunError(kDeviceFault); }
-  void FlushPrinter() override {}
   CopyResult CopyFiles(const std::vector<std::string>&, const std::string&) override {
     return CopyResult::kFailed;
   }

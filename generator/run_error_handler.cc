@@ -36,12 +36,12 @@ constexpr std::string_view kUnexpectedMessage = "An unexpected FATAL error has o
 
 // Closes what the run holds open, ignoring further failures: the error being reported is the
 // one that matters, and the bulletin files keep what was written before it.
-void CloseRunFiles(GeneratorRun& run, FileSystem& files) {
+void CloseRunFiles(GeneratorRun& run, Printer& printer) {
   run.output.reset();
   run.news.reset();
   if (run.printerEcho) {
     try {
-      files.FlushPrinter();
+      printer.Flush();
     } catch (const RunError&) {
     }
   }
@@ -57,15 +57,15 @@ std::string RunErrorMessage(int code, std::string_view current_file) {
   return std::string(kUnexpectedMessage);
 }
 
-void StopRun(GeneratorRun& run, TextScreen& screen, FileSystem& files, std::string_view message) {
+void StopRun(GeneratorRun& run, TextScreen& screen, Printer& printer, std::string_view message) {
   screen.Beep();
   screen.Beep();
-  CloseRunFiles(run, files);
+  CloseRunFiles(run, printer);
   StopWithMessage(screen, message);
 }
 
-void HandleRunError(GeneratorRun& run, TextScreen& screen, FileSystem& files, int code) {
-  StopRun(run, screen, files, RunErrorMessage(code, run.currentFile));
+void HandleRunError(GeneratorRun& run, TextScreen& screen, Printer& printer, int code) {
+  StopRun(run, screen, printer, RunErrorMessage(code, run.currentFile));
 }
 
 }  // namespace bbs

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "generator/generator_run.h"
-#include "textscreen/file_system.h"
+#include "textscreen/printer.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs {
@@ -20,11 +20,11 @@ std::string RunErrorMessage(int code, std::string_view current_file);
 
 // Two beeps, the run's files closed, the message in the status field, the end of the program
 // with exit status 1.
-[[noreturn]] void StopRun(GeneratorRun& run, TextScreen& screen, FileSystem& files,
+[[noreturn]] void StopRun(GeneratorRun& run, TextScreen& screen, Printer& printer,
                           std::string_view message);
 
 // StopRun with the message of the error number.
-[[noreturn]] void HandleRunError(GeneratorRun& run, TextScreen& screen, FileSystem& files,
+[[noreturn]] void HandleRunError(GeneratorRun& run, TextScreen& screen, Printer& printer,
                                  int code);
 
 }  // namespace bbs

@@ -20,6 +20,7 @@
 #include "textscreen/cp437.h"
 #include "textscreen/host_file_system.h"
 #include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/memory_printer.h"
 #include "textscreen/testing/scripted_console.h"
 #include "textscreen/text_screen.h"
 
@@ -57,9 +58,9 @@ class EditorTest : public ::testing::Test {
   ~EditorTest() override { std::filesystem::remove_all(root_); }
 
   // Runs bravset on the keys until it ends; the keys running out end it with status 1.
-  int Run(const std::string& keys, std::vector<std::string> args = {}) {
+  int Run(const std::string& keys, const std::vector<std::string>& args = {}) {
     console_ = std::make_unique<ScriptedConsole>(keys);
-    screen_ = std::make_unique<TextScreen>(*console_, env_, std::move(args));
+    screen_ = std::make_unique<TextScreen>(*console_);
     HostFileSystem host(env_);
     FileSystem* files = &host;
     std::unique_ptr<FileSystem> wrapper;
@@ -67,7 +68,10 @@ class EditorTest : public ::testing::Test {
       wrapper = wrap_files_(host);
       files = wrapper.get();
     }
-    return RunEditor(*screen_, *files);
+    MemoryPrinter printer;
+    const int status = RunEditor(*screen_, *files, printer, ProgramContext(env_, args));
+    EXPECT_EQ(printer.printed, "") << "the editor printed";
+    return status;
   }
 
   // A file below drive C:, by its host path relative to the drive's root.

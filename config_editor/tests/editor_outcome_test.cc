@@ -42,7 +42,7 @@ class EditorOutcomeTest : public EditorTest {
   // main screen and the menu drawn) with the keys, which it must read to the last.
   EditorOutcome Open(const std::string& keys, const Dialog& dialog) {
     console_ = std::make_unique<ScriptedConsole>(keys);
-    screen_ = std::make_unique<TextScreen>(*console_, env_, std::vector<std::string>{});
+    screen_ = std::make_unique<TextScreen>(*console_);
     HostFileSystem host(env_);
     std::unique_ptr<FileSystem> wrapper = wrap_files_ ? wrap_files_(host) : nullptr;
     EditorState state(*screen_, wrapper ? *wrapper : static_cast<FileSystem&>(host));

@@ -45,10 +45,6 @@ class FaultFileSystem : public FileSystem {
     before_(Operation::kReplaceFile, path);
     real_.ReplaceFile(path, content);
   }
-  void PrinterWrite(std::string_view text, bool end_line) override {
-    real_.PrinterWrite(text, end_line);
-  }
-  void FlushPrinter() override { real_.FlushPrinter(); }
   CopyResult CopyFiles(const std::vector<std::string>& sources,
                        const std::string& directory) override {
     return real_.CopyFiles(sources, directory);

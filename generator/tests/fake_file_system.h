@@ -1,6 +1,6 @@
 // An in-memory file system for driving the generator in tests: files by the exact path the
-// program names, files that refuse to be replaced, a disk that fills up, a printer that can be
-// missing, a working directory that another run holds.
+// program names, files that refuse to be replaced, a disk that fills up, a working directory
+// that another run holds.
 #ifndef GENERATOR_TESTS_FAKE_FILE_SYSTEM_H_
 #define GENERATOR_TESTS_FAKE_FILE_SYSTEM_H_
 
@@ -25,8 +25,6 @@ class FakeFileSystem : public FileSystem {
   std::set<std::string> read_only;
   // Bytes a file may hold before writing to it fails with kDiskFull; no entry: no limit.
   std::map<std::string, size_t> room;
-  bool printer_ready = true;
-  std::string printer;              // what the printer received
   std::vector<std::string> opened;  // every path opened for reading, in order
   std::vector<std::string> claimed;  // every working directory claimed, in order
   bool held_elsewhere = false;       // another process of the same kind holds the directory
@@ -55,13 +53,6 @@ class FakeFileSystem : public FileSystem {
     if (read_only.count(path)) throw RunError(kPathFileAccessError);
     files[path] = std::string(content);
   }
-
-  void PrinterWrite(std::string_view text, bool end_line) override {
-    if (!printer_ready) throw RunError(kDeviceFault);
-    printer += text;
-    if (end_line) printer += "\r\n";
-  }
-  void FlushPrinter() override {}
 
   // A copy lands under the directory joined to the file name with a backslash; a missing source
   // fails them all.

@@ -12,6 +12,7 @@
 #include "generator/tests/fake_file_system.h"
 #include "textscreen/terminal_console.h"
 #include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/memory_printer.h"
 #include "textscreen/testing/reference_terminal.h"
 
 namespace bbs {
@@ -34,8 +35,9 @@ TerminalRun RunOnATerminal(const std::vector<std::string>& args, FakeFileSystem&
   TerminalRun run;
   {
     TerminalConsole console(null_in, out[1], KeyboardModes::kLeftAlone);
-    TextScreen screen(console, environment, args);
-    run.status = RunGenerator(screen, files);
+    TextScreen screen(console);
+    MemoryPrinter printer;
+    run.status = RunGenerator(screen, files, printer, ProgramContext(environment, args));
     screen.Finish();
     run.grid = screen.grid();
   }

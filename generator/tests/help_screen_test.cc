@@ -10,6 +10,7 @@
 #include "generator/tests/fake_file_system.h"
 #include "generator/tests/screen_expectation.h"
 #include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/memory_printer.h"
 #include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
@@ -62,8 +63,9 @@ TEST(HelpScreenTest, EachHelpTailShowsTheSummaryAndEndsWithStatusZero) {
     FakeFileSystem files;
     // The help claims nothing: it runs beside a bulletin run in the same directory.
     files.held_elsewhere = true;
-    TextScreen screen(console, environment, {tail});
-    EXPECT_EQ(RunGenerator(screen, files), 0);
+    MemoryPrinter printer;
+    TextScreen screen(console);
+    EXPECT_EQ(RunGenerator(screen, files, printer, ProgramContext(environment, {tail})), 0);
     EXPECT_TRUE(ScreenMatches(screen.grid(), HelpScreen()));
     EXPECT_EQ(screen.cursor_row(), 16);
     EXPECT_EQ(screen.cursor_column(), 1);
@@ -81,8 +83,9 @@ TEST(HelpScreenTest, WithoutTheWorkingDirectoryTheHelpIsShown) {
     ScriptedConsole console;
     MapEnvironment environment;
     FakeFileSystem files;
-    TextScreen screen(console, environment, {tail});
-    EXPECT_EQ(RunGenerator(screen, files), 0);
+    MemoryPrinter printer;
+    TextScreen screen(console);
+    EXPECT_EQ(RunGenerator(screen, files, printer, ProgramContext(environment, {tail})), 0);
     EXPECT_TRUE(ScreenMatches(screen.grid(), HelpScreen()));
     EXPECT_EQ(console.streamed().find("Environment buffer"), std::string::npos);
     EXPECT_TRUE(files.opened.empty());

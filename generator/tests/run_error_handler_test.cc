@@ -4,10 +4,9 @@
 
 #include <string>
 
-#include "generator/tests/fake_file_system.h"
 #include "generator/title_screen.h"
 #include "textscreen/error_codes.h"
-#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/memory_printer.h"
 #include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
@@ -56,14 +55,13 @@ TEST(RunErrorHandlerTest, MissingFileIsNamedByTheFileBeingOpened) {
 
 TEST(RunErrorHandlerTest, TwoBeepsThenTheMessageEndsTheRunWithStatusOne) {
   ScriptedConsole console;
-  MapEnvironment environment;
-  FakeFileSystem files;
-  TextScreen screen(console, environment, {});
+  MemoryPrinter printer;
+  TextScreen screen(console);
   DrawTitleScreen(screen, "4.07");
   GeneratorRun run;
   run.currentFile = "NEWS.TXT";
   try {
-    HandleRunError(run, screen, files, kFileNotFound);
+    HandleRunError(run, screen, printer, kFileNotFound);
     FAIL() << "the handler returned";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 1);
