@@ -19,10 +19,10 @@
 
 #include "common/news_config.h"
 #include "config_editor/editor_driver.h"
-#include "fuzz/memory_disk.h"
 #include "textscreen/console.h"
 #include "textscreen/key_decoder.h"
 #include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/memory_file_system.h"
 #include "textscreen/testing/memory_printer.h"
 #include "textscreen/text_screen.h"
 
@@ -146,7 +146,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   NewsConfig config = DefaultNewsConfig();
   if (start & 2) config.value(7) = kExistingBoard;
-  MemoryDisk disk;
+  // Drive C: alone, with only the directories it is given: the editor checks and makes its copy
+  // directory.
+  MemoryFileSystem disk;
+  disk.every_directory_exists = false;
   disk.AddDirectory("C:\\BBS");
   disk.AddDirectory(kExistingBoard);
   disk.PutFile(kConfigPath, FormatNewsConfig(config));

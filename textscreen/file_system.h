@@ -3,8 +3,9 @@
 // The programs name files as DOS paths ("C:\RA\NEWS\NEWS.TXT"): an optional drive letter, then
 // directories separated by backslashes (forward slashes work too). FileSystem is the one door to
 // the disk, so that the programs never see host paths or host error codes: every failure arrives
-// as a RunError with the programs' error numbers. HostFileSystem is the real one; tests may put a
-// fault-injecting one in its place.
+// as a RunError with the programs' error numbers. HostFileSystem is the real one; tests put a
+// MemoryFileSystem in its place, or a ForwardingFileSystem that breaks one call of either
+// (textscreen/testing). The printer has a door of its own (Printer).
 #ifndef TEXTSCREEN_FILE_SYSTEM_H_
 #define TEXTSCREEN_FILE_SYSTEM_H_
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "config_editor/editor_driver.h"
-#include "config_editor/tests/fault_file_system.h"
+#include "config_editor/tests/file_call_hooks.h"
 #include "textscreen/cp437.h"
 #include "textscreen/host_file_system.h"
 #include "textscreen/testing/map_environment.h"
@@ -101,11 +101,23 @@ class EditorTest : public ::testing::Test {
   std::string Config() const { return ReadFile("bbs/BRAVIK.CFG"); }
   std::string Scratch() const { return ReadFile("bbs/$$$TMP.BRV"); }
 
-  // Puts a FaultFileSystem failing operation on paths ending in suffix in front of the disk.
-  void FailOn(FaultFileSystem::Operation operation, std::string suffix, int code) {
-    wrap_files_ = [=](FileSystem& real) -> std::unique_ptr<FileSystem> {
-      return std::make_unique<FaultFileSystem>(real, operation, suffix, code);
+  using FilesWrapper = std::function<std::unique_ptr<FileSystem>(FileSystem&)>;
+
+  // Hooked (one of the Before... file systems) with hook, in front of the disk.
+  template <typename Hooked>
+  static FilesWrapper Hooking(PathHook hook) {
+    return [hook = std::move(hook)](FileSystem& real) -> std::unique_ptr<FileSystem> {
+      return std::make_unique<Hooked>(real, hook);
     };
+  }
+  template <typename Hooked>
+  void HookFiles(PathHook hook) {
+    wrap_files_ = Hooking<Hooked>(std::move(hook));
+  }
+  // Fails the call that Hooked hooks on paths ending in suffix with code.
+  template <typename Hooked>
+  void FailOn(std::string suffix, int code) {
+    HookFiles<Hooked>(FailPathsEndingIn(std::move(suffix), code));
   }
 
   // What the grid shows, as UTF-8.
@@ -129,7 +141,7 @@ class EditorTest : public ::testing::Test {
   std::filesystem::path root_;
   MapEnvironment env_;
   // Set by fault tests: puts a file system in front of the real one.
-  std::function<std::unique_ptr<FileSystem>(FileSystem&)> wrap_files_;
+  FilesWrapper wrap_files_;
   std::unique_ptr<ScriptedConsole> console_;
   std::unique_ptr<TextScreen> screen_;
 };

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "generator/tests/fake_file_system.h"
 #include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/memory_file_system.h"
 #include "textscreen/testing/memory_printer.h"
 #include "textscreen/testing/scripted_console.h"
 
@@ -60,7 +60,7 @@ class DriverTest : public ::testing::Test {
 
   ScriptedConsole console_;
   MapEnvironment environment_ = WorkingDirectory("c:\\work");
-  FakeFileSystem files_;
+  MemoryFileSystem files_;
   MemoryPrinter printer_;
   std::unique_ptr<TextScreen> screen_;
 };
@@ -171,44 +171,44 @@ TEST_F(DriverTest, OpeningErrorsStopWithTwoBeepsAndTheirMessage) {
   const struct {
     const char* what;
     std::vector<std::string> args;
-    std::function<void(FakeFileSystem&, MemoryPrinter&)> setup;
+    std::function<void(MemoryFileSystem&, MemoryPrinter&)> setup;
     const char* message;
     std::vector<std::string> opened;
   } cases[] = {
       {"no configuration",
        {"/2"},
-       [](FakeFileSystem& f, MemoryPrinter&) { f.files.erase(kConfigPath); },
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.files.erase(kConfigPath); },
        "BRAVIK.CFG not found.",
        {kConfigPath}},
       {"eight values",
        {"/4"},
-       [](FakeFileSystem& f, MemoryPrinter&) { f.files[kConfigPath] = kEightValues; },
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.files[kConfigPath] = kEightValues; },
        "Some configuration parameters are missing.",
        {kConfigPath}},
       {"no news text",
        {"/3"},
-       [](FakeFileSystem& f, MemoryPrinter&) { f.files.erase(kNewsPath); },
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.files.erase(kNewsPath); },
        "NEWS.TXT not found.",
        {kConfigPath, kNewsPath}},
       {"empty news text",
        {"/5"},
-       [](FakeFileSystem& f, MemoryPrinter&) { f.files[kNewsPath] = ""; },
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.files[kNewsPath] = ""; },
        "NEWS.TXT is empty.",
        {kConfigPath, kNewsPath}},
       {"news text of a byte-order mark alone",
        {"/1"},
-       [](FakeFileSystem& f, MemoryPrinter&) { f.files[kNewsPath] = "\xEF\xBB\xBF"; },
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.files[kNewsPath] = "\xEF\xBB\xBF"; },
        "NEWS.TXT is empty.",
        {kConfigPath, kNewsPath}},
       {"read-only NEWS.ANS",
        {"/2"},
-       [](FakeFileSystem& f, MemoryPrinter&) { f.read_only.insert(kAnsiPath); },
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.read_only.insert(kAnsiPath); },
        "Path/File access error.",
        {kConfigPath, kNewsPath}},
       // Fan-fold paper is announced to the printer before the configuration is read.
       {"no printer for /1",
        {"/1", "/P"},
-       [](FakeFileSystem& f, MemoryPrinter& p) {
+       [](MemoryFileSystem& f, MemoryPrinter& p) {
          p.ready = false;
          f.files.erase(kConfigPath);
        },
@@ -216,7 +216,7 @@ TEST_F(DriverTest, OpeningErrorsStopWithTwoBeepsAndTheirMessage) {
        {}},
       {"no printer for /2",
        {"/P", "/2"},
-       [](FakeFileSystem& f, MemoryPrinter& p) {
+       [](MemoryFileSystem& f, MemoryPrinter& p) {
          p.ready = false;
          f.files.erase(kConfigPath);
        },
@@ -226,7 +226,7 @@ TEST_F(DriverTest, OpeningErrorsStopWithTwoBeepsAndTheirMessage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     console_ = ScriptedConsole();
-    files_ = FakeFileSystem();
+    files_ = MemoryFileSystem();
     printer_ = MemoryPrinter();
     GiveFiles();
     c.setup(files_, printer_);
@@ -268,7 +268,7 @@ TEST_F(DriverTest, BravikCharsetChoosesHowNewsTextIsRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setting == nullptr ? "not set" : c.setting);
     console_ = ScriptedConsole();
-    files_ = FakeFileSystem();
+    files_ = MemoryFileSystem();
     environment_ = WorkingDirectory("c:\\work");
     if (c.setting != nullptr) environment_.Set("BRAVIK_CHARSET", c.setting);
     GiveFiles();
@@ -293,7 +293,7 @@ TEST_F(DriverTest, PrinterEchoFollowsTheFirstThreeWords) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
-    files_ = FakeFileSystem();
+    files_ = MemoryFileSystem();
     printer_ = MemoryPrinter();
     GiveFiles();
     EXPECT_EQ(Run(c.args), 0);
@@ -307,7 +307,7 @@ TEST_F(DriverTest, PrinterEchoFollowsTheFirstThreeWords) {
 
 // The status field as each file step of a run meets it: the field's 49 cells, "." for a cell
 // that no status text has written yet (the panel's own blanks), so that trailing blanks show.
-class StatusRecordingFiles : public FakeFileSystem {
+class StatusRecordingFiles : public MemoryFileSystem {
  public:
   // The run's printer, noted at its first write.
   class NotedPrinter : public MemoryPrinter {
@@ -328,18 +328,18 @@ class StatusRecordingFiles : public FakeFileSystem {
 
   std::unique_ptr<InputFile> OpenInput(const std::string& path, InputKind kind) override {
     Note("read " + path);
-    return FakeFileSystem::OpenInput(path, kind);
+    return MemoryFileSystem::OpenInput(path, kind);
   }
   std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override {
     Note("create " + path);
-    return std::make_unique<NotedClose>(*this, path, FakeFileSystem::CreateOutput(path));
+    return std::make_unique<NotedClose>(*this, path, MemoryFileSystem::CreateOutput(path));
   }
   CopyResult CopyFiles(const std::vector<std::string>& sources,
                        const std::string& directory) override {
     std::string step = "copy";
     for (const std::string& source : sources) step += " " + source;
     Note(step + " into " + directory);
-    return FakeFileSystem::CopyFiles(sources, directory);
+    return MemoryFileSystem::CopyFiles(sources, directory);
   }
 
  private:

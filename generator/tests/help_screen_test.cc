@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "generator/generator_driver.h"
-#include "generator/tests/fake_file_system.h"
 #include "generator/tests/screen_expectation.h"
 #include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/memory_file_system.h"
 #include "textscreen/testing/memory_printer.h"
 #include "textscreen/testing/scripted_console.h"
 
@@ -60,7 +60,7 @@ TEST(HelpScreenTest, EachHelpTailShowsTheSummaryAndEndsWithStatusZero) {
     ScriptedConsole console;
     MapEnvironment environment;
     environment.Set("BRAVIK", "C:\\WORK");
-    FakeFileSystem files;
+    MemoryFileSystem files;
     // The help claims nothing: it runs beside a bulletin run in the same directory.
     files.held_elsewhere = true;
     MemoryPrinter printer;
@@ -82,7 +82,7 @@ TEST(HelpScreenTest, WithoutTheWorkingDirectoryTheHelpIsShown) {
     SCOPED_TRACE(tail);
     ScriptedConsole console;
     MapEnvironment environment;
-    FakeFileSystem files;
+    MemoryFileSystem files;
     MemoryPrinter printer;
     TextScreen screen(console);
     EXPECT_EQ(RunGenerator(screen, files, printer, ProgramContext(environment, {tail})), 0);
