@@ -1,9 +1,7 @@
 #include "textscreen/text_screen.h"
 
 #include <algorithm>
-#include <utility>
 
-#include "textscreen/dos_text.h"
 #include "textscreen/error_codes.h"
 
 namespace bbs {
