@@ -13,12 +13,13 @@
 #include "bench/news_text_maker.h"
 #include "common/news_config.h"
 #include "generator/body_line_renderer.h"
+#include "generator/form_pieces.h"
 #include "generator/layouts.h"
 #include "generator/news_text_reader.h"
 #include "generator/output_set.h"
 #include "generator/form_pieces.h"
 #include "generator/tests/center_text.h"
-#include "textscreen/memory_input_file.h"
+#include "textscreen/testing/memory_input_file.h"
 
 namespace bbs {
 namespace {

@@ -17,7 +17,7 @@ constexpr int kRightColumn = 43;
 
 }  // namespace
 
-int RunColourTable(TextScreen& screen, FileSystem&) {
+int RunColourTable(TextScreen& screen, FileSystem&, Printer&, const ProgramContext&) {
   screen.ClearScreen();
   screen.Print("", true);
   screen.SetColor(14, 1);

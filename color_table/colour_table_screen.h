@@ -3,12 +3,16 @@
 #define COLOR_TABLE_COLOUR_TABLE_SCREEN_H_
 
 #include "textscreen/file_system.h"
+#include "textscreen/printer.h"
+#include "textscreen/program_context.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs {
 
-// The whole run of bravhue; returns the exit status.
-int RunColourTable(TextScreen& screen, FileSystem& files);
+// The whole run of bravhue; returns the exit status. It reads no file, prints nothing and takes
+// no argument.
+int RunColourTable(TextScreen& screen, FileSystem& files, Printer& printer,
+                   const ProgramContext& context);
 
 }  // namespace bbs
 

@@ -1,13 +1,31 @@
 #include "common/news_config.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "textscreen/error_codes.h"
-#include "textscreen/memory_input_file.h"
 
 namespace bbs {
 namespace {
 
 // The ANSI colour digit of each text-mode colour 0 to 7: the two orders swap red and blue.
 constexpr char kAnsiDigit[8] = {'0', '4', '2', '6', '1', '5', '3', '7'};
+
+// A configuration held in memory, read as its file would be.
+class TextInput : public InputFile {
+ public:
+  explicit TextInput(std::string_view text) : text_(text) {}
+  size_t Read(char* buffer, size_t size) override {
+    const size_t n = std::min(size, text_.size() - pos_);
+    if (n > 0) std::memcpy(buffer, text_.data() + pos_, n);
+    pos_ += n;
+    return n;
+  }
+
+ private:
+  std::string_view text_;
+  size_t pos_ = 0;
+};
 
 }  // namespace
 
@@ -81,7 +99,8 @@ NewsConfig ReadNewsConfig(InputFile& file) {
 }
 
 NewsConfig ParseNewsConfig(std::string_view content) {
-  return ReadNewsConfig(*MemoryInputFile::Over(content));
+  TextInput file(content);
+  return ReadNewsConfig(file);
 }
 
 std::string FormatNewsConfig(const NewsConfig& config) {

@@ -6,11 +6,11 @@
 #include <map>
 #include <stdexcept>
 
-#include "textscreen/environment.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/host_file_system.h"
-#include "textscreen/host_test_directory.h"
-#include "textscreen/memory_input_file.h"
+#include "textscreen/testing/host_test_directory.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/memory_input_file.h"
 
 namespace bbs {
 namespace {

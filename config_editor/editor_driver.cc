@@ -55,15 +55,15 @@ void RunCreateDialog(EditorState& state) {
 
 // Up to the menu drawn with its first item highlighted; the outcome is the menu, or the end when
 // BRAVIK is not set.
-EditorOutcome StartUp(EditorState& state) {
+EditorOutcome StartUp(EditorState& state, const ProgramContext& context) {
   TextScreen& screen = state.screen;
-  state.workDir = WorkingDirectoryFrom(screen.ReadEnvironment("BRAVIK"));
+  state.workDir = WorkingDirectoryFrom(context.ReadEnvironment("BRAVIK"));
   if (state.workDir.empty()) return ExplainMissingEnvironment(screen);
   // One session at a time in a working directory: two would share the scratch file and save
   // each other's edits. Claimed before any file is touched, so that a second one changes nothing.
   state.files.ClaimWorkingDirectory(state.workDir, DirectoryUser::kEditor);
 
-  if (screen.CommandTail() == "/CREATE") RunCreateDialog(state);
+  if (context.CommandTail() == "/CREATE") RunCreateDialog(state);
 
   state.config = LoadNewsConfig(state.files, state.ConfigPath());
   WriteScratchFile(state, state.config.copyDirectory());
@@ -92,13 +92,14 @@ EditorOutcome RunHandled(EditorState& state, Step&& step) {
 
 }  // namespace
 
-int RunEditor(TextScreen& screen, FileSystem& files) {
+int RunEditor(TextScreen& screen, FileSystem& files, Printer&, const ProgramContext& context) {
   EditorState state(screen, files);
   try {
     screen.SetCursor(false, 6, 7);
     // The one place that acts on outcomes: start-up is the first step, then each menu key with
     // the dialog it opens, until an outcome ends the program.
-    EditorOutcome outcome = RunHandled(state, [&state] { return StartUp(state); });
+    EditorOutcome outcome =
+        RunHandled(state, [&state, &context] { return StartUp(state, context); });
     while (!outcome.endsProgram) {
       outcome = RunHandled(state, [&state] { return HandleMenuKey(state, WaitKey(state.screen)); });
     }

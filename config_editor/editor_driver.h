@@ -4,13 +4,17 @@
 #define CONFIG_EDITOR_EDITOR_DRIVER_H_
 
 #include "textscreen/file_system.h"
+#include "textscreen/printer.h"
+#include "textscreen/program_context.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs {
 
 // The whole run of bravset; returns the exit status: 0 after the normal end, 1 after an error
 // stop or when the keyboard input ends before the editor does.
-int RunEditor(TextScreen& screen, FileSystem& files);
+// It prints nothing: the printer is left alone.
+int RunEditor(TextScreen& screen, FileSystem& files, Printer& printer,
+              const ProgramContext& context);
 
 }  // namespace bbs
 

@@ -20,10 +20,11 @@
 #include "common/news_config.h"
 #include "config_editor/directory_entry.h"
 #include "config_editor/editor_driver.h"
-#include "fuzz/memory_disk.h"
 #include "textscreen/console.h"
-#include "textscreen/environment.h"
 #include "textscreen/key_decoder.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/memory_file_system.h"
+#include "textscreen/testing/memory_printer.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs {
@@ -146,7 +147,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   NewsConfig config = DefaultNewsConfig();
   if (start & 2) config.value(kCopyDirectory) = kExistingBoard;
-  MemoryDisk disk;
+  // Drive C: alone, with only the directories it is given: the editor checks and makes its copy
+  // directory.
+  MemoryFileSystem disk;
+  disk.every_directory_exists = false;
   disk.AddDirectory("C:\\BBS");
   disk.AddDirectory(kExistingBoard);
   disk.PutFile(kConfigPath, FormatNewsConfig(config));
@@ -156,9 +160,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BytesConsole console(keys);
   std::vector<std::string> args;
   if (start & 1) args.push_back("/CREATE");
-  TextScreen screen(console, environment, args);
+  TextScreen screen(console);
   console.SetCheck(&screen);
-  const int status = RunEditor(screen, disk);
+  MemoryPrinter printer;
+  const int status = RunEditor(screen, disk, printer, ProgramContext(environment, args));
   if (status != 0 && status != 1) Fail("the editor ended with another status", status);
 
   const std::string* saved = disk.File(kConfigPath);

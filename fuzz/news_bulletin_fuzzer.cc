@@ -27,8 +27,10 @@
 #include "generator/news_text_reader.h"
 #include "generator/output_mode.h"
 #include "generator/output_set.h"
-#include "generator/tests/fake_files.h"
 #include "textscreen/error_codes.h"
+#include "textscreen/testing/fake_output_file.h"
+#include "textscreen/testing/memory_input_file.h"
+#include "textscreen/testing/memory_printer.h"
 
 namespace bbs {
 namespace {
@@ -126,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (reader.AtEnd()) return 0;
 
   FakeFileRecord ansi, plain;
-  FakePrinter printer;
+  MemoryPrinter printer;
   try {
     const TitleLine first = reader.ReadTitleLine();
     OutputSet output(std::make_unique<FakeOutputFile>(ansi), std::make_unique<FakeOutputFile>(plain),

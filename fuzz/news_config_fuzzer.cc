@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "common/news_config.h"
-#include "generator/tests/fake_file_system.h"
 #include "textscreen/error_codes.h"
+#include "textscreen/testing/memory_file_system.h"
 
 namespace bbs {
 namespace {
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ReadResult parsed = Attempt([&] { return ParseNewsConfig(content); });
   if (parsed.error != 0 && parsed.error != kInputPastEnd) Fail("reading raised", parsed.error);
 
-  FakeFileSystem files;
+  MemoryFileSystem files;
   files.files[kPath] = content;
   const ReadResult loaded = Attempt([&] { return LoadNewsConfig(files, kPath); });
   if (loaded.error != parsed.error) Fail("loading and parsing disagree", loaded.error);

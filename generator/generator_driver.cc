@@ -28,9 +28,9 @@ void PrintLine(TextScreen& screen, std::string_view utf8) { screen.Print(Utf8ToC
 
 // The working directory from BRAVIK, or the explanation of how to set it and the end of the
 // program: without it there is nothing to read. The help screen reads nothing, so it needs none.
-std::string WorkingDirectory(TextScreen& screen) {
-  std::string dir = WorkingDirectoryFrom(screen.ReadEnvironment("BRAVIK"));
-  if (dir.empty() && !IsHelpRequest(screen.CommandTail())) {
+std::string WorkingDirectory(TextScreen& screen, const ProgramContext& context) {
+  std::string dir = WorkingDirectoryFrom(context.ReadEnvironment("BRAVIK"));
+  if (dir.empty() && !IsHelpRequest(context.CommandTail())) {
     for (std::string_view line :
          {"", "Environment buffer was not defined.",
           "You must set it up like this, in your AUTOEXEC.BAT:", "",
@@ -44,29 +44,29 @@ std::string WorkingDirectory(TextScreen& screen) {
 }
 
 // The plain-console lines of start-up, the text mode and the command words.
-void StartUp(GeneratorRun& run, TextScreen& screen) {
+void StartUp(GeneratorRun& run, TextScreen& screen, const ProgramContext& context) {
   screen.SetColor(3, std::nullopt);
   PrintLine(screen, "■ Clearing Buffers.");
-  run.workDir = WorkingDirectory(screen);
+  run.workDir = WorkingDirectory(screen, context);
   screen.SetColor(3, 0);
   PrintLine(screen, "■ Setting screen text mode.");
   screen.SetTextMode();
   PrintLine(screen, "■ Reseting Files.");
   PrintLine(screen, "■ Declaring a variable and allocating storage space.");
-  run.commandWords = SplitCommandWords(screen.CommandTail());
+  run.commandWords = SplitCommandWords(context.CommandTail());
   PrintLine(screen, "■ Setting version.");
   PrintLine(screen, std::string("■ Starting BRAVIK ") + kGeneratorVersion + ".");
 }
 
 // The help screen, which ends the program, or the title screen.
-void ShowFirstScreen(TextScreen& screen) {
-  if (IsHelpRequest(screen.CommandTail())) ShowHelpScreen(screen);
+void ShowFirstScreen(TextScreen& screen, const ProgramContext& context) {
+  if (IsHelpRequest(context.CommandTail())) ShowHelpScreen(screen);
   DrawTitleScreen(screen, kGeneratorVersion);
 }
 
 // The options of the command line; returns only with a layout chosen.
-void CheckOptions(GeneratorRun& run, TextScreen& screen) {
-  const std::string tail = screen.CommandTail();
+void CheckOptions(GeneratorRun& run, TextScreen& screen, const ProgramContext& context) {
+  const std::string& tail = context.CommandTail();
   if (tail.empty()) {
     screen.Beep();
     StopWithMessage(screen, "Parameter missing! Please, type BRAVIK /?");
@@ -83,10 +83,11 @@ void CheckOptions(GeneratorRun& run, TextScreen& screen) {
 }
 
 // Configuration, news text and bulletin files; returns the first title line.
-TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
+TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files,
+                       Printer& printer, const ProgramContext& context) {
   const bool continuous = run.mode == OutputMode::ContinuousForm;
   // Fan-fold paper gets a first line of its own before the bulletin.
-  if (continuous && run.printerEcho) files.PrinterWrite("Initializing printer...", true);
+  if (continuous && run.printerEcho) printer.Write("Initializing printer...", true);
 
   ShowStatus(screen, "Verifying configuration file...");
   run.config = LoadNewsConfig(files, run.workDir + "BRAVIK.CFG");
@@ -94,10 +95,10 @@ TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files)
   // The trailing blanks cover the longer text before.
   ShowStatus(screen,
              continuous ? "Reading NEWS.TXT...              " : "Reading NEWS.TXT...             ");
-  const NewsCharset charset = NewsCharsetFrom(screen.ReadEnvironment("BRAVIK_CHARSET"));
+  const NewsCharset charset = NewsCharsetFrom(context.ReadEnvironment("BRAVIK_CHARSET"));
   run.news = std::make_unique<NewsTextReader>(
       OpenNewsText(files.OpenInput(run.workDir + "NEWS.TXT"), charset));
-  if (run.news->AtEnd()) StopRun(run, screen, files, "NEWS.TXT is empty.");
+  if (run.news->AtEnd()) StopRun(run, screen, printer, "NEWS.TXT is empty.");
   TitleLine first = run.news->ReadTitleLine();
 
   ShowStatus(screen, "Opening NEWS.ANS...");
@@ -105,18 +106,19 @@ TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files)
   ShowStatus(screen, "Opening NEWS.ASC...");
   auto plain = files.CreateOutput(run.workDir + "NEWS.ASC");
   run.output = std::make_unique<OutputSet>(std::move(ansi), std::move(plain),
-                                           run.printerEcho ? &files : nullptr, run.config);
+                                           run.printerEcho ? &printer : nullptr, run.config);
   return first;
 }
 
 // Everything after start-up, with every numbered error on its way to the one handler.
-int RunArmed(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
-  ShowFirstScreen(screen);
+int RunArmed(GeneratorRun& run, TextScreen& screen, FileSystem& files, Printer& printer,
+             const ProgramContext& context) {
+  ShowFirstScreen(screen, context);
   // One run at a time in a working directory: two would write their bulletins over each other.
   // Claimed before any file is touched, so that a second run leaves everything as it was.
   files.ClaimWorkingDirectory(run.workDir, DirectoryUser::kGenerator);
-  CheckOptions(run, screen);
-  const TitleLine first = OpenRunFiles(run, screen, files);
+  CheckOptions(run, screen, context);
+  const TitleLine first = OpenRunFiles(run, screen, files, printer, context);
   ShowStatus(screen, "Writing in ANSI and ASCII files...");
   LayoutFor(run.mode)(run.config, *run.news, first, *run.output);
   // The screen as the layouts leave it for finishing.
@@ -128,18 +130,19 @@ int RunArmed(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
 
 }  // namespace
 
-int RunGenerator(TextScreen& screen, FileSystem& files) {
+int RunGenerator(TextScreen& screen, FileSystem& files, Printer& printer,
+                 const ProgramContext& context) {
   GeneratorRun run;
   try {
-    StartUp(run, screen);
+    StartUp(run, screen, context);
     try {
-      return RunArmed(run, screen, files);
+      return RunArmed(run, screen, files, printer, context);
     } catch (const RunError& error) {
-      HandleRunError(run, screen, files, error);
+      HandleRunError(run, screen, printer, error);
     } catch (const std::bad_alloc&) {
-      HandleRunError(run, screen, files, RunError(kOutOfMemory));
+      HandleRunError(run, screen, printer, RunError(kOutOfMemory));
     } catch (const std::exception&) {
-      HandleRunError(run, screen, files, RunError(kUnexpectedError));
+      HandleRunError(run, screen, printer, RunError(kUnexpectedError));
     }
   } catch (const ProgramEnd& end) {
     return end.status;

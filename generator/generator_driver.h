@@ -3,12 +3,15 @@
 #define GENERATOR_GENERATOR_DRIVER_H_
 
 #include "textscreen/file_system.h"
+#include "textscreen/printer.h"
+#include "textscreen/program_context.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs {
 
 // The whole run of bravik; returns the exit status.
-int RunGenerator(TextScreen& screen, FileSystem& files);
+int RunGenerator(TextScreen& screen, FileSystem& files, Printer& printer,
+                 const ProgramContext& context);
 
 }  // namespace bbs
 

@@ -30,7 +30,7 @@ std::string PlainBanner() { return std::string(" Bravik Hub ") + kGeneratorVersi
 }  // namespace
 
 OutputSet::OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFile> plain,
-                     FileSystem* printer, const NewsConfig& config)
+                     Printer* printer, const NewsConfig& config)
     : ansi_(std::move(ansi)),
       plain_(std::move(plain)),
       printer_(printer),
@@ -84,7 +84,7 @@ void OutputSet::Close() {
   };
   attempt([this] { ansi_.Close(); });
   attempt([this] { plain_.Close(); });
-  if (printer_ != nullptr) attempt([this] { printer_->FlushPrinter(); });
+  if (printer_ != nullptr) attempt([this] { printer_->Flush(); });
   if (first_failure) std::rethrow_exception(first_failure);
   // Only a whole bulletin replaces the previous one, and both files together.
   ansi_.Commit();

@@ -14,14 +14,15 @@
 #include "common/news_config.h"
 #include "generator/row_block.h"
 #include "textscreen/file_system.h"
+#include "textscreen/printer.h"
 
 namespace bbs {
 
 class OutputSet {
  public:
-  // printer is the file system to echo to, or null when the echo is off.
+  // printer is the printer to echo to, or null when the echo is off.
   OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFile> plain,
-            FileSystem* printer, const NewsConfig& config);
+            Printer* printer, const NewsConfig& config);
 
   void WriteRow(std::string_view ansi_text, std::string_view plain_text) {
     ansi_.Append(ansi_text);
@@ -38,7 +39,7 @@ class OutputSet {
   }
   // Nothing when the echo is off.
   void WritePrinter(std::string_view text) {
-    if (printer_ != nullptr) printer_->PrinterWrite(text, true);
+    if (printer_ != nullptr) printer_->Write(text, true);
   }
 
   // A row built in place: its pieces appended to AnsiRow() and PlainRow() (or with AppendAnsi
@@ -83,7 +84,7 @@ class OutputSet {
  private:
   RowBlock ansi_;
   RowBlock plain_;
-  FileSystem* printer_;
+  Printer* printer_;
   std::string border_, header_, text_, date_;
   // The fixed lines of the file header and the prompt, written again on every page.
   std::string ansi_banner_, plain_banner_, printer_header_, file_prompt_, printer_prompt_;

@@ -33,12 +33,12 @@ constexpr ErrorMessageTable kMessages = {kTexts, "An unexpected FATAL error has 
 
 // Closes what the run holds open, ignoring further failures: the error being reported is the
 // one that matters, and the bulletin files keep what was written before it.
-void CloseRunFiles(GeneratorRun& run, FileSystem& files) {
+void CloseRunFiles(GeneratorRun& run, Printer& printer) {
   run.output.reset();
   run.news.reset();
   if (run.printerEcho) {
     try {
-      files.FlushPrinter();
+      printer.Flush();
     } catch (const RunError&) {
     }
   }
@@ -48,16 +48,16 @@ void CloseRunFiles(GeneratorRun& run, FileSystem& files) {
 
 std::string RunErrorMessage(const RunError& error) { return ErrorMessage(kMessages, error); }
 
-void StopRun(GeneratorRun& run, TextScreen& screen, FileSystem& files, std::string_view message) {
+void StopRun(GeneratorRun& run, TextScreen& screen, Printer& printer, std::string_view message) {
   screen.Beep();
   screen.Beep();
-  CloseRunFiles(run, files);
+  CloseRunFiles(run, printer);
   StopWithMessage(screen, message);
 }
 
-void HandleRunError(GeneratorRun& run, TextScreen& screen, FileSystem& files,
+void HandleRunError(GeneratorRun& run, TextScreen& screen, Printer& printer,
                     const RunError& error) {
-  StopRun(run, screen, files, RunErrorMessage(error));
+  StopRun(run, screen, printer, RunErrorMessage(error));
 }
 
 }  // namespace bbs

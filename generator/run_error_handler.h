@@ -12,7 +12,7 @@
 
 #include "generator/generator_run.h"
 #include "textscreen/error_codes.h"
-#include "textscreen/file_system.h"
+#include "textscreen/printer.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs {
@@ -22,11 +22,11 @@ std::string RunErrorMessage(const RunError& error);
 
 // Two beeps, the run's files closed, the message in the status field, the end of the program
 // with exit status 1.
-[[noreturn]] void StopRun(GeneratorRun& run, TextScreen& screen, FileSystem& files,
+[[noreturn]] void StopRun(GeneratorRun& run, TextScreen& screen, Printer& printer,
                           std::string_view message);
 
 // StopRun with the message of the error.
-[[noreturn]] void HandleRunError(GeneratorRun& run, TextScreen& screen, FileSystem& files,
+[[noreturn]] void HandleRunError(GeneratorRun& run, TextScreen& screen, Printer& printer,
                                  const RunError& error);
 
 }  // namespace bbs

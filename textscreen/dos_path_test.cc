@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "textscreen/host_test_directory.h"
+#include "textscreen/testing/host_test_directory.h"
+#include "textscreen/testing/map_environment.h"
 
 namespace bbs {
 namespace {

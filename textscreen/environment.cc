@@ -9,9 +9,4 @@ std::string ProcessEnvironment::Get(const std::string& name) const {
   return value ? std::string(value) : std::string();
 }
 
-std::string MapEnvironment::Get(const std::string& name) const {
-  auto it = values_.find(name);
-  return it == values_.end() ? std::string() : it->second;
-}
-
 }  // namespace bbs

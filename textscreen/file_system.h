@@ -1,11 +1,12 @@
-// Files, directories and the printer, addressed by DOS paths.
+// Files and directories, addressed by DOS paths.
 //
 // The programs name files as DOS paths ("C:\RA\NEWS\NEWS.TXT"): an optional drive letter, then
 // directories separated by backslashes (forward slashes work too). FileSystem is the one door to
 // the disk, so that the programs never see host paths or host error codes: every failure arrives
 // as a RunError with the programs' error numbers and the name of the file it met (the last
-// component of the DOS path, as the program wrote it). HostFileSystem is the real one; tests may
-// put a fault-injecting one in its place.
+// component of the DOS path, as the program wrote it). HostFileSystem is the real one; tests put a
+// MemoryFileSystem in its place, or a ForwardingFileSystem that breaks one call of either
+// (textscreen/testing). The printer has a door of its own (Printer).
 #ifndef TEXTSCREEN_FILE_SYSTEM_H_
 #define TEXTSCREEN_FILE_SYSTEM_H_
 
@@ -85,12 +86,6 @@ class FileSystem {
   // Replaces a file's whole content through a temporary file renamed over it, so that a failure
   // leaves the old file whole. A symbolic link at path is replaced, not followed.
   virtual void ReplaceFile(const std::string& path, std::string_view content) = 0;
-
-  // To the first line printer, CR LF after the text when end_line. The printer is opened at the
-  // first write; kDeviceFault when it cannot be, kOutOfPaper when it is full, kDeviceIoError
-  // for other write errors. Writes may be buffered until FlushPrinter.
-  virtual void PrinterWrite(std::string_view text, bool end_line) = 0;
-  virtual void FlushPrinter() = 0;
 
   // Copies files into a directory, each under its own name, replacing files of those names; an
   // empty directory is the current directory. Both or neither: every copy is written to a

@@ -1,5 +1,6 @@
-// The hook that the host file system runs before each step that can make the program wait, so
-// that the screen shows what is waited on: it runs before the step, not after it.
+// The hook that the host file system and the host printer run before each step that can make
+// the program wait, so that the screen shows what is waited on: it runs before the step, not
+// after it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,7 +10,8 @@
 
 #include "textscreen/host_file_handles.h"
 #include "textscreen/host_file_system.h"
-#include "textscreen/host_file_system_test_support.h"
+#include "textscreen/host_printer.h"
+#include "textscreen/testing/host_file_system_fixture.h"
 
 namespace bbs {
 namespace {
@@ -35,6 +37,7 @@ class BlockingHookTest : public HostFileSystemTest {
   std::vector<long long> seen_;
   std::string watched_;
   HostFileSystem hooked_{env_, [this] { seen_.push_back(SizeOf(watched_)); }};
+  HostPrinter hooked_printer_{env_, [this] { seen_.push_back(SizeOf(watched_)); }};
 };
 
 TEST_F(BlockingHookTest, RunsBeforeEachStepThatCanWait) {
@@ -66,8 +69,8 @@ TEST_F(BlockingHookTest, RunsBeforeEachStepThatCanWait) {
        -1},
       {"a printer write", printer,
        [&] {
-         hooked_.PrinterWrite("line", true);
-         hooked_.FlushPrinter();
+         hooked_printer_.Write("line", true);
+         hooked_printer_.Flush();
        },
        0},
       {"a copy", dir_ / "board/NEWS.ANS", [&] { hooked_.CopyFiles({"C:\\NEWS.ANS"}, "C:\\BOARD"); },

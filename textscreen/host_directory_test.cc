@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "textscreen/host_file_system.h"
-#include "textscreen/host_file_system_test_support.h"
+#include "textscreen/testing/host_file_system_fixture.h"
 
 namespace bbs {
 namespace {

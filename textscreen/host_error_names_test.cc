@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "textscreen/host_errors.h"
-#include "textscreen/host_file_system_test_support.h"
+#include "textscreen/testing/host_file_system_fixture.h"
 
 namespace bbs {
 namespace {

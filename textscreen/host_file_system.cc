@@ -17,8 +17,6 @@
 namespace bbs {
 namespace {
 
-constexpr char kDefaultPrinter[] = "/dev/lp0";
-
 // Every failure below is raised by HostError with the DOS path the program named; a failure
 // that the host does not report by an errno is given the errno that means the same to the
 // programs: ENODEV for a drive without a directory, ENOTDIR for a directory missing on the way,
@@ -104,7 +102,7 @@ struct HostFileSystem::CopyTarget {
 };
 
 HostFileSystem::HostFileSystem(const Environment& env, std::function<void()> before_blocking)
-    : env_(env), before_blocking_(std::move(before_blocking)), resolver_(env) {}
+    : before_blocking_(std::move(before_blocking)), resolver_(env) {}
 
 HostFileSystem::~HostFileSystem() {
   if (current_directory_fd_ >= 0) close(current_directory_fd_);
@@ -153,20 +151,6 @@ void HostFileSystem::ReplaceFile(const std::string& path, std::string_view conte
   int err = ReplaceByRename(host.directory, host.name,
                             [content](int fd) { return WriteAllToFd(fd, content); });
   if (err != 0) RaiseForNewFile(path, err);
-}
-
-void HostFileSystem::PrinterWrite(std::string_view text, bool end_line) {
-  BeforeBlocking();
-  if (!printer_) {
-    std::string device = env_.Get("BRAVIK_PRINTER");
-    printer_ = std::make_unique<HostPrinter>(device.empty() ? kDefaultPrinter : device);
-  }
-  printer_->Write(text, end_line);
-}
-
-void HostFileSystem::FlushPrinter() {
-  BeforeBlocking();
-  if (printer_) printer_->Flush();
 }
 
 bool HostFileSystem::FindCopyTarget(const std::string& source, const std::string& directory,

@@ -9,7 +9,7 @@
 // whole-file replacements go through a temporary file renamed into place. ChangeDirectory back to
 // what CurrentDirectory named always returns there, whatever that directory's host name holds.
 // Before each step that can make the program wait (opening or creating a file, writing a block
-// of it, a printer write, a copy) the before_blocking hook runs, so that the screen can show
+// of it, a copy) the before_blocking hook runs, so that the screen can show
 // what is being waited on.
 // A working directory is claimed by a lock on the directory itself (HostDirectoryClaim).
 #ifndef TEXTSCREEN_HOST_FILE_SYSTEM_H_
@@ -22,10 +22,9 @@
 #include <vector>
 
 #include "textscreen/dos_path.h"
-#include "textscreen/host_directory_claim.h"
 #include "textscreen/environment.h"
 #include "textscreen/file_system.h"
-#include "textscreen/host_printer.h"
+#include "textscreen/host_directory_claim.h"
 #include "textscreen/replace_by_rename.h"
 
 namespace bbs {
@@ -39,9 +38,6 @@ class HostFileSystem : public FileSystem {
                                        InputKind kind = InputKind::kAnyFile) override;
   std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override;
   void ReplaceFile(const std::string& path, std::string_view content) override;
-
-  void PrinterWrite(std::string_view text, bool end_line) override;
-  void FlushPrinter() override;
 
   CopyResult CopyFiles(const std::vector<std::string>& sources,
                        const std::string& directory) override;
@@ -67,10 +63,8 @@ class HostFileSystem : public FileSystem {
     if (before_blocking_) before_blocking_();
   }
 
-  const Environment& env_;
   std::function<void()> before_blocking_;
   DosPathResolver resolver_;
-  std::unique_ptr<HostPrinter> printer_;
   // The directory that CurrentDirectory last named, held open, and the name it gave.
   int current_directory_fd_ = -1;
   std::string current_directory_name_;

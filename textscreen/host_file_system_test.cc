@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "textscreen/host_file_handles.h"
-#include "textscreen/host_file_system_test_support.h"
 #include "textscreen/replace_by_rename.h"
 #include "textscreen/temporary_files.h"
+#include "textscreen/testing/host_file_system_fixture.h"
 
 namespace bbs {
 namespace {

@@ -1,35 +1,44 @@
 // The first line printer on the host.
 //
 // The printer is a device such as /dev/usb/lp0, or a plain file that collects the echo, named by
-// BRAVIK_PRINTER (default /dev/lp0). It is opened at the first write, for appending, never
-// created and without waiting, so that a missing printer, or a FIFO without a reader, is a device
-// fault at once and not a new file or a hang. Text is gathered and sent at Flush, when much has
-// gathered, and at destruction.
+// BRAVIK_PRINTER (default /dev/lp0), which is read at the first write. It is opened then, for
+// appending, never created and without waiting, so that a missing printer, or a FIFO without a
+// reader, is a device fault at once and not a new file or a hang. Text is gathered and sent at
+// Flush, when much has gathered, and at destruction.
+// Before each write and flush the before_blocking hook runs, so that the screen can show what is
+// being waited on.
 #ifndef TEXTSCREEN_HOST_PRINTER_H_
 #define TEXTSCREEN_HOST_PRINTER_H_
 
+#include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
+
+#include "textscreen/environment.h"
+#include "textscreen/printer.h"
 
 namespace bbs {
 
-class HostPrinter {
+class HostPrinter : public Printer {
  public:
-  explicit HostPrinter(std::string device) : device_(std::move(device)) {}
-  ~HostPrinter();
+  explicit HostPrinter(const Environment& env, std::function<void()> before_blocking = {});
+  ~HostPrinter() override;
   HostPrinter(const HostPrinter&) = delete;
   HostPrinter& operator=(const HostPrinter&) = delete;
 
   // kDeviceFault when the printer cannot be opened; write failures as for Flush.
-  void Write(std::string_view text, bool end_line);
+  void Write(std::string_view text, bool end_line) override;
   // kOutOfPaper when the device is full, kDeviceIoError for any other write failure.
-  void Flush();
+  void Flush() override;
 
  private:
   static constexpr size_t kGatherLimit = 64 * 1024;
 
-  std::string device_;
+  void Open();
+  void Send();
+
+  const Environment& env_;
+  std::function<void()> before_blocking_;
   int fd_ = -1;
   std::string pending_;
 };

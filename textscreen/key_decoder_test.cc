@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
 namespace {

@@ -27,8 +27,7 @@ TEST(PipeConsoleTest, WritesOnlyTheFinalScreenAsText) {
   close(in[1]);  // no keys at all
   {
     PipeConsole console(in[0], out[1], KeyboardModes::kRaw);
-    MapEnvironment env;
-    TextScreen screen(console, env, {});
+    TextScreen screen(console);
     screen.Print("plain start", true);
     screen.ClearScreen();
     screen.SetColor(28, 4);
@@ -56,8 +55,7 @@ TEST(PipeConsoleTest, KeysFromAFileUpToItsEnd) {
   unlink(name);
   int null_out = open("/dev/null", O_WRONLY);
   PipeConsole console(fd, null_out, KeyboardModes::kRaw);
-  MapEnvironment env;
-  TextScreen screen(console, env, {});
+  TextScreen screen(console);
   EXPECT_EQ(screen.WaitKey(), "y");
   EXPECT_EQ(screen.WaitKey(), "\r");
   EXPECT_THROW(screen.WaitKey(), ProgramEnd);

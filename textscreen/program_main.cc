@@ -11,6 +11,7 @@
 
 #include "textscreen/error_codes.h"
 #include "textscreen/host_file_system.h"
+#include "textscreen/host_printer.h"
 #include "textscreen/pipe_console.h"
 #include "textscreen/program_signals.h"
 #include "textscreen/terminal_console.h"
@@ -61,14 +62,16 @@ int RunProgram(int argc, char** argv, Program program, TerminalUse use) {
   }
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  TextScreen screen(*console, environment, std::move(args));
+  const ProgramContext context(environment, args);
+  TextScreen screen(*console);
 
   int status = 1;
   std::string failure;  // an error that escaped the program's own handling
   try {
     // Whatever the program waits on next (a file, the printer, a copy), its screen says so.
     HostFileSystem files(environment, [&screen] { screen.Present(); });
-    status = program(screen, files);
+    HostPrinter printer(environment, [&screen] { screen.Present(); });
+    status = program(screen, files, printer, context);
   } catch (const ProgramEnd& end) {
     status = end.status;
   } catch (const RunError& error) {

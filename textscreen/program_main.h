@@ -2,19 +2,23 @@
 //
 // RunProgram catches the signals that end a program (ProgramSignals), picks the console (a
 // terminal that can place the cursor, or else a pipe, a file or a terminal without cursor
-// control on standard output), builds the text screen and the file system over the real host,
-// runs the program, and on every way out (normal end, ProgramEnd, an escaped error, a signal)
-// gives the terminal back as it was.
+// control on standard output), builds the text screen, the file system and the printer over the
+// real host, runs the program with them and its context (the environment and the command line),
+// and on every way out (normal end, ProgramEnd, an escaped error, a signal) gives the terminal
+// back as it was.
 #ifndef TEXTSCREEN_PROGRAM_MAIN_H_
 #define TEXTSCREEN_PROGRAM_MAIN_H_
 
 #include "textscreen/file_system.h"
+#include "textscreen/printer.h"
+#include "textscreen/program_context.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs {
 
 // A program: returns its exit status (it may also end by throwing ProgramEnd).
-using Program = int (*)(TextScreen& screen, FileSystem& files);
+using Program = int (*)(TextScreen& screen, FileSystem& files, Printer& printer,
+                        const ProgramContext& context);
 
 // What a program does with the terminal.
 enum class TerminalUse {

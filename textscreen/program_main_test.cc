@@ -17,8 +17,8 @@ enum class Ending { kReturn3, kProgramEnd0, kRunError53, kException };
 
 Ending g_ending;  // chosen before the fork; the program below reads it in the child
 
-int Probe(TextScreen& screen, FileSystem&) {
-  screen.Print("tail " + screen.CommandTail(), true);
+int Probe(TextScreen& screen, FileSystem&, Printer&, const ProgramContext& context) {
+  screen.Print("tail " + context.CommandTail(), true);
   switch (g_ending) {
     case Ending::kReturn3:
       return 3;

@@ -13,8 +13,8 @@
 #include <cerrno>
 #include <string>
 
-#include "textscreen/host_test_directory.h"
 #include "textscreen/temporary_files.h"
+#include "textscreen/testing/host_test_directory.h"
 
 namespace bbs {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "textscreen/reference_terminal_test_support.h"
+#include "textscreen/testing/reference_terminal.h"
 
 namespace bbs::testing_support {
 namespace {

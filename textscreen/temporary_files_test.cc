@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "textscreen/host_test_directory.h"
+#include "textscreen/testing/host_test_directory.h"
 
 namespace bbs {
 namespace {

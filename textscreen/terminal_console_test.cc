@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "textscreen/reference_terminal_test_support.h"
+#include "textscreen/testing/reference_terminal.h"
 
 namespace bbs {
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "textscreen/reference_terminal_test_support.h"
+#include "textscreen/testing/reference_terminal.h"
 
 namespace bbs {
 namespace {

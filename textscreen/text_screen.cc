@@ -1,10 +1,8 @@
 #include "textscreen/text_screen.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "textscreen/error_codes.h"
-#include "textscreen/dos_text.h"
 
 namespace bbs {
 namespace {
@@ -18,9 +16,7 @@ void Require(bool condition) {
 
 }  // namespace
 
-TextScreen::TextScreen(Console& console, const Environment& environment,
-                       std::vector<std::string> args)
-    : console_(console), environment_(environment), args_(std::move(args)), keys_(console) {}
+TextScreen::TextScreen(Console& console) : console_(console), keys_(console) {}
 
 void TextScreen::TakeOverScreen() {
   if (grid_mode_) return;
@@ -170,21 +166,6 @@ void TextScreen::Tone(int frequency, int duration_ms) {
   Present();
   console_.Bell();
   console_.Sleep(duration_ms);
-}
-
-std::string TextScreen::ReadEnvironment(const std::string& name) const {
-  return environment_.Get(name);
-}
-
-std::string TextScreen::CommandTail() const {
-  std::string tail;
-  for (size_t i = 0; i < args_.size(); ++i) {
-    if (i > 0) tail += ' ';
-    tail += args_[i];
-  }
-  size_t start = tail.find_first_not_of(' ');
-  tail.erase(0, start == std::string::npos ? tail.size() : start);
-  return DosUpperCase(tail);
 }
 
 void TextScreen::Present() {

@@ -1,4 +1,5 @@
-// The text screen services: screen, keyboard, sound, environment and command line.
+// The text screen services: screen, keyboard and sound. The environment and the command line
+// come to a program apart from its screen (ProgramContext).
 //
 // TextScreen keeps the 80 by 25 grid, the cursor, the current colours and the scroll window, and
 // implements every drawing rule on the grid itself, so that ReadCell reads back what was drawn and
@@ -16,10 +17,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "textscreen/console.h"
-#include "textscreen/environment.h"
 #include "textscreen/key_decoder.h"
 #include "textscreen/screen_grid.h"
 
@@ -27,8 +26,7 @@ namespace bbs {
 
 class TextScreen {
  public:
-  // args are the command-line arguments after the program name.
-  TextScreen(Console& console, const Environment& environment, std::vector<std::string> args);
+  explicit TextScreen(Console& console);
 
   void SetTextMode();
   void SetColor(std::optional<int> fore, std::optional<int> back);
@@ -56,10 +54,6 @@ class TextScreen {
   void Beep();
   void Tone(int frequency, int duration_ms);
 
-  std::string ReadEnvironment(const std::string& name) const;
-  // Arguments joined by single blanks, leading blanks dropped, a-z upper-cased, trailing blanks kept.
-  std::string CommandTail() const;
-
   // Shows the grid on the console now.
   void Present();
   // The program ends: the console restores the terminal or dumps the screen.
@@ -82,8 +76,6 @@ class TextScreen {
   void PresentIfDue();
 
   Console& console_;
-  const Environment& environment_;
-  std::vector<std::string> args_;
   KeyDecoder keys_;
   ScreenGrid grid_;
   int row_ = 1;

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "textscreen/error_codes.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
 namespace {
 
 class TextScreenTest : public testing::Test {
  protected:
-  explicit TextScreenTest(std::vector<std::string> args = {}) : screen_(console_, env_, args) {}
+  TextScreenTest() : screen_(console_) {}
 
   // The text of a row without its trailing blanks.
   std::string Row(int row) const {
@@ -28,7 +28,6 @@ class TextScreenTest : public testing::Test {
   }
 
   ScriptedConsole console_;
-  MapEnvironment env_;
   TextScreen screen_;
 };
 
@@ -231,35 +230,6 @@ TEST_F(TextScreenTest, SoundsGoToTheConsole) {
   screen_.Tone(1760, 29);
   EXPECT_EQ(console_.bells(), 2);
   EXPECT_EQ(console_.slept_ms(), 29);
-}
-
-struct TailCase {
-  std::vector<std::string> args;
-  std::string tail;
-};
-
-class CommandTailTest : public testing::TestWithParam<TailCase> {};
-
-TEST_P(CommandTailTest, JoinsDropsLeadingBlanksUpperCasesKeepsTrailingBlanks) {
-  ScriptedConsole console;
-  MapEnvironment env;
-  TextScreen screen(console, env, GetParam().args);
-  EXPECT_EQ(screen.CommandTail(), GetParam().tail);
-}
-
-INSTANTIATE_TEST_SUITE_P(Tails, CommandTailTest,
-                         testing::Values(TailCase{{}, ""}, TailCase{{"/2", "/p"}, "/2 /P"},
-                                         TailCase{{"/P "}, "/P "}, TailCase{{"/P", ""}, "/P "},
-                                         TailCase{{"", "  /1"}, "/1"}, TailCase{{"  "}, ""},
-                                         TailCase{{"a\xe4z", "-?"}, "A\xe4Z -?"},
-                                         TailCase{{"x  y"}, "X  Y"}));
-
-TEST(TextScreenEnvironmentTest, ReadsVariablesEmptyWhenUnset) {
-  ScriptedConsole console;
-  MapEnvironment env(std::map<std::string, std::string>{{"BRAVIK", "C:\\RA\\NEWS"}});
-  TextScreen screen(console, env, {});
-  EXPECT_EQ(screen.ReadEnvironment("BRAVIK"), "C:\\RA\\NEWS");
-  EXPECT_EQ(screen.ReadEnvironment("UNSET"), "");
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "textscreen/reference_terminal_test_support.h"
-#include "textscreen/scripted_console.h"
 #include "textscreen/terminal_console.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/memory_printer.h"
+#include "textscreen/testing/reference_terminal.h"
+#include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
 namespace {
@@ -23,8 +25,6 @@ class NoFiles : public FileSystem {
   void ClaimWorkingDirectory(const std::string&, DirectoryUser) override { Used(0); }
   std::unique_ptr<OutputFile> CreateOutput(const std::string&) override { return Used(nullptr); }
   void ReplaceFile(const std::string&, std::string_view) override { Used(0); }
-  void PrinterWrite(std::string_view, bool) override { Used(0); }
-  void FlushPrinter() override { Used(0); }
   CopyResult CopyFiles(const std::vector<std::string>&, const std::string&) override {
     return Used(CopyResult::kFailed);
   }
@@ -43,7 +43,11 @@ class NoFiles : public FileSystem {
 
 class ColourTableTest : public testing::Test {
  protected:
-  void Run() { EXPECT_EQ(RunColourTable(screen_, files_), 0); }
+  void Run() {
+    EXPECT_EQ(RunColourTable(screen_, files_, printer_, ProgramContext(env_, {})), 0);
+    EXPECT_EQ(printer_.printed, "") << "the colour table printed";
+    EXPECT_EQ(printer_.flushes, 0) << "the colour table used the printer";
+  }
   const Cell& At(int row, int column) const { return screen_.grid().at(row, column); }
   std::string Text(int row, int column, int length) const {
     return screen_.grid().RowText(row).substr(column - 1, length);
@@ -52,7 +56,8 @@ class ColourTableTest : public testing::Test {
   ScriptedConsole console_;
   MapEnvironment env_;
   NoFiles files_;
-  TextScreen screen_{console_, env_, {}};
+  MemoryPrinter printer_;
+  TextScreen screen_{console_};
 };
 
 TEST_F(ColourTableTest, TitleOnRowTwoInYellowOnBlue) {
@@ -127,8 +132,9 @@ TEST(ColourTableOnATerminalTest, SendsLittleMoreThanTheTableItself) {
   ScreenGrid grid;
   {
     TerminalConsole console(null_in, out[1], KeyboardModes::kLeftAlone);
-    TextScreen screen(console, env, {});
-    EXPECT_EQ(RunColourTable(screen, files), 0);
+    TextScreen screen(console);
+    MemoryPrinter printer;
+    EXPECT_EQ(RunColourTable(screen, files, printer, ProgramContext(env, {})), 0);
     screen.Finish();
     grid = screen.grid();
   }

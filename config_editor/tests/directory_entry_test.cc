@@ -153,14 +153,10 @@ TEST_F(DirectoryEntryTest, SecondYesCreatesTheDirectoryOnceItsParentExists) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     WriteDefaultConfig();
-    wrap_files_ = [this, c](FileSystem& real) -> std::unique_ptr<FileSystem> {
-      auto calls = std::make_shared<int>(0);
-      return std::make_unique<FaultFileSystem>(
-          real, [this, c, calls](FaultFileSystem::Operation operation, const std::string&) {
-            if (operation == FaultFileSystem::Operation::kMakeDirectory && ++*calls == 2)
-              std::filesystem::create_directory(HostPath(c.parent));
-          });
-    };
+    auto calls = std::make_shared<int>(0);
+    HookFiles<BeforeMakeDirectory>([this, c, calls](const std::string&) {
+      if (++*calls == 2) std::filesystem::create_directory(HostPath(c.parent));
+    });
     EXPECT_EQ(Run(kOpenEntry + c.typed + kEnter + "yy" + kSave), 0);
     EXPECT_TRUE(std::filesystem::is_directory(HostPath(c.parent + "/dir")));
     EXPECT_EQ(SavedDirectory(), c.saved);
@@ -168,7 +164,7 @@ TEST_F(DirectoryEntryTest, SecondYesCreatesTheDirectoryOnceItsParentExists) {
 }
 
 TEST_F(DirectoryEntryTest, CreationRefusedForAnotherReasonIsFatal) {
-  FailOn(FaultFileSystem::Operation::kMakeDirectory, "OUT", kPathFileAccessError);
+  FailOn<BeforeMakeDirectory>("OUT", kPathFileAccessError);
   EXPECT_EQ(Run(kOpenEntry + "c:\\bbs\\out" + kEnter + "y"), 1);
   EXPECT_EQ(Text(6, 31, 23), "Path/File access error.");
   EXPECT_EQ(Config(), kDefaultConfigBytes);
@@ -238,14 +234,9 @@ TEST_F(DirectoryEntryTest, CheckComesBackToTheCurrentDirectoryWhateverItsName) {
 }
 
 TEST_F(DirectoryEntryTest, VanishedScratchFileIsWrittenAgainFromMemory) {
-  wrap_files_ = [this](FileSystem& real) -> std::unique_ptr<FileSystem> {
-    return std::make_unique<FaultFileSystem>(
-        real, [this](FaultFileSystem::Operation operation, const std::string& path) {
-          if (operation == FaultFileSystem::Operation::kOpenInput &&
-              FaultFileSystem::EndsWith(path, "$$$TMP.BRV"))
-            std::filesystem::remove(HostPath("bbs/$$$TMP.BRV"));
-        });
-  };
+  HookFiles<BeforeOpenInput>([this](const std::string& path) {
+    if (EndsWith(path, "$$$TMP.BRV")) std::filesystem::remove(HostPath("bbs/$$$TMP.BRV"));
+  });
   EXPECT_EQ(Run(kOpenEntry), 1);
   EXPECT_EQ(Text(10, 42, 13), "Default: C:\\ ");
   EXPECT_EQ(Scratch(), "C:\\\r\n");

@@ -120,7 +120,7 @@ TEST_F(EditorErrorsTest, FailedSaveIsFatalAndLeavesTheOldFileWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     WriteDefaultConfig();
-    FailOn(FaultFileSystem::Operation::kReplaceFile, "BRAVIK.CFG", c.code);
+    FailOn<BeforeReplaceFile>("BRAVIK.CFG", c.code);
     EXPECT_EQ(Run(changes), 1);
     EXPECT_EQ(Text(6, c.column, static_cast<int>(c.message.size())), c.message);
     EXPECT_EQ(Run(changes + kEnter), 1);
@@ -133,7 +133,7 @@ TEST_F(EditorErrorsTest, FailedSaveIsFatalAndLeavesTheOldFileWhole) {
 
 TEST_F(EditorErrorsTest, WorkingDirectoryGoneAtSaveIsReportedAsTheMissingConfiguration) {
   WriteDefaultConfig();
-  FailOn(FaultFileSystem::Operation::kReplaceFile, "BRAVIK.CFG", kPathNotFound);
+  FailOn<BeforeReplaceFile>("BRAVIK.CFG", kPathNotFound);
   EXPECT_EQ(Run(std::string(kEsc) + "y"), 1);
   EXPECT_EQ(Text(3, 1, 70), "ERROR: " + kNotFound);
   EXPECT_EQ(Config(), kDefaultConfigBytes);
@@ -141,7 +141,7 @@ TEST_F(EditorErrorsTest, WorkingDirectoryGoneAtSaveIsReportedAsTheMissingConfigu
 
 TEST_F(EditorErrorsTest, UnwritableScratchFileAtStartIsFatal) {
   WriteDefaultConfig();
-  FailOn(FaultFileSystem::Operation::kReplaceFile, "$$$TMP.BRV", kPathFileAccessError);
+  FailOn<BeforeReplaceFile>("$$$TMP.BRV", kPathFileAccessError);
   EXPECT_EQ(Run(kEnter), 1);
   EXPECT_EQ(Text(3, 1, 30), "ERROR: Path/File access error.");
 }

@@ -16,11 +16,12 @@
 #include <vector>
 
 #include "config_editor/editor_driver.h"
-#include "config_editor/tests/fault_file_system.h"
+#include "config_editor/tests/file_call_hooks.h"
 #include "textscreen/cp437.h"
-#include "textscreen/environment.h"
 #include "textscreen/host_file_system.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/memory_printer.h"
+#include "textscreen/testing/scripted_console.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs::testing {
@@ -57,9 +58,9 @@ class EditorTest : public ::testing::Test {
   ~EditorTest() override { std::filesystem::remove_all(root_); }
 
   // Runs bravset on the keys until it ends; the keys running out end it with status 1.
-  int Run(const std::string& keys, std::vector<std::string> args = {}) {
+  int Run(const std::string& keys, const std::vector<std::string>& args = {}) {
     console_ = std::make_unique<ScriptedConsole>(keys);
-    screen_ = std::make_unique<TextScreen>(*console_, env_, std::move(args));
+    screen_ = std::make_unique<TextScreen>(*console_);
     HostFileSystem host(env_);
     FileSystem* files = &host;
     std::unique_ptr<FileSystem> wrapper;
@@ -67,7 +68,10 @@ class EditorTest : public ::testing::Test {
       wrapper = wrap_files_(host);
       files = wrapper.get();
     }
-    return RunEditor(*screen_, *files);
+    MemoryPrinter printer;
+    const int status = RunEditor(*screen_, *files, printer, ProgramContext(env_, args));
+    EXPECT_EQ(printer.printed, "") << "the editor printed";
+    return status;
   }
 
   // A file below drive C:, by its host path relative to the drive's root.
@@ -97,11 +101,23 @@ class EditorTest : public ::testing::Test {
   std::string Config() const { return ReadFile("bbs/BRAVIK.CFG"); }
   std::string Scratch() const { return ReadFile("bbs/$$$TMP.BRV"); }
 
-  // Puts a FaultFileSystem failing operation on paths ending in suffix in front of the disk.
-  void FailOn(FaultFileSystem::Operation operation, std::string suffix, int code) {
-    wrap_files_ = [=](FileSystem& real) -> std::unique_ptr<FileSystem> {
-      return std::make_unique<FaultFileSystem>(real, operation, suffix, code);
+  using FilesWrapper = std::function<std::unique_ptr<FileSystem>(FileSystem&)>;
+
+  // Hooked (one of the Before... file systems) with hook, in front of the disk.
+  template <typename Hooked>
+  static FilesWrapper Hooking(PathHook hook) {
+    return [hook = std::move(hook)](FileSystem& real) -> std::unique_ptr<FileSystem> {
+      return std::make_unique<Hooked>(real, hook);
     };
+  }
+  template <typename Hooked>
+  void HookFiles(PathHook hook) {
+    wrap_files_ = Hooking<Hooked>(std::move(hook));
+  }
+  // Fails the call that Hooked hooks on paths ending in suffix with code.
+  template <typename Hooked>
+  void FailOn(std::string suffix, int code) {
+    HookFiles<Hooked>(FailPathsEndingIn(std::move(suffix), code));
   }
 
   // What the grid shows, as UTF-8.
@@ -125,7 +141,7 @@ class EditorTest : public ::testing::Test {
   std::filesystem::path root_;
   MapEnvironment env_;
   // Set by fault tests: puts a file system in front of the real one.
-  std::function<std::unique_ptr<FileSystem>(FileSystem&)> wrap_files_;
+  FilesWrapper wrap_files_;
   std::unique_ptr<ScriptedConsole> console_;
   std::unique_ptr<TextScreen> screen_;
 };

@@ -42,7 +42,7 @@ class EditorOutcomeTest : public EditorTest {
   // main screen and the menu drawn) with the keys, which it must read to the last.
   EditorOutcome Open(const std::string& keys, const Dialog& dialog) {
     console_ = std::make_unique<ScriptedConsole>(keys);
-    screen_ = std::make_unique<TextScreen>(*console_, env_, std::vector<std::string>{});
+    screen_ = std::make_unique<TextScreen>(*console_);
     HostFileSystem host(env_);
     std::unique_ptr<FileSystem> wrapper = wrap_files_ ? wrap_files_(host) : nullptr;
     EditorState state(*screen_, wrapper ? *wrapper : static_cast<FileSystem&>(host));
@@ -107,22 +107,23 @@ TEST_F(EditorOutcomeTest, EachDialogGivesTheMenuOrTheEnd) {
 TEST_F(EditorOutcomeTest, FailuresADialogCannotMendAreRaisedToTheErrorHandling) {
   struct Case {
     const char* name;
-    FaultFileSystem::Operation operation;
-    const char* path;
+    FilesWrapper fault;  // fails one call with code
     int code;
     Dialog dialog;
     std::string keys;
     int bells;  // the dialog's own: the fatal box's two are the handler's
   };
   const Case cases[] = {
-      {"save onto a full disk", FaultFileSystem::Operation::kReplaceFile, "BRAVIK.CFG", kDiskFull,
+      {"save onto a full disk",
+       Hooking<BeforeReplaceFile>(FailPathsEndingIn("BRAVIK.CFG", kDiskFull)), kDiskFull,
        RunSaveQuestion, "y", 0},
-      {"creation refused by the disk", FaultFileSystem::Operation::kMakeDirectory, "OUT",
+      {"creation refused by the disk",
+       Hooking<BeforeMakeDirectory>(FailPathsEndingIn("OUT", kPathFileAccessError)),
        kPathFileAccessError, RunDirectoryEntry, std::string("c:\\bbs\\out") + kEnter + "y", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FailOn(c.operation, c.path, c.code);
+    wrap_files_ = c.fault;
     try {
       (void)Open(c.keys, c.dialog);
       ADD_FAILURE() << "the failure was not raised";

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "textscreen/cp437.h"
-#include "textscreen/environment.h"
 #include "textscreen/host_file_system.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
 namespace {
@@ -19,7 +19,7 @@ std::string Repeat(const std::string& piece, int count) {
 
 class EditorScreenTest : public ::testing::Test {
  protected:
-  EditorScreenTest() : screen_(console_, env_, {}), files_(env_), state_(screen_, files_) {}
+  EditorScreenTest() : screen_(console_), files_(env_), state_(screen_, files_) {}
 
   // Every cell a different letter in 14 on 2, so that whatever a drawing keeps shows.
   void FillWithLetters() {

@@ -77,15 +77,10 @@ TEST_F(SaveAndExitTest, YesRewritesTheFileInTheEditorsOwnForm) {
 }
 
 TEST_F(SaveAndExitTest, EndWithoutScratchFileIsStillNormal) {
-  wrap_files_ = [this](FileSystem& real) -> std::unique_ptr<FileSystem> {
-    return std::make_unique<FaultFileSystem>(
-        real, [this](FaultFileSystem::Operation operation, const std::string& path) {
-          // Gone behind the editor's back just before the end.
-          if (operation == FaultFileSystem::Operation::kReplaceFile &&
-              FaultFileSystem::EndsWith(path, "BRAVIK.CFG"))
-            std::filesystem::remove(HostPath("bbs/$$$TMP.BRV"));
-        });
-  };
+  HookFiles<BeforeReplaceFile>([this](const std::string& path) {
+    // Gone behind the editor's back just before the end.
+    if (EndsWith(path, "BRAVIK.CFG")) std::filesystem::remove(HostPath("bbs/$$$TMP.BRV"));
+  });
   EXPECT_EQ(Run(std::string(kEsc) + "y"), 0);
   EXPECT_EQ(Row(1).substr(0, 29), "Thanks for using BRAVSET 2.02");
 }

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "common/working_directory.h"
-#include "generator/tests/fake_files.h"
-#include "textscreen/environment.h"
 #include "textscreen/dos_text.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/host_file_system.h"
-#include "textscreen/host_test_directory.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/fake_output_file.h"
+#include "textscreen/testing/host_test_directory.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/scripted_console.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs {
@@ -26,7 +26,7 @@ class FinishingTest : public testing::Test {
   FinishingTest()
       : work_(scratch_.MakeDirectory("work")),
         env_({{"BRAVIK", work_}}),
-        screen_(console_, env_, {}),
+        screen_(console_),
         files_(env_) {
     run_.workDir = WorkingDirectoryFrom(work_);
     run_.config = DefaultNewsConfig();

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "generator/tests/fake_file_system.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/memory_file_system.h"
+#include "textscreen/testing/memory_printer.h"
+#include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
 namespace {
@@ -35,9 +37,9 @@ MapEnvironment WorkingDirectory(const std::string& value) {
 
 class DriverTest : public ::testing::Test {
  protected:
-  int Run(std::vector<std::string> args) {
-    screen_ = std::make_unique<TextScreen>(console_, environment_, std::move(args));
-    return RunGenerator(*screen_, files_);
+  int Run(const std::vector<std::string>& args) {
+    screen_ = std::make_unique<TextScreen>(console_);
+    return RunGenerator(*screen_, files_, printer_, ProgramContext(environment_, args));
   }
   void GiveFiles() {
     files_.files[kConfigPath] = kConfig;
@@ -58,7 +60,8 @@ class DriverTest : public ::testing::Test {
 
   ScriptedConsole console_;
   MapEnvironment environment_ = WorkingDirectory("c:\\work");
-  FakeFileSystem files_;
+  MemoryFileSystem files_;
+  MemoryPrinter printer_;
   std::unique_ptr<TextScreen> screen_;
 };
 
@@ -153,7 +156,7 @@ TEST_F(DriverTest, ASecondRunInTheSameDirectoryStopsBeforeAnyFile) {
   EXPECT_EQ(Status(), "Path/File access error.");
   EXPECT_EQ(console_.bells(), 2);
   EXPECT_TRUE(files_.opened.empty());
-  EXPECT_EQ(files_.printer, "");
+  EXPECT_EQ(printer_.printed, "");
   EXPECT_EQ(files_.files, before);
   ExpectStoppedBelowTheTitleScreen();
 }
@@ -168,53 +171,53 @@ TEST_F(DriverTest, OpeningErrorsStopWithTwoBeepsAndTheirMessage) {
   const struct {
     const char* what;
     std::vector<std::string> args;
-    std::function<void(FakeFileSystem&)> setup;
+    std::function<void(MemoryFileSystem&, MemoryPrinter&)> setup;
     const char* message;
     std::vector<std::string> opened;
   } cases[] = {
       {"no configuration",
        {"/2"},
-       [](FakeFileSystem& f) { f.files.erase(kConfigPath); },
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.files.erase(kConfigPath); },
        "BRAVIK.CFG not found.",
        {kConfigPath}},
       {"eight values",
        {"/4"},
-       [](FakeFileSystem& f) { f.files[kConfigPath] = kEightValues; },
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.files[kConfigPath] = kEightValues; },
        "Some configuration parameters are missing.",
        {kConfigPath}},
       {"no news text",
        {"/3"},
-       [](FakeFileSystem& f) { f.files.erase(kNewsPath); },
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.files.erase(kNewsPath); },
        "NEWS.TXT not found.",
        {kConfigPath, kNewsPath}},
       {"empty news text",
        {"/5"},
-       [](FakeFileSystem& f) { f.files[kNewsPath] = ""; },
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.files[kNewsPath] = ""; },
        "NEWS.TXT is empty.",
        {kConfigPath, kNewsPath}},
       {"news text of a byte-order mark alone",
        {"/1"},
-       [](FakeFileSystem& f) { f.files[kNewsPath] = "\xEF\xBB\xBF"; },
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.files[kNewsPath] = "\xEF\xBB\xBF"; },
        "NEWS.TXT is empty.",
        {kConfigPath, kNewsPath}},
       {"read-only NEWS.ANS",
        {"/2"},
-       [](FakeFileSystem& f) { f.read_only.insert(kAnsiPath); },
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.read_only.insert(kAnsiPath); },
        "Path/File access error.",
        {kConfigPath, kNewsPath}},
       // Fan-fold paper is announced to the printer before the configuration is read.
       {"no printer for /1",
        {"/1", "/P"},
-       [](FakeFileSystem& f) {
-         f.printer_ready = false;
+       [](MemoryFileSystem& f, MemoryPrinter& p) {
+         p.ready = false;
          f.files.erase(kConfigPath);
        },
        "Your printer is not ready. Verify!",
        {}},
       {"no printer for /2",
        {"/P", "/2"},
-       [](FakeFileSystem& f) {
-         f.printer_ready = false;
+       [](MemoryFileSystem& f, MemoryPrinter& p) {
+         p.ready = false;
          f.files.erase(kConfigPath);
        },
        "BRAVIK.CFG not found.",
@@ -223,9 +226,10 @@ TEST_F(DriverTest, OpeningErrorsStopWithTwoBeepsAndTheirMessage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     console_ = ScriptedConsole();
-    files_ = FakeFileSystem();
+    files_ = MemoryFileSystem();
+    printer_ = MemoryPrinter();
     GiveFiles();
-    c.setup(files_);
+    c.setup(files_, printer_);
     EXPECT_EQ(Run(c.args), 1);
     EXPECT_EQ(Status(), c.message);
     EXPECT_EQ(console_.bells(), 2);
@@ -246,7 +250,7 @@ TEST_F(DriverTest, CompleteRunHandsTheScreenOverAndDelivers) {
   EXPECT_NE(files_.files[kAnsiPath].find("WELCOME"), std::string::npos);
   EXPECT_EQ(files_.files[kCopyDir + "NEWS.ANS"], files_.files[kAnsiPath]);
   EXPECT_EQ(files_.files[kCopyDir + "NEWS.ASC"], files_.files[kPlainPath]);
-  EXPECT_TRUE(files_.printer.empty());
+  EXPECT_TRUE(printer_.printed.empty());
 }
 
 TEST_F(DriverTest, BravikCharsetChoosesHowNewsTextIsRead) {
@@ -264,7 +268,7 @@ TEST_F(DriverTest, BravikCharsetChoosesHowNewsTextIsRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setting == nullptr ? "not set" : c.setting);
     console_ = ScriptedConsole();
-    files_ = FakeFileSystem();
+    files_ = MemoryFileSystem();
     environment_ = WorkingDirectory("c:\\work");
     if (c.setting != nullptr) environment_.Set("BRAVIK_CHARSET", c.setting);
     GiveFiles();
@@ -289,42 +293,53 @@ TEST_F(DriverTest, PrinterEchoFollowsTheFirstThreeWords) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
-    files_ = FakeFileSystem();
+    files_ = MemoryFileSystem();
+    printer_ = MemoryPrinter();
     GiveFiles();
     EXPECT_EQ(Run(c.args), 0);
-    EXPECT_EQ(!files_.printer.empty(), c.echo);
-    EXPECT_EQ(files_.printer.rfind(announce, 0) == 0, c.announced);
+    EXPECT_EQ(!printer_.printed.empty(), c.echo);
+    EXPECT_EQ(printer_.printed.rfind(announce, 0) == 0, c.announced);
     if (c.echo) {
-      EXPECT_NE(files_.printer.find("WELCOME"), std::string::npos);
+      EXPECT_NE(printer_.printed.find("WELCOME"), std::string::npos);
     }
   }
 }
 
 // The status field as each file step of a run meets it: the field's 49 cells, "." for a cell
 // that no status text has written yet (the panel's own blanks), so that trailing blanks show.
-class StatusRecordingFiles : public FakeFileSystem {
+class StatusRecordingFiles : public MemoryFileSystem {
  public:
+  // The run's printer, noted at its first write.
+  class NotedPrinter : public MemoryPrinter {
+   public:
+    explicit NotedPrinter(StatusRecordingFiles& files) : files_(files) {}
+    void Write(std::string_view text, bool end_line) override {
+      if (printed.empty()) files_.Note("printer");
+      MemoryPrinter::Write(text, end_line);
+    }
+
+   private:
+    StatusRecordingFiles& files_;
+  };
+
   std::function<std::string()> field;
   std::vector<std::string> seen;  // "step path: field"
+  NotedPrinter printer{*this};
 
   std::unique_ptr<InputFile> OpenInput(const std::string& path, InputKind kind) override {
     Note("read " + path);
-    return FakeFileSystem::OpenInput(path, kind);
+    return MemoryFileSystem::OpenInput(path, kind);
   }
   std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override {
     Note("create " + path);
-    return std::make_unique<NotedClose>(*this, path, FakeFileSystem::CreateOutput(path));
-  }
-  void PrinterWrite(std::string_view text, bool end_line) override {
-    if (printer.empty()) Note("printer");
-    FakeFileSystem::PrinterWrite(text, end_line);
+    return std::make_unique<NotedClose>(*this, path, MemoryFileSystem::CreateOutput(path));
   }
   CopyResult CopyFiles(const std::vector<std::string>& sources,
                        const std::string& directory) override {
     std::string step = "copy";
     for (const std::string& source : sources) step += " " + source;
     Note(step + " into " + directory);
-    return FakeFileSystem::CopyFiles(sources, directory);
+    return MemoryFileSystem::CopyFiles(sources, directory);
   }
 
  private:
@@ -391,8 +406,8 @@ TEST_F(DriverTest, StatusTextsLeadEachStepOfTheRun) {
       }
       return cells;
     };
-    screen_ = std::make_unique<TextScreen>(console_, environment_, c.args);
-    EXPECT_EQ(RunGenerator(*screen_, files), 0);
+    screen_ = std::make_unique<TextScreen>(console_);
+    EXPECT_EQ(RunGenerator(*screen_, files, files.printer, ProgramContext(environment_, c.args)), 0);
     EXPECT_EQ(files.seen, c.steps);
     EXPECT_EQ(Status(), "Completed!");
     EXPECT_EQ(screen_->grid().RowText(14).substr(14, 49), "Completed!" + std::string(39, ' '));

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "generator/generator_driver.h"
-#include "generator/tests/fake_file_system.h"
-#include "textscreen/reference_terminal_test_support.h"
 #include "textscreen/terminal_console.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/memory_file_system.h"
+#include "textscreen/testing/memory_printer.h"
+#include "textscreen/testing/reference_terminal.h"
 
 namespace bbs {
 namespace {
@@ -22,7 +24,7 @@ struct TerminalRun {
   ScreenGrid grid;
 };
 
-TerminalRun RunOnATerminal(const std::vector<std::string>& args, FakeFileSystem& files) {
+TerminalRun RunOnATerminal(const std::vector<std::string>& args, MemoryFileSystem& files) {
   int out[2];
   EXPECT_EQ(pipe(out), 0);
   int null_in = open("/dev/null", O_RDONLY);
@@ -33,8 +35,9 @@ TerminalRun RunOnATerminal(const std::vector<std::string>& args, FakeFileSystem&
   TerminalRun run;
   {
     TerminalConsole console(null_in, out[1], KeyboardModes::kLeftAlone);
-    TextScreen screen(console, environment, args);
-    run.status = RunGenerator(screen, files);
+    TextScreen screen(console);
+    MemoryPrinter printer;
+    run.status = RunGenerator(screen, files, printer, ProgramContext(environment, args));
     screen.Finish();
     run.grid = screen.grid();
   }
@@ -59,7 +62,7 @@ TEST(GeneratorOnATerminalTest, ARunShowsAsItsGridWithoutBackColourEraseInUnder8K
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    FakeFileSystem files;
+    MemoryFileSystem files;
     files.files["C:\\WORK\\BRAVIK.CFG"] =
         "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\BBS\r\n0;1;33\r\n44\r\n";
     if (c.with_files) files.files["C:\\WORK\\NEWS.TXT"] = "Welcome|1 May\r\nHello ^Ncallers^G.\r\n";

@@ -13,11 +13,12 @@
 #include "common/news_config.h"
 #include "generator/generator_driver.h"
 #include "generator/tests/golden_notation.h"
-#include "textscreen/environment.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/host_file_system.h"
-#include "textscreen/host_test_directory.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/host_printer.h"
+#include "textscreen/testing/host_test_directory.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/scripted_console.h"
 #include "textscreen/text_screen.h"
 
 namespace bbs {
@@ -75,11 +76,13 @@ void ExpectBulletin(const std::string& folder, const std::string& news_text) {
 
   MapEnvironment env({{"BRAVIK", work}, {"BRAVIK_PRINTER", printer}});
   ScriptedConsole console;
-  TextScreen screen(console, env, Words(ReadHostFile(folder + "/args")));
+  TextScreen screen(console);
   HostFileSystem files(env);
+  HostPrinter host_printer(env);
   int status = -1;
   try {
-    status = RunGenerator(screen, files);
+    status = RunGenerator(screen, files, host_printer,
+                          ProgramContext(env, Words(ReadHostFile(folder + "/args"))));
   } catch (const ProgramEnd& end) {
     status = end.status;
   }

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "generator/generator_driver.h"
-#include "generator/tests/fake_file_system.h"
 #include "generator/tests/screen_expectation.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/map_environment.h"
+#include "textscreen/testing/memory_file_system.h"
+#include "textscreen/testing/memory_printer.h"
+#include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
 namespace {
@@ -58,11 +60,12 @@ TEST(HelpScreenTest, EachHelpTailShowsTheSummaryAndEndsWithStatusZero) {
     ScriptedConsole console;
     MapEnvironment environment;
     environment.Set("BRAVIK", "C:\\WORK");
-    FakeFileSystem files;
+    MemoryFileSystem files;
     // The help claims nothing: it runs beside a bulletin run in the same directory.
     files.held_elsewhere = true;
-    TextScreen screen(console, environment, {tail});
-    EXPECT_EQ(RunGenerator(screen, files), 0);
+    MemoryPrinter printer;
+    TextScreen screen(console);
+    EXPECT_EQ(RunGenerator(screen, files, printer, ProgramContext(environment, {tail})), 0);
     EXPECT_TRUE(ScreenMatches(screen.grid(), HelpScreen()));
     EXPECT_EQ(screen.cursor_row(), 16);
     EXPECT_EQ(screen.cursor_column(), 1);
@@ -79,9 +82,10 @@ TEST(HelpScreenTest, WithoutTheWorkingDirectoryTheHelpIsShown) {
     SCOPED_TRACE(tail);
     ScriptedConsole console;
     MapEnvironment environment;
-    FakeFileSystem files;
-    TextScreen screen(console, environment, {tail});
-    EXPECT_EQ(RunGenerator(screen, files), 0);
+    MemoryFileSystem files;
+    MemoryPrinter printer;
+    TextScreen screen(console);
+    EXPECT_EQ(RunGenerator(screen, files, printer, ProgramContext(environment, {tail})), 0);
     EXPECT_TRUE(ScreenMatches(screen.grid(), HelpScreen()));
     EXPECT_EQ(console.streamed().find("Environment buffer"), std::string::npos);
     EXPECT_TRUE(files.opened.empty());

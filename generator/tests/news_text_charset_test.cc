@@ -11,7 +11,7 @@
 #include "generator/news_utf8.h"
 #include "textscreen/cp437.h"
 #include "textscreen/error_codes.h"
-#include "textscreen/memory_input_file.h"
+#include "textscreen/testing/memory_input_file.h"
 
 namespace bbs {
 namespace {

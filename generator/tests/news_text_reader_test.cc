@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "generator/tests/fake_files.h"
+#include "generator/tests/long_line_input_file.h"
 #include "textscreen/error_codes.h"
+#include "textscreen/testing/memory_input_file.h"
 
 namespace bbs {
 namespace {

@@ -6,8 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "generator/tests/fake_files.h"
 #include "textscreen/error_codes.h"
+#include "textscreen/testing/fake_output_file.h"
+#include "textscreen/testing/memory_printer.h"
 
 namespace bbs {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 struct Targets {
   FakeFileRecord ansi;
   FakeFileRecord plain;
-  FakePrinter printer;
+  MemoryPrinter printer;
 
   std::unique_ptr<OutputSet> Make(const NewsConfig& config, bool echo) {
     return std::make_unique<OutputSet>(std::make_unique<FakeOutputFile>(ansi),

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "generator/tests/fake_files.h"
+#include "textscreen/testing/memory_input_file.h"
 
 namespace bbs {
 namespace {

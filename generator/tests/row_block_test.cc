@@ -6,8 +6,9 @@
 #include <string>
 
 #include "generator/output_set.h"
-#include "generator/tests/fake_files.h"
 #include "textscreen/error_codes.h"
+#include "textscreen/testing/fake_output_file.h"
+#include "textscreen/testing/memory_printer.h"
 
 namespace bbs {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // blocks are handed over in the middle of rows.
 TEST(RowBlock, RowsStayWholeAcrossBlocks) {
   FakeFileRecord ansi, plain;
-  FakePrinter printer;
+  MemoryPrinter printer;
   std::string expected_ansi, expected_plain, expected_printer;
   {
     OutputSet output(std::make_unique<FakeOutputFile>(ansi),

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "generator/tests/fake_file_system.h"
 #include "generator/title_screen.h"
 #include "textscreen/error_codes.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/memory_printer.h"
+#include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
 namespace {
@@ -66,13 +66,12 @@ TEST(RunErrorHandlerTest, MissingFileIsNamedByTheFileTheErrorCarries) {
 
 TEST(RunErrorHandlerTest, TwoBeepsThenTheMessageEndsTheRunWithStatusOne) {
   ScriptedConsole console;
-  MapEnvironment environment;
-  FakeFileSystem files;
-  TextScreen screen(console, environment, {});
+  MemoryPrinter printer;
+  TextScreen screen(console);
   DrawTitleScreen(screen, "4.07");
   GeneratorRun run;
   try {
-    HandleRunError(run, screen, files, RunError(kFileNotFound, "NEWS.TXT"));
+    HandleRunError(run, screen, printer, RunError(kFileNotFound, "NEWS.TXT"));
     FAIL() << "the handler returned";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 1);

@@ -8,7 +8,7 @@
 #include "generator/title_logo.h"
 #include "textscreen/cp437.h"
 #include "textscreen/error_codes.h"
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
 namespace {
@@ -21,13 +21,12 @@ std::string Times(std::string_view utf8, int count) {
 
 class TitleScreenTest : public ::testing::Test {
  protected:
-  TitleScreenTest() : screen_(console_, environment_, {}) { screen_.SetTextMode(); }
+  TitleScreenTest() : screen_(console_) { screen_.SetTextMode(); }
 
   // The status field, row 14 columns 15 to 63, as text.
   std::string StatusField() const { return screen_.grid().RowText(14).substr(14, 49); }
 
   ScriptedConsole console_;
-  MapEnvironment environment_;
   TextScreen screen_;
 };
 

@@ -1,4 +1,4 @@
-#include "textscreen/scripted_console.h"
+#include "textscreen/testing/scripted_console.h"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 // - a bare parser: every control byte but CR, LF and BEL, every escape that is not a CSI, every
 //   string sequence and every CSI outside the few the consoles use is recorded as a fault, so
 //   that no byte of the data reaches a terminal as a command.
-#ifndef TEXTSCREEN_REFERENCE_TERMINAL_TEST_SUPPORT_H_
-#define TEXTSCREEN_REFERENCE_TERMINAL_TEST_SUPPORT_H_
+#ifndef TEXTSCREEN_TESTING_REFERENCE_TERMINAL_H_
+#define TEXTSCREEN_TESTING_REFERENCE_TERMINAL_H_
 
 extern "C" {
 #include <vterm.h>
@@ -285,4 +285,4 @@ class ReferenceTerminal {
 
 }  // namespace bbs::testing_support
 
-#endif  // TEXTSCREEN_REFERENCE_TERMINAL_TEST_SUPPORT_H_
+#endif  // TEXTSCREEN_TESTING_REFERENCE_TERMINAL_H_

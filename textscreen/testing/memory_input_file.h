@@ -1,8 +1,8 @@
 // An input file over bytes held in memory: the text of a test, a fuzzer or a benchmark, read as
 // a disk file would be. Reads hand out at most `piece` bytes, so a line end or a 0x1A byte can be
 // put exactly on the edge of a read.
-#ifndef TEXTSCREEN_MEMORY_INPUT_FILE_H_
-#define TEXTSCREEN_MEMORY_INPUT_FILE_H_
+#ifndef TEXTSCREEN_TESTING_MEMORY_INPUT_FILE_H_
+#define TEXTSCREEN_TESTING_MEMORY_INPUT_FILE_H_
 
 #include <algorithm>
 #include <cstring>
@@ -57,4 +57,4 @@ class MemoryInputFile : public InputFile {
 
 }  // namespace bbs
 
-#endif  // TEXTSCREEN_MEMORY_INPUT_FILE_H_
+#endif  // TEXTSCREEN_TESTING_MEMORY_INPUT_FILE_H_

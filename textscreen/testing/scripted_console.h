@@ -1,6 +1,6 @@
 // A console for tests: keys come from a script, nothing is shown, sounds and pauses are counted.
-#ifndef TEXTSCREEN_SCRIPTED_CONSOLE_H_
-#define TEXTSCREEN_SCRIPTED_CONSOLE_H_
+#ifndef TEXTSCREEN_TESTING_SCRIPTED_CONSOLE_H_
+#define TEXTSCREEN_TESTING_SCRIPTED_CONSOLE_H_
 
 #include <deque>
 #include <string>
@@ -56,4 +56,4 @@ class ScriptedConsole : public Console {
 
 }  // namespace bbs
 
-#endif  // TEXTSCREEN_SCRIPTED_CONSOLE_H_
+#endif  // TEXTSCREEN_TESTING_SCRIPTED_CONSOLE_H_

@@ -1,7 +1,7 @@
 // A scratch directory on the real disk for the tests of the host file system: made fresh for each
 // test, removed with everything in it afterwards.
-#ifndef TEXTSCREEN_HOST_TEST_DIRECTORY_H_
-#define TEXTSCREEN_HOST_TEST_DIRECTORY_H_
+#ifndef TEXTSCREEN_TESTING_HOST_TEST_DIRECTORY_H_
+#define TEXTSCREEN_TESTING_HOST_TEST_DIRECTORY_H_
 
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -73,4 +73,4 @@ inline std::string ListHostDirectory(const std::string& path) {
 
 }  // namespace bbs
 
-#endif  // TEXTSCREEN_HOST_TEST_DIRECTORY_H_
+#endif  // TEXTSCREEN_TESTING_HOST_TEST_DIRECTORY_H_

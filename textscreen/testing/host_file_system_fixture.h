@@ -1,6 +1,6 @@
 // What the host file system tests share: a scratch drive C: and the error number of a call.
-#ifndef TEXTSCREEN_HOST_FILE_SYSTEM_TEST_SUPPORT_H_
-#define TEXTSCREEN_HOST_FILE_SYSTEM_TEST_SUPPORT_H_
+#ifndef TEXTSCREEN_TESTING_HOST_FILE_SYSTEM_FIXTURE_H_
+#define TEXTSCREEN_TESTING_HOST_FILE_SYSTEM_FIXTURE_H_
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "textscreen/environment.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/host_file_system.h"
-#include "textscreen/host_test_directory.h"
+#include "textscreen/testing/host_test_directory.h"
+#include "textscreen/testing/map_environment.h"
 
 namespace bbs {
 
@@ -54,4 +54,4 @@ class HostFileSystemTest : public ::testing::Test {
 
 }  // namespace bbs
 
-#endif  // TEXTSCREEN_HOST_FILE_SYSTEM_TEST_SUPPORT_H_
+#endif  // TEXTSCREEN_TESTING_HOST_FILE_SYSTEM_FIXTURE_H_

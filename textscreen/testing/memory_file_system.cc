@@ -1,0 +1,173 @@
+#include "textscreen/testing/memory_file_system.h"
+
+#include <utility>
+
+#include "textscreen/dos_path.h"
+#include "textscreen/dos_text.h"
+#include "textscreen/error_codes.h"
+#include "textscreen/testing/memory_input_file.h"
+
+namespace bbs {
+namespace {
+
+std::string ParentKey(const std::string& key) {
+  const size_t slash = key.find_last_of('\\');
+  return slash == std::string::npos ? key.substr(0, 2) : key.substr(0, slash);
+}
+
+std::string NameOf(const std::string& key) {
+  const size_t slash = key.find_last_of('\\');
+  return slash == std::string::npos ? std::string() : key.substr(slash + 1);
+}
+
+// A failure named by the file, as the host names it.
+RunError Fault(int code, const std::string& path) { return RunError(code, DosFileName(path)); }
+
+}  // namespace
+
+// Buffers everything and hands it over at Close or destruction, as a real file's buffer reaches
+// the disk only then.
+class MemoryFileSystem::Output : public OutputFile {
+ public:
+  Output(MemoryFileSystem& disk, std::string key, std::string name, size_t room)
+      : disk_(disk), key_(std::move(key)), name_(std::move(name)), room_(room) {}
+  ~Output() override { Flush(); }
+  // A full disk takes what fits, as a real one does, and then fails.
+  void Write(std::string_view bytes) override {
+    if (room_ != std::string::npos && written_ + bytes.size() > room_) {
+      buffer_ += bytes.substr(0, room_ - written_);
+      written_ = room_;
+      throw RunError(kDiskFull, name_);
+    }
+    buffer_ += bytes;
+    written_ += bytes.size();
+  }
+  void Close() override { Flush(); }
+  // Written in place all along: only the note is left to make.
+  void Commit() override { disk_.committed.push_back(key_); }
+
+ private:
+  void Flush() {
+    disk_.files[key_] += buffer_;
+    buffer_.clear();
+  }
+
+  MemoryFileSystem& disk_;
+  std::string key_;
+  std::string name_;  // as the program named the file, for its errors
+  size_t room_;
+  std::string buffer_;
+  size_t written_ = 0;
+};
+
+std::string MemoryFileSystem::Key(const std::string& path) const {
+  std::string p = path;
+  for (char& ch : p) {
+    if (ch == '/') ch = '\\';
+    ch = DosUpper(ch);
+  }
+  if (p.size() >= 2 && p[1] == ':') {
+    if (p[0] != 'C' && !every_directory_exists) throw Fault(kDeviceUnavailable, path);
+    const std::string drive = p.substr(0, 2);
+    p.erase(0, 2);
+    if (p.empty()) return drive;  // a drive alone is its current directory; here its root
+    if (p[0] != '\\') p = "\\" + p;
+    p = drive + p;
+  } else if (p.empty() || p[0] != '\\') {
+    p = current_ + (p.empty() ? "" : "\\" + p);
+  } else {
+    p = current_.substr(0, 2) + p;
+  }
+  while (p.size() > 2 && p.back() == '\\') p.pop_back();
+  return p;
+}
+
+const std::string* MemoryFileSystem::File(const std::string& path) const {
+  auto found = files.find(Key(path));
+  return found == files.end() ? nullptr : &found->second;
+}
+
+bool MemoryFileSystem::IsDirectory(const std::string& key) const {
+  if (key.size() == 2 || directories_.count(key)) return true;
+  return every_directory_exists && !files.count(key);
+}
+
+std::string MemoryFileSystem::NewEntryKey(const std::string& path) const {
+  const std::string key = Key(path);
+  if (key.size() == 2 || directories_.count(key)) throw Fault(kPathFileAccessError, path);
+  if (!IsDirectory(ParentKey(key))) throw Fault(kPathNotFound, path);
+  return key;
+}
+
+std::unique_ptr<InputFile> MemoryFileSystem::OpenInput(const std::string& path, InputKind) {
+  opened.push_back(path);
+  const std::string key = Key(path);
+  auto found = files.find(key);
+  if (found != files.end()) return std::make_unique<MemoryInputFile>(found->second);
+  if (key.size() == 2 || directories_.count(key)) throw Fault(kPathFileAccessError, path);
+  throw Fault(IsDirectory(ParentKey(key)) ? kFileNotFound : kPathNotFound, path);
+}
+
+std::unique_ptr<OutputFile> MemoryFileSystem::CreateOutput(const std::string& path) {
+  const std::string key = NewEntryKey(path);
+  if (read_only.count(key)) throw Fault(kPathFileAccessError, path);
+  files[key].clear();
+  auto limit = room.find(key);
+  return std::make_unique<Output>(*this, key, DosFileName(path),
+                                  limit == room.end() ? std::string::npos : limit->second);
+}
+
+void MemoryFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
+  const std::string key = NewEntryKey(path);
+  if (read_only.count(key)) throw Fault(kPathFileAccessError, path);
+  files[key] = std::string(content);
+}
+
+CopyResult MemoryFileSystem::CopyFiles(const std::vector<std::string>& sources,
+                                       const std::string& directory) {
+  std::map<std::string, std::string> copies;
+  try {
+    const std::string into = Key(directory);
+    if (!IsDirectory(into)) return CopyResult::kFailed;
+    for (const std::string& source : sources) {
+      const std::string from = Key(source);
+      auto found = files.find(from);
+      if (found == files.end()) return CopyResult::kFailed;
+      const std::string target = into + "\\" + NameOf(from);
+      if (target == from) continue;
+      if (read_only.count(target) || directories_.count(target)) return CopyResult::kFailed;
+      copies[target] = found->second;
+    }
+  } catch (const RunError&) {
+    return CopyResult::kFailed;  // a drive that is not there
+  }
+  for (auto& [target, content] : copies) files[target] = content;
+  return copies.empty() ? CopyResult::kSameFile : CopyResult::kDelivered;
+}
+
+std::string MemoryFileSystem::CurrentDirectory() {
+  return current_.size() == 2 ? current_ + "\\" : current_;
+}
+
+void MemoryFileSystem::ChangeDirectory(const std::string& path) {
+  const std::string key = Key(path);
+  if (!IsDirectory(key)) throw Fault(kPathNotFound, path);
+  current_ = key;
+}
+
+void MemoryFileSystem::MakeDirectory(const std::string& path) {
+  const std::string key = NewEntryKey(path);
+  if (files.count(key)) throw Fault(kPathFileAccessError, path);
+  directories_.insert(key);
+}
+
+void MemoryFileSystem::DeleteFile(const std::string& path) {
+  if (files.erase(Key(path)) == 0) throw Fault(kFileNotFound, path);
+}
+
+void MemoryFileSystem::ClaimWorkingDirectory(const std::string& directory, DirectoryUser) {
+  if (held_elsewhere) throw RunError(kPathFileAccessError);
+  claimed.push_back(directory);
+}
+
+}  // namespace bbs

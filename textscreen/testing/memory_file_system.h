@@ -1,0 +1,89 @@
+// A disk in memory, for running the programs in tests, fuzzers and benchmarks without touching
+// the host's.
+//
+// Files and directories are kept by their whole DOS path as the programs name them made whole:
+// upper case, backslashes, no trailing one, relative paths taken from the current directory
+// ("C:\WORK\NEWS.TXT"; the root of drive C: is "C:"). The generator's own paths already are in
+// that form, so a test may read and set `files`, `read_only` and `room` by them directly; Key
+// gives the form of any other path.
+//
+// By default every directory exists, on every drive: a test about files need not make their
+// directories. With every_directory_exists off only the root of C:, the directories added with
+// AddDirectory and those the program makes exist, and every other drive is unavailable (68), as
+// an unmapped one is on the host; a missing directory on the way is then path not found (76).
+//
+// A new file is written in place: its bytes reach `files` at Close, or as far as they got when
+// it is dropped, so that a test sees what a failing run wrote; the paths that were committed are
+// noted in `committed`.
+#ifndef TEXTSCREEN_TESTING_MEMORY_FILE_SYSTEM_H_
+#define TEXTSCREEN_TESTING_MEMORY_FILE_SYSTEM_H_
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "textscreen/file_system.h"
+
+namespace bbs {
+
+class MemoryFileSystem : public FileSystem {
+ public:
+  // The content of each file by its key.
+  std::map<std::string, std::string> files;
+  // Files that can be read but neither replaced nor created anew (kPathFileAccessError).
+  std::set<std::string> read_only;
+  // Bytes a new file may take before a write to it fails with kDiskFull; no entry: no limit.
+  std::map<std::string, size_t> room;
+  // Every path opened for reading, as the program named it, in order.
+  std::vector<std::string> opened;
+  // Every working directory claimed, as the program named it, in order.
+  std::vector<std::string> claimed;
+  // Every new file put in place, by its key, in order.
+  std::vector<std::string> committed;
+  // Another process of the same kind holds every working directory.
+  bool held_elsewhere = false;
+  // False: only the directories that were added or made exist, on drive C: alone.
+  bool every_directory_exists = true;
+
+  // The key of a path. A drive other than C: raises 68 unless every directory exists.
+  std::string Key(const std::string& path) const;
+  void AddDirectory(const std::string& path) { directories_.insert(Key(path)); }
+  void PutFile(const std::string& path, std::string content) { files[Key(path)] = content; }
+  // The content of the file at path; null when there is none.
+  const std::string* File(const std::string& path) const;
+  bool DirectoryExists(const std::string& path) const { return IsDirectory(Key(path)); }
+
+  std::unique_ptr<InputFile> OpenInput(const std::string& path,
+                                       InputKind kind = InputKind::kAnyFile) override;
+  std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override;
+  void ReplaceFile(const std::string& path, std::string_view content) override;
+  // Into a directory that exists; a missing source, a read-only target or a directory in its
+  // place fails them all.
+  CopyResult CopyFiles(const std::vector<std::string>& sources,
+                       const std::string& directory) override;
+  // "C:\" at first.
+  std::string CurrentDirectory() override;
+  void ChangeDirectory(const std::string& path) override;
+  void MakeDirectory(const std::string& path) override;
+  void DeleteFile(const std::string& path) override;
+  void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override;
+
+ private:
+  class Output;
+
+  bool IsDirectory(const std::string& key) const;
+  // The key of a file or directory to be made: its directory must exist, and no directory may
+  // stand in its place.
+  std::string NewEntryKey(const std::string& path) const;
+
+  std::set<std::string> directories_;
+  std::string current_ = "C:";
+};
+
+}  // namespace bbs
+
+#endif  // TEXTSCREEN_TESTING_MEMORY_FILE_SYSTEM_H_

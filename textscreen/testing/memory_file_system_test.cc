@@ -1,0 +1,169 @@
+// The disk in memory that the tests and fuzzers run the programs on: it must answer as the host
+// file system does wherever the programs can tell, or their tests would check another program.
+#include "textscreen/testing/memory_file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "textscreen/error_codes.h"
+#include "textscreen/testing/forwarding_file_system.h"
+
+namespace bbs {
+namespace {
+
+// The number a call raises; 0 when it returns.
+int ErrorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const RunError& error) {
+    return error.code();
+  }
+  return 0;
+}
+
+std::string ReadAll(InputFile& file) {
+  std::string text;
+  char buffer[7];
+  for (size_t n; (n = file.Read(buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  return text;
+}
+
+TEST(MemoryFileSystemTest, AnySpellingOfAPathNamesTheSameFile) {
+  MemoryFileSystem disk;
+  disk.ReplaceFile("c:/work/news.txt", "news");
+  EXPECT_EQ(disk.files.count("C:\\WORK\\NEWS.TXT"), 1u);
+  disk.ChangeDirectory("C:\\WORK\\");
+  EXPECT_EQ(disk.CurrentDirectory(), "C:\\WORK");
+  for (const char* path : {"NEWS.TXT", "news.txt", "\\WORK\\NEWS.TXT", "C:\\Work\\News.Txt"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(disk.Key(path), "C:\\WORK\\NEWS.TXT");
+    EXPECT_EQ(ReadAll(*disk.OpenInput(path)), "news");
+  }
+  EXPECT_EQ(disk.Key("C:"), "C:");
+  EXPECT_EQ(disk.Key("C:\\"), "C:");
+  EXPECT_EQ(disk.opened.size(), 4u);
+}
+
+// With only the directories it was given, the disk fails as the host does.
+TEST(MemoryFileSystemTest, MissingPlacesFailWithTheHostsNumbers) {
+  MemoryFileSystem disk;
+  disk.every_directory_exists = false;
+  disk.AddDirectory("C:\\BBS");
+  disk.PutFile("C:\\BBS\\BRAVIK.CFG", "cfg");
+  const struct {
+    const char* what;
+    std::function<void()> call;
+    int code;
+  } cases[] = {
+      {"a missing file", [&] { disk.OpenInput("C:\\BBS\\NEWS.TXT"); }, kFileNotFound},
+      {"a missing directory on the way", [&] { disk.OpenInput("C:\\GONE\\NEWS.TXT"); },
+       kPathNotFound},
+      {"another drive", [&] { disk.OpenInput("D:\\NEWS.TXT"); }, kDeviceUnavailable},
+      {"a directory read as a file", [&] { disk.OpenInput("C:\\BBS"); }, kPathFileAccessError},
+      {"a file in a missing directory", [&] { disk.ReplaceFile("C:\\GONE\\X", ""); },
+       kPathNotFound},
+      {"a file in a directory's place", [&] { disk.CreateOutput("C:\\BBS"); },
+       kPathFileAccessError},
+      {"a directory that exists", [&] { disk.MakeDirectory("C:\\BBS"); }, kPathFileAccessError},
+      {"a directory in a file's place", [&] { disk.MakeDirectory("C:\\BBS\\BRAVIK.CFG"); },
+       kPathFileAccessError},
+      {"a directory without its parent", [&] { disk.MakeDirectory("C:\\A\\B"); }, kPathNotFound},
+      {"into a missing directory", [&] { disk.ChangeDirectory("C:\\GONE"); }, kPathNotFound},
+      {"deleting a missing file", [&] { disk.DeleteFile("C:\\BBS\\NEWS.TXT"); }, kFileNotFound},
+      {"a directory made", [&] { disk.MakeDirectory("c:\\bbs\\out"); }, 0},
+      {"into the directory made", [&] { disk.ChangeDirectory("C:\\BBS\\OUT"); }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ErrorOf(c.call), c.code);
+  }
+  EXPECT_EQ(disk.CurrentDirectory(), "C:\\BBS\\OUT");
+}
+
+TEST(MemoryFileSystemTest, ANewFileIsThereAtCloseAndAFullDiskKeepsWhatFitted) {
+  MemoryFileSystem disk;
+  disk.room["C:\\NEWS.ASC"] = 5;
+  auto ansi = disk.CreateOutput("C:\\NEWS.ANS");
+  ansi->Write("rows");
+  EXPECT_EQ(disk.files["C:\\NEWS.ANS"], "") << "buffered until Close";
+  ansi->Close();
+  ansi->Commit();
+  EXPECT_EQ(disk.files["C:\\NEWS.ANS"], "rows");
+  EXPECT_EQ(disk.committed, std::vector<std::string>{"C:\\NEWS.ANS"});
+
+  auto plain = disk.CreateOutput("C:\\NEWS.ASC");
+  plain->Write("abc");
+  EXPECT_EQ(ErrorOf([&] { plain->Write("defg"); }), kDiskFull);
+  plain.reset();
+  EXPECT_EQ(disk.files["C:\\NEWS.ASC"], "abcde");
+
+  disk.read_only.insert("C:\\NEWS.ANS");
+  EXPECT_EQ(ErrorOf([&] { disk.CreateOutput("C:\\NEWS.ANS"); }), kPathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { disk.ReplaceFile("C:\\NEWS.ANS", ""); }), kPathFileAccessError);
+  EXPECT_EQ(disk.files["C:\\NEWS.ANS"], "rows");
+}
+
+TEST(MemoryFileSystemTest, CopiesAreBothOrNeither) {
+  MemoryFileSystem disk;
+  disk.files = {{"C:\\WORK\\NEWS.ANS", "ansi"}, {"C:\\WORK\\NEWS.ASC", "plain"}};
+  const std::vector<std::string> both = {"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"};
+  EXPECT_EQ(disk.CopyFiles(both, "C:\\BBS\\"), CopyResult::kDelivered);
+  EXPECT_EQ(disk.files["C:\\BBS\\NEWS.ANS"], "ansi");
+  EXPECT_EQ(disk.files["C:\\BBS\\NEWS.ASC"], "plain");
+  EXPECT_EQ(disk.CopyFiles(both, "c:\\work"), CopyResult::kSameFile);
+
+  disk.read_only.insert("C:\\BOARD\\NEWS.ASC");
+  EXPECT_EQ(disk.CopyFiles(both, "C:\\BOARD"), CopyResult::kFailed);
+  EXPECT_EQ(disk.files.count("C:\\BOARD\\NEWS.ANS"), 0u);
+  EXPECT_EQ(disk.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\GONE"}, "C:\\BBS"),
+            CopyResult::kFailed);
+
+  disk.every_directory_exists = false;
+  EXPECT_EQ(disk.CopyFiles(both, "C:\\NOWHERE"), CopyResult::kFailed);
+  EXPECT_EQ(disk.CopyFiles(both, "D:\\"), CopyResult::kFailed);
+}
+
+TEST(MemoryFileSystemTest, AHeldDirectoryCannotBeClaimed) {
+  MemoryFileSystem disk;
+  disk.ClaimWorkingDirectory("C:\\WORK\\", DirectoryUser::kGenerator);
+  EXPECT_EQ(disk.claimed, std::vector<std::string>{"C:\\WORK\\"});
+  disk.held_elsewhere = true;
+  EXPECT_EQ(ErrorOf([&] { disk.ClaimWorkingDirectory("C:\\WORK\\", DirectoryUser::kEditor); }),
+            kPathFileAccessError);
+}
+
+// A fault double overrides one call; every other call reaches the wrapped file system.
+TEST(ForwardingFileSystemTest, PassesEveryCallOn) {
+  MemoryFileSystem disk;
+  disk.every_directory_exists = false;
+  class RefusedDelete : public ForwardingFileSystem {
+   public:
+    using ForwardingFileSystem::ForwardingFileSystem;
+    void DeleteFile(const std::string&) override { throw RunError(kPathFileAccessError); }
+  } files(disk);
+
+  files.MakeDirectory("C:\\BBS");
+  files.ChangeDirectory("C:\\BBS");
+  EXPECT_EQ(files.CurrentDirectory(), "C:\\BBS");
+  files.ReplaceFile("BRAVIK.CFG", "cfg");
+  auto output = files.CreateOutput("NEWS.ANS");
+  output->Write("ansi");
+  output->Close();
+  EXPECT_EQ(ReadAll(*files.OpenInput("BRAVIK.CFG", InputKind::kSettingsFile)), "cfg");
+  EXPECT_EQ(files.CopyFiles({"NEWS.ANS"}, "C:\\"), CopyResult::kDelivered);
+  files.ClaimWorkingDirectory("C:\\BBS\\", DirectoryUser::kEditor);
+  EXPECT_EQ(ErrorOf([&] { files.DeleteFile("BRAVIK.CFG"); }), kPathFileAccessError);
+
+  EXPECT_EQ(disk.files["C:\\BBS\\BRAVIK.CFG"], "cfg");
+  EXPECT_EQ(disk.files["C:\\NEWS.ANS"], "ansi");
+  EXPECT_EQ(disk.opened, std::vector<std::string>{"BRAVIK.CFG"});
+  EXPECT_EQ(disk.claimed, std::vector<std::string>{"C:\\BBS\\"});
+  EXPECT_EQ(ErrorOf([&] { files.ChangeDirectory("C:\\GONE"); }), kPathNotFound);
+}
+
+}  // namespace
+}  // namespace bbs

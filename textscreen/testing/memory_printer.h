@@ -1,0 +1,30 @@
+// A printer in memory: it keeps what it was sent, counts its flushes, and can be switched off,
+// when every write fails as a missing printer does.
+#ifndef TEXTSCREEN_TESTING_MEMORY_PRINTER_H_
+#define TEXTSCREEN_TESTING_MEMORY_PRINTER_H_
+
+#include <string>
+#include <string_view>
+
+#include "textscreen/error_codes.h"
+#include "textscreen/printer.h"
+
+namespace bbs {
+
+class MemoryPrinter : public Printer {
+ public:
+  void Write(std::string_view text, bool end_line) override {
+    if (!ready) throw RunError(kDeviceFault);
+    printed += text;
+    if (end_line) printed += "\r\n";
+  }
+  void Flush() override { ++flushes; }
+
+  bool ready = true;     // false: off line, every write a device fault
+  std::string printed;   // what the printer received
+  int flushes = 0;
+};
+
+}  // namespace bbs
+
+#endif  // TEXTSCREEN_TESTING_MEMORY_PRINTER_H_
