@@ -1,21 +1,17 @@
-# One library per folder: every .cc beside the CMakeLists except main.cc and *_test.cc.
-# Its GoogleTest tests are the *_test.cc files beside it or under tests/; its end-to-end tests
-# are the *_e2e_test.sh scripts there (bbs_e2e_tests).
+# One library per folder, its sources named one by one so that no stray file joins it unseen.
+# Its GoogleTest tests are the TESTS listed (beside the sources or under tests/); its end-to-end
+# tests are the *_e2e_test.sh scripts there (bbs_e2e_tests).
 function(bbs_module name)
-  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
-  list(FILTER sources EXCLUDE REGEX "(_test|/main)\\.cc$")
-  add_library(${name} STATIC ${sources})
+  cmake_parse_arguments(M "" "" "SOURCES;TESTS;DEPS;TEST_DEPS" ${ARGN})
+  add_library(${name} STATIC ${M_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_DEPS})
 
   if(NOT BBS_TESTS)
     return()
   endif()
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cc
-       ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cc)
-  if(tests)
-    add_executable(${name}_tests ${tests})
+  if(M_TESTS)
+    add_executable(${name}_tests ${M_TESTS})
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gtest_main GTest::gmock)
     target_compile_definitions(${name}_tests PRIVATE
       BBS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" BBS_BINARY_DIR="${CMAKE_BINARY_DIR}")

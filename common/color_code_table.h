@@ -14,7 +14,7 @@ namespace bbs {
 struct ColorCode {
   char code;               // the character after the caret, upper-case form
   std::string_view ansi;   // the escape sequence that replaces the code
-  int colour;              // the text-mode colour it shows, 1 to 31
+  int color;              // the text-mode colour it shows, 1 to 31
 };
 
 constexpr int kColorCodeCount = 30;

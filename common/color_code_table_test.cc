@@ -9,22 +9,22 @@ namespace {
 
 // The sequence a text-mode colour calls for: reset, bright, blinking, then the foreground, whose
 // ANSI digit swaps red and blue against the text-mode order.
-std::string SequenceForColour(int colour) {
+std::string SequenceForColor(int color) {
   static const char kAnsiDigit[] = "04261537";
   std::string sequence = "\x1B[0";
-  if (colour % 16 >= 8) sequence += ";1";
-  if (colour >= 16) sequence += ";5";
-  return sequence + ";3" + kAnsiDigit[colour % 8] + "m";
+  if (color % 16 >= 8) sequence += ";1";
+  if (color >= 16) sequence += ";5";
+  return sequence + ";3" + kAnsiDigit[color % 8] + "m";
 }
 
-TEST(ColorCodeTableTest, TheKthCodeShowsColourKThenKPlusOne) {
+TEST(ColorCodeTableTest, TheKthCodeShowsColorKThenKPlusOne) {
   const auto& table = ColorCodeTable();
   for (int k = 1; k <= kColorCodeCount; ++k) {
     const ColorCode& entry = table[k - 1];
-    int colour = k <= 15 ? k : k + 1;
+    int color = k <= 15 ? k : k + 1;
     EXPECT_EQ(entry.code, static_cast<char>(64 + k));
-    EXPECT_EQ(entry.colour, colour) << entry.code;
-    EXPECT_EQ(entry.ansi, SequenceForColour(colour)) << entry.code;
+    EXPECT_EQ(entry.color, color) << entry.code;
+    EXPECT_EQ(entry.ansi, SequenceForColor(color)) << entry.code;
   }
   // Two rows as written in the table, against a slip in the rule above.
   EXPECT_EQ(table[7].ansi, "\x1B[0;1;30m");     // ^H dark grey

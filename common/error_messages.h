@@ -25,7 +25,7 @@ struct ErrorMessageTable {
   std::string_view fallback;  // every number that has no text of its own
 };
 
-// The message of error by table: for kFileNotFound the file's name followed by " not found.".
+// The message of error by table: for FileNotFound the file's name followed by " not found.".
 std::string ErrorMessage(const ErrorMessageTable& table, const RunError& error);
 
 }  // namespace bbs

@@ -49,7 +49,7 @@ void ListItemReader::TakeLineEnd(int first) {
 
 std::string ListItemReader::ReadItem() {
   while (Peek() == ' ' || Peek() == '\t') Take();
-  if (Peek() < 0) throw RunError(kInputPastEnd);
+  if (Peek() < 0) throw RunError(InputPastEnd);
 
   std::string value;
   auto keep = [&value](int ch) {
@@ -118,7 +118,7 @@ std::string FormatNewsConfig(const NewsConfig& config) {
 }
 
 NewsConfig LoadNewsConfig(FileSystem& files, const std::string& path) {
-  return ReadNewsConfig(*files.OpenInput(path, InputKind::kSettingsFile));
+  return ReadNewsConfig(*files.OpenInput(path, InputKind::SettingsFile));
 }
 
 void SaveNewsConfig(FileSystem& files, const std::string& path, const NewsConfig& config) {
@@ -126,7 +126,7 @@ void SaveNewsConfig(FileSystem& files, const std::string& path, const NewsConfig
 }
 
 std::string ForeNumberToText(int number) {
-  if (number < 0 || number >= kForeCount) throw RunError(kIllegalFunctionCall);
+  if (number < 0 || number >= kForeCount) throw RunError(IllegalFunctionCall);
   std::string text = number >= 16 ? "5;" : "0;";
   text += number % 16 >= 8 ? "1;3" : "0;3";
   text += kAnsiDigit[number % 8];
@@ -134,7 +134,7 @@ std::string ForeNumberToText(int number) {
 }
 
 std::string BackNumberToText(int number) {
-  if (number < 0 || number >= kBackCount) throw RunError(kIllegalFunctionCall);
+  if (number < 0 || number >= kBackCount) throw RunError(IllegalFunctionCall);
   return std::string("4") + kAnsiDigit[number];
 }
 

@@ -13,23 +13,23 @@
 #include <string>
 #include <string_view>
 
-#include "textscreen/file_system.h"
+#include "textscreen/files/file_system.h"
 
 namespace bbs {
 
 // The nine values by their place in the file, counted from 1 as the file counts its lines.
 enum ConfigValue {
-  kBorderFore = 1,
-  kBorderBack,
-  kHeaderFore,
-  kHeaderBack,
-  kTextFore,
-  kTextBack,
-  kCopyDirectory,
-  kDateFore,
-  kDateBack,
+  BorderFore = 1,
+  BorderBack,
+  HeaderFore,
+  HeaderBack,
+  TextFore,
+  TextBack,
+  CopyDirectory,
+  DateFore,
+  DateBack,
 };
-inline constexpr size_t kConfigValueCount = kDateBack;
+inline constexpr size_t kConfigValueCount = DateBack;
 
 // Colour numbers in text-mode order: foreground 0 to 31 (16 to 31 blinking), background 0 to 7.
 inline constexpr int kForeCount = 32;
@@ -41,15 +41,15 @@ struct NewsConfig {
   std::string& value(ConfigValue n) { return values[n - 1]; }
   const std::string& value(ConfigValue n) const { return values[n - 1]; }
 
-  const std::string& borderFore() const { return value(kBorderFore); }
-  const std::string& borderBack() const { return value(kBorderBack); }
-  const std::string& headerFore() const { return value(kHeaderFore); }
-  const std::string& headerBack() const { return value(kHeaderBack); }
-  const std::string& textFore() const { return value(kTextFore); }
-  const std::string& textBack() const { return value(kTextBack); }
-  const std::string& copyDirectory() const { return value(kCopyDirectory); }
-  const std::string& dateFore() const { return value(kDateFore); }
-  const std::string& dateBack() const { return value(kDateBack); }
+  const std::string& borderFore() const { return value(BorderFore); }
+  const std::string& borderBack() const { return value(BorderBack); }
+  const std::string& headerFore() const { return value(HeaderFore); }
+  const std::string& headerBack() const { return value(HeaderBack); }
+  const std::string& textFore() const { return value(TextFore); }
+  const std::string& textBack() const { return value(TextBack); }
+  const std::string& copyDirectory() const { return value(CopyDirectory); }
+  const std::string& dateFore() const { return value(DateFore); }
+  const std::string& dateBack() const { return value(DateBack); }
 
   bool operator==(const NewsConfig&) const = default;
 };
@@ -61,7 +61,7 @@ NewsConfig DefaultNewsConfig();
 // a quoted item runs to the next quote, otherwise to the next comma or line end (CR LF, a lone LF
 // or a lone CR), trailing blanks removed. An item keeps its first kValueLimit characters, the
 // rest is read past, so that a file of any size costs no memory. Reading past the end raises
-// RunError(kInputPastEnd).
+// RunError(InputPastEnd).
 class ListItemReader {
  public:
   static constexpr size_t kValueLimit = 255;
@@ -83,7 +83,7 @@ class ListItemReader {
   bool at_end_ = false;
 };
 
-// The nine values from the bytes of a file; kInputPastEnd when fewer than nine items.
+// The nine values from the bytes of a file; InputPastEnd when fewer than nine items.
 NewsConfig ParseNewsConfig(std::string_view content);
 // The nine values read from an open file; nothing after the ninth is read.
 NewsConfig ReadNewsConfig(InputFile& file);
@@ -92,8 +92,8 @@ NewsConfig ReadNewsConfig(InputFile& file);
 // which no form of the file can carry).
 std::string FormatNewsConfig(const NewsConfig& config);
 
-// Opens, reads and closes the file (kFileNotFound when missing, kInputPastEnd when short,
-// kPathFileAccessError when it is no regular file).
+// Opens, reads and closes the file (FileNotFound when missing, InputPastEnd when short,
+// PathFileAccessError when it is no regular file).
 NewsConfig LoadNewsConfig(FileSystem& files, const std::string& path);
 // Writes the file whole; a failed save leaves the previous file as it was.
 void SaveNewsConfig(FileSystem& files, const std::string& path, const NewsConfig& config);

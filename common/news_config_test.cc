@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "textscreen/error_codes.h"
-#include "textscreen/host_file_system.h"
+#include "textscreen/files/host_file_system.h"
 #include "textscreen/testing/host_test_directory.h"
 #include "textscreen/testing/map_environment.h"
 #include "textscreen/testing/memory_input_file.h"
@@ -102,7 +102,7 @@ TEST(ListItemReaderTest, ReadingPastTheEnd) {
     MemoryInputFile file{std::string(c.text)};
     ListItemReader reader(file);
     for (int i = 0; i < c.items_before; ++i) reader.ReadItem();
-    EXPECT_EQ(ErrorOf([&] { reader.ReadItem(); }), kInputPastEnd) << '"' << c.text << '"';
+    EXPECT_EQ(ErrorOf([&] { reader.ReadItem(); }), InputPastEnd) << '"' << c.text << '"';
   }
 }
 
@@ -119,11 +119,11 @@ TEST(NewsConfigTest, DefaultFileIsFiftyThreeBytes) {
 TEST(NewsConfigTest, ValuesAreNamedByTheirLine) {
   NewsConfig config = ParseNewsConfig("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n");
   const std::pair<ConfigValue, const std::string&> kNamed[] = {
-      {kBorderFore, config.borderFore()}, {kBorderBack, config.borderBack()},
-      {kHeaderFore, config.headerFore()}, {kHeaderBack, config.headerBack()},
-      {kTextFore, config.textFore()},     {kTextBack, config.textBack()},
-      {kCopyDirectory, config.copyDirectory()},
-      {kDateFore, config.dateFore()},     {kDateBack, config.dateBack()},
+      {BorderFore, config.borderFore()}, {BorderBack, config.borderBack()},
+      {HeaderFore, config.headerFore()}, {HeaderBack, config.headerBack()},
+      {TextFore, config.textFore()},     {TextBack, config.textBack()},
+      {CopyDirectory, config.copyDirectory()},
+      {DateFore, config.dateFore()},     {DateBack, config.dateBack()},
   };
   int line = 0;
   for (const auto& [name, read] : kNamed) {
@@ -151,7 +151,7 @@ TEST(NewsConfigTest, ParseFileShapes) {
   EXPECT_EQ(ParseNewsConfig(no_last_end), DefaultNewsConfig());
 
   std::string eight_lines(kDefaultFile.substr(0, kDefaultFile.size() - 4));
-  EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(eight_lines); }), kInputPastEnd);
+  EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(eight_lines); }), InputPastEnd);
 
   // As a Linux editor saves it.
   std::string lf_only = "0;1;34\n40\n0;1;32\n42\n0;0;37\n40\nC:\\\n0;1;33\n44\n";
@@ -160,7 +160,7 @@ TEST(NewsConfigTest, ParseFileShapes) {
   EXPECT_EQ(ParseNewsConfig(mixed), DefaultNewsConfig());
   EXPECT_EQ(ParseNewsConfig(lf_only + "extra\nlines,\"unclosed"), DefaultNewsConfig());
   EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(lf_only.substr(0, lf_only.size() - 3)); }),
-            kInputPastEnd);
+            InputPastEnd);
 }
 
 // Every value keeps its first 255 characters, then loses its trailing blanks as before; the
@@ -200,8 +200,8 @@ TEST(NewsConfigTest, NothingAfterTheNinthValueIsRead) {
 
 TEST(NewsConfigTest, FormatWritesValuesUnchanged) {
   NewsConfig config = DefaultNewsConfig();
-  config.value(kCopyDirectory) = "D:\\BBS\\FILES";
-  config.value(kBorderFore) = " odd ";
+  config.value(CopyDirectory) = "D:\\BBS\\FILES";
+  config.value(BorderFore) = " odd ";
   std::string file = FormatNewsConfig(config);
   EXPECT_EQ(file.substr(0, 7), " odd \r\n");
   EXPECT_NE(file.find("\r\nD:\\BBS\\FILES\r\n0;1;33\r\n"), std::string::npos);
@@ -215,7 +215,7 @@ TEST(NewsConfigTest, FormatWritesValuesUnchanged) {
 // the values after it stay in their places; every other value is written as it stands.
 TEST(NewsConfigTest, ValuesWithCommasRoundTrip) {
   NewsConfig config = DefaultNewsConfig();
-  config.value(kCopyDirectory) = "/srv/a,b";
+  config.value(CopyDirectory) = "/srv/a,b";
   const std::string file = FormatNewsConfig(config);
   EXPECT_EQ(file,
             "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n\"/srv/a,b\"\r\n0;1;33\r\n44\r\n");
@@ -224,7 +224,7 @@ TEST(NewsConfigTest, ValuesWithCommasRoundTrip) {
   const char* kValues[] = {",", "a,b,c", " , ", "two\r\nlines", "lone\nLF", "lone\rCR", ",leading"};
   for (const char* value : kValues) {
     NewsConfig odd = DefaultNewsConfig();
-    odd.value(kBorderFore) = value;
+    odd.value(BorderFore) = value;
     EXPECT_EQ(ParseNewsConfig(FormatNewsConfig(odd)), odd) << '"' << value << '"';
   }
 }
@@ -240,15 +240,15 @@ TEST(NewsConfigTest, SaveAndLoad) {
   EXPECT_EQ(ReadHostFile(dir / "bravik.cfg"), kDefaultFile);
   EXPECT_EQ(LoadNewsConfig(files, "C:\\BRAVIK.CFG"), DefaultNewsConfig());
 
-  EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\MISSING.CFG"); }), kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\MISSING.CFG"); }), FileNotFound);
   dir.Write("SHORT.CFG", "0;1;34\r\n40\r\n");
-  EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\SHORT.CFG"); }), kInputPastEnd);
+  EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\SHORT.CFG"); }), InputPastEnd);
   // A device in its place is refused, never read for ever.
   ASSERT_EQ(symlink("/dev/zero", (dir / "ZERO.CFG").c_str()), 0);
-  EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\ZERO.CFG"); }), kPathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\ZERO.CFG"); }), PathFileAccessError);
 }
 
-TEST(ColourNumberTest, NumbersToTexts) {
+TEST(ColorNumberTest, NumbersToTexts) {
   const std::pair<int, const char*> kFore[] = {
       {0, "0;0;30"}, {1, "0;0;34"}, {4, "0;0;31"},  {9, "0;1;34"},
       {14, "0;1;33"}, {17, "5;0;34"}, {24, "5;1;30"}, {31, "5;1;37"},
@@ -257,11 +257,11 @@ TEST(ColourNumberTest, NumbersToTexts) {
   const std::pair<int, const char*> kBack[] = {{0, "40"}, {1, "44"}, {4, "41"}, {6, "43"}, {7, "47"}};
   for (const auto& [number, text] : kBack) EXPECT_EQ(BackNumberToText(number), text) << number;
 
-  EXPECT_EQ(ErrorOf([] { ForeNumberToText(32); }), kIllegalFunctionCall);
-  EXPECT_EQ(ErrorOf([] { BackNumberToText(-1); }), kIllegalFunctionCall);
+  EXPECT_EQ(ErrorOf([] { ForeNumberToText(32); }), IllegalFunctionCall);
+  EXPECT_EQ(ErrorOf([] { BackNumberToText(-1); }), IllegalFunctionCall);
 }
 
-TEST(ColourNumberTest, TextsBackToNumbers) {
+TEST(ColorNumberTest, TextsBackToNumbers) {
   for (int n = 0; n < 32; ++n) EXPECT_EQ(TextToForeNumber(ForeNumberToText(n)), n);
   for (int n = 0; n < 8; ++n) EXPECT_EQ(TextToBackNumber(BackNumberToText(n)), n);
 

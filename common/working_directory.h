@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "textscreen/dos_text.h"
-#include "textscreen/host_names.h"
+#include "textscreen/screen/dos_text.h"
+#include "textscreen/files/host_names.h"
 
 namespace bbs {
 

@@ -5,7 +5,7 @@
 #include "config_editor/editor_screen.h"
 #include "config_editor/scratch_file.h"
 #include "textscreen/error_codes.h"
-#include "textscreen/dos_text.h"
+#include "textscreen/screen/dos_text.h"
 
 namespace bbs {
 namespace {
@@ -30,7 +30,7 @@ void DrawEntry(EditorState& state) {
   screen.SetColor(8, 0);
   PrintAt(screen, kFieldRow, kFirstColumn, std::string(kFieldCells, '_'), true);
   screen.SetColor(11, 1);
-  state.config.value(kCopyDirectory) = ReadScratchFile(state);
+  state.config.value(CopyDirectory) = ReadScratchFile(state);
   PrintAt(screen, 10, 42, "Default: " + state.config.copyDirectory().substr(0, kDefaultShown),
           true);
   screen.SetColor(31, 0);
@@ -72,7 +72,7 @@ void AskCreateAgain(EditorState& state) {
       // Failing twice is answered as a refusal: the directory before the edit comes back.
     }
   }
-  if (!created) state.config.value(kCopyDirectory) = state.previousDirectory;
+  if (!created) state.config.value(CopyDirectory) = state.previousDirectory;
   RestoreWorkArea(state);
 }
 
@@ -103,7 +103,7 @@ EditorOutcome RunDirectoryEntry(EditorState& state) {
         continue;
       }
       const std::string dir = WithoutTrailingSeparator(TypedText(screen, input_column));
-      state.config.value(kCopyDirectory) = dir;
+      state.config.value(CopyDirectory) = dir;
       CheckCopyDirectory(state, dir);
       RestoreWorkArea(state);
       return EditorOutcome::BackToMenu();
@@ -148,7 +148,7 @@ void CheckCopyDirectory(EditorState& state, const std::string& dir) {
   try {
     files.MakeDirectory(target);
   } catch (const RunError& error) {
-    if (error.code() != kPathNotFound) throw;
+    if (error.code() != PathNotFound) throw;
     AskCreateAgain(state);
   }
 }

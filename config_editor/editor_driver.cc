@@ -61,7 +61,7 @@ EditorOutcome StartUp(EditorState& state, const ProgramContext& context) {
   if (state.workDir.empty()) return ExplainMissingEnvironment(screen);
   // One session at a time in a working directory: two would share the scratch file and save
   // each other's edits. Claimed before any file is touched, so that a second one changes nothing.
-  state.files.ClaimWorkingDirectory(state.workDir, DirectoryUser::kEditor);
+  state.files.ClaimWorkingDirectory(state.workDir, DirectoryUser::Editor);
 
   if (context.CommandTail() == "/CREATE") RunCreateDialog(state);
 
@@ -84,9 +84,9 @@ EditorOutcome RunHandled(EditorState& state, Step&& step) {
   } catch (const RunError& error) {
     return HandleEditorError(state, error);
   } catch (const std::bad_alloc&) {
-    return HandleEditorError(state, RunError(kOutOfMemory));
+    return HandleEditorError(state, RunError(OutOfMemory));
   } catch (const std::exception&) {
-    return HandleEditorError(state, RunError(kUnexpectedError));
+    return HandleEditorError(state, RunError(UnexpectedError));
   }
 }
 

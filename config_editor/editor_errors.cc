@@ -10,24 +10,24 @@ namespace {
 // A missing BRAVIK.CFG and a missing path have screens of their own; any other missing file is
 // named by the file itself (error_messages.h).
 constexpr ErrorText kTexts[] = {
-    {kOutOfData, "Out of DATA."},
-    {kIllegalFunctionCall, "Illegal function call. Notify author!"},
-    {kOverflow, "Overflow. Buffer too big."},
-    {kOutOfMemory, "Out of memory. Can't continue."},
-    {kSubscriptOutOfRange, "Subscript out of range."},
-    {kOutOfStringSpace, "Out of string space."},
-    {kStringFormulaTooComplex, "String formula too complex."},
-    {kDeviceFault, "Your printer is not ready. Verify!"},
-    {kOutOfPaper, "Out of paper."},
-    {kDeviceIoError, "You should probably format the disk. (DEVICE I/O ERROR)"},
-    {kDiskFull, "Disk full!"},
-    {kInputPastEnd, "Some configuration parameters are missing in BRAVIK.CFG"},
-    {kBadFileName, "The drive name you specified was not correct."},
-    {kTooManyFiles, "Too many files. Your computer not support this program!"},
-    {kDeviceUnavailable, "The drive you named is unavailable."},
-    {kDiskNotReady, "The drive was not ready. Check the drive!"},
-    {kDiskMediaError, "Disk media error."},
-    {kPathFileAccessError, "Path/File access error."},
+    {OutOfData, "Out of DATA."},
+    {IllegalFunctionCall, "Illegal function call. Notify author!"},
+    {Overflow, "Overflow. Buffer too big."},
+    {OutOfMemory, "Out of memory. Can't continue."},
+    {SubscriptOutOfRange, "Subscript out of range."},
+    {OutOfStringSpace, "Out of string space."},
+    {StringFormulaTooComplex, "String formula too complex."},
+    {DeviceFault, "Your printer is not ready. Verify!"},
+    {OutOfPaper, "Out of paper."},
+    {DeviceIoError, "You should probably format the disk. (DEVICE I/O ERROR)"},
+    {DiskFull, "Disk full!"},
+    {InputPastEnd, "Some configuration parameters are missing in BRAVIK.CFG"},
+    {BadFileName, "The drive name you specified was not correct."},
+    {TooManyFiles, "Too many files. Your computer not support this program!"},
+    {DeviceUnavailable, "The drive you named is unavailable."},
+    {DiskNotReady, "The drive was not ready. Check the drive!"},
+    {DiskMediaError, "Disk media error."},
+    {PathFileAccessError, "Path/File access error."},
 };
 
 constexpr ErrorMessageTable kMessages = {kTexts, "An unexpected FATAL error has occurred."};
@@ -68,8 +68,8 @@ std::string EditorErrorMessage(const RunError& error) { return ErrorMessage(kMes
 
 EditorOutcome HandleEditorError(EditorState& state, const RunError& error) {
   // Without its working directory the editor cannot find BRAVIK.CFG either.
-  if (error.code() == kPathNotFound) return ReportConfigNotFound(state);
-  if (error.code() == kFileNotFound && error.file() == kConfigFileName) {
+  if (error.code() == PathNotFound) return ReportConfigNotFound(state);
+  if (error.code() == FileNotFound && error.file() == kConfigFileName) {
     return ReportConfigNotFound(state);
   }
   return ReportFatal(state, EditorErrorMessage(error));

@@ -1,7 +1,7 @@
 #include "config_editor/editor_screen.h"
 
 #include "common/centering.h"
-#include "textscreen/cp437.h"
+#include "textscreen/screen/cp437.h"
 
 namespace bbs {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "common/news_config.h"
-#include "textscreen/file_system.h"
-#include "textscreen/text_screen.h"
+#include "textscreen/files/file_system.h"
+#include "textscreen/screen/text_screen.h"
 
 namespace bbs {
 

@@ -1,6 +1,6 @@
 #include "config_editor/editor_driver.h"
-#include "textscreen/program_main.h"
+#include "textscreen/program/program_main.h"
 
 int main(int argc, char** argv) {
-  return bbs::RunProgram(argc, argv, bbs::RunEditor, bbs::TerminalUse::kInteractive);
+  return bbs::RunProgram(argc, argv, bbs::RunEditor, bbs::TerminalUse::Interactive);
 }

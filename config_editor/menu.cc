@@ -1,6 +1,6 @@
 #include "config_editor/menu.h"
 
-#include "config_editor/colour_picker.h"
+#include "config_editor/color_picker.h"
 #include "config_editor/directory_entry.h"
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
@@ -17,7 +17,7 @@ constexpr const char* kMenuTexts[kMenuItems] = {
 
 EditorOutcome OpenMenuItem(EditorState& state) {
   if (state.menuCursor <= 4) {
-    return RunColourPicker(state);
+    return RunColorPicker(state);
   } else if (state.menuCursor == 5) {
     return RunDirectoryEntry(state);
   } else {

@@ -12,7 +12,7 @@ void WriteScratchFile(EditorState& state, const std::string& directory) {
 
 std::string ReadScratchFile(EditorState& state) {
   try {
-    auto file = state.files.OpenInput(ScratchFilePath(state), InputKind::kOwnFile);
+    auto file = state.files.OpenInput(ScratchFilePath(state), InputKind::OwnFile);
     return ListItemReader(*file).ReadItem();
   } catch (const RunError&) {
     // Deleted, replaced by a link or emptied behind the editor's back: what it should hold is
@@ -27,7 +27,7 @@ void DeleteScratchFile(EditorState& state) {
   try {
     state.files.DeleteFile(ScratchFilePath(state));
   } catch (const RunError& error) {
-    if (error.code() != kFileNotFound) throw;
+    if (error.code() != FileNotFound) throw;
   }
 }
 

@@ -20,12 +20,12 @@
 #include "common/news_config.h"
 #include "config_editor/directory_entry.h"
 #include "config_editor/editor_driver.h"
-#include "textscreen/console.h"
-#include "textscreen/key_decoder.h"
+#include "textscreen/screen/console.h"
+#include "textscreen/terminal/key_decoder.h"
 #include "textscreen/testing/map_environment.h"
 #include "textscreen/testing/memory_file_system.h"
 #include "textscreen/testing/memory_printer.h"
-#include "textscreen/text_screen.h"
+#include "textscreen/screen/text_screen.h"
 
 namespace bbs {
 namespace {
@@ -61,7 +61,7 @@ class BytesConsole : public Console {
   }
   InputStatus WaitForInput(int) override {
     if (screen_ != nullptr) CheckScreen(*screen_);
-    return pos_ < bytes_.size() ? InputStatus::kReady : InputStatus::kEnd;
+    return pos_ < bytes_.size() ? InputStatus::Ready : InputStatus::End;
   }
   unsigned char ReadByte() override { return static_cast<unsigned char>(bytes_[pos_++]); }
   void Bell() override {}
@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DecodeAlone(keys);
 
   NewsConfig config = DefaultNewsConfig();
-  if (start & 2) config.value(kCopyDirectory) = kExistingBoard;
+  if (start & 2) config.value(CopyDirectory) = kExistingBoard;
   // Drive C: alone, with only the directories it is given: the editor checks and makes its copy
   // directory.
   MemoryFileSystem disk;

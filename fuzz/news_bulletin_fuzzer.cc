@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LayoutFor(static_cast<OutputMode>(mode_number - 1))(config, reader, first, output);
     output.Close();
   } catch (const RunError& error) {
-    if (error.code() == kIllegalFunctionCall) Fail("CenterPad met a text too long", mode_number);
+    if (error.code() == IllegalFunctionCall) Fail("CenterPad met a text too long", mode_number);
     Fail("the layout raised an error", error.code());
   }
   if (!reader.AtEnd()) Fail("the layout ended before the text did", mode_number);

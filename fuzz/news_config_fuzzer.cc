@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string content(reinterpret_cast<const char*>(data), size);
 
   const ReadResult parsed = Attempt([&] { return ParseNewsConfig(content); });
-  if (parsed.error != 0 && parsed.error != kInputPastEnd) Fail("reading raised", parsed.error);
+  if (parsed.error != 0 && parsed.error != InputPastEnd) Fail("reading raised", parsed.error);
 
   MemoryFileSystem files;
   files.files[kPath] = content;

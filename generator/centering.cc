@@ -4,6 +4,6 @@
 
 namespace bbs {
 
-void RaiseIllegalCentring() { throw RunError(kIllegalFunctionCall); }
+void RaiseIllegalCentring() { throw RunError(IllegalFunctionCall); }
 
 }  // namespace bbs

@@ -10,11 +10,11 @@
 
 namespace bbs {
 
-// Raises RunError(kIllegalFunctionCall): a text too long to be centred.
+// Raises RunError(IllegalFunctionCall): a text too long to be centred.
 [[noreturn]] void RaiseIllegalCentring();
 
 // The blanks on each side of a text of length characters centred in width; a text longer than
-// width + 1 raises RunError(kIllegalFunctionCall).
+// width + 1 raises RunError(IllegalFunctionCall).
 inline size_t CenterPad(size_t length, int width) {
   const long p = CenterOffset(static_cast<long>(length), width);
   if (p < 0) RaiseIllegalCentring();

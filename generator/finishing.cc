@@ -5,7 +5,7 @@
 
 #include "common/copy_directory.h"
 #include "generator/title_screen.h"
-#include "textscreen/dos_text.h"
+#include "textscreen/screen/dos_text.h"
 
 namespace bbs {
 namespace {
@@ -40,7 +40,7 @@ int FinishRun(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
   const std::string target = CopyDirectoryPath(run.workDir, directory);
   const CopyResult copied =
       files.CopyFiles({run.workDir + "NEWS.ANS", run.workDir + "NEWS.ASC"}, target);
-  if (copied == CopyResult::kFailed) {
+  if (copied == CopyResult::Failed) {
     screen.Beep();
     screen.Beep();
     StopWithMessage(screen, std::string(kCopyFailed) + UpperCut(directory, kCopyFailedShown));

@@ -18,7 +18,7 @@
 #include "generator/run_error_handler.h"
 #include "generator/title_screen.h"
 #include "generator/version.h"
-#include "textscreen/cp437.h"
+#include "textscreen/screen/cp437.h"
 #include "textscreen/error_codes.h"
 
 namespace bbs {
@@ -116,7 +116,7 @@ int RunArmed(GeneratorRun& run, TextScreen& screen, FileSystem& files, Printer& 
   ShowFirstScreen(screen, context);
   // One run at a time in a working directory: two would write their bulletins over each other.
   // Claimed before any file is touched, so that a second run leaves everything as it was.
-  files.ClaimWorkingDirectory(run.workDir, DirectoryUser::kGenerator);
+  files.ClaimWorkingDirectory(run.workDir, DirectoryUser::Generator);
   CheckOptions(run, screen, context);
   const TitleLine first = OpenRunFiles(run, screen, files, printer, context);
   ShowStatus(screen, "Writing in ANSI and ASCII files...");
@@ -140,9 +140,9 @@ int RunGenerator(TextScreen& screen, FileSystem& files, Printer& printer,
     } catch (const RunError& error) {
       HandleRunError(run, screen, printer, error);
     } catch (const std::bad_alloc&) {
-      HandleRunError(run, screen, printer, RunError(kOutOfMemory));
+      HandleRunError(run, screen, printer, RunError(OutOfMemory));
     } catch (const std::exception&) {
-      HandleRunError(run, screen, printer, RunError(kUnexpectedError));
+      HandleRunError(run, screen, printer, RunError(UnexpectedError));
     }
   } catch (const ProgramEnd& end) {
     return end.status;

@@ -2,10 +2,10 @@
 #ifndef GENERATOR_GENERATOR_DRIVER_H_
 #define GENERATOR_GENERATOR_DRIVER_H_
 
-#include "textscreen/file_system.h"
-#include "textscreen/printer.h"
-#include "textscreen/program_context.h"
-#include "textscreen/text_screen.h"
+#include "textscreen/files/file_system.h"
+#include "textscreen/printer/printer.h"
+#include "textscreen/program/program_context.h"
+#include "textscreen/screen/text_screen.h"
 
 namespace bbs {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "generator/news_utf8.h"
-#include "textscreen/dos_text.h"
+#include "textscreen/screen/dos_text.h"
 #include "textscreen/error_codes.h"
 
 namespace bbs {
@@ -117,7 +117,7 @@ std::unique_ptr<InputFile> OpenNewsText(std::unique_ptr<InputFile> file, NewsCha
       utf8 = CheckUtf8(sample.get(), length, &multibyte, &cut_off) && cut_off == 0 && multibyte;
     } else if (file->Rewind()) {
       utf8 = WholeFileIsUtf8(*file, sample.get());
-      if (!file->Rewind()) throw RunError(kDeviceIoError);
+      if (!file->Rewind()) throw RunError(DeviceIoError);
       if (!utf8) return file;  // read byte for byte, straight from the file
       length = 0;              // read again from the file
     } else {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string_view>
 
-#include "textscreen/file_system.h"
+#include "textscreen/files/file_system.h"
 
 namespace bbs {
 

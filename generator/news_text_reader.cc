@@ -154,7 +154,7 @@ void NewsTextReader::ReadLine(std::string& first, size_t first_keep, std::string
 }
 
 const TitleLine& NewsTextReader::ReadTitleLine() {
-  if (AtEnd()) throw RunError(kInputPastEnd);
+  if (AtEnd()) throw RunError(InputPastEnd);
   title_.title.clear();
   title_.date.clear();
   ReadLine(title_.title, kTitleKeep, &title_.date, kDateKeep);
@@ -162,7 +162,7 @@ const TitleLine& NewsTextReader::ReadTitleLine() {
 }
 
 const BodyLine& NewsTextReader::ReadBodyLine() {
-  if (AtEnd()) throw RunError(kInputPastEnd);
+  if (AtEnd()) throw RunError(InputPastEnd);
   BodyLine& line = body_;
   const char* begin = buffer_.get() + pos_;
   const char* end = buffer_.get() + length_;

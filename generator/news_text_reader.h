@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "textscreen/file_system.h"
+#include "textscreen/files/file_system.h"
 
 namespace bbs {
 
@@ -47,7 +47,7 @@ class NewsTextReader {
     if (pos_ < length_ && buffer_[pos_] != kEndOfText) return false;
     return AtEndOfBlock();
   }
-  // Raises RunError(kInputPastEnd) when called at the end of the text. The line stays valid
+  // Raises RunError(InputPastEnd) when called at the end of the text. The line stays valid
   // until the next title line is read: its strings keep their room from item to item.
   const TitleLine& ReadTitleLine();
   // The text stays valid until the reader is next used (AtEnd included): it lies in the

@@ -13,8 +13,8 @@
 
 #include "common/news_config.h"
 #include "generator/row_block.h"
-#include "textscreen/file_system.h"
-#include "textscreen/printer.h"
+#include "textscreen/files/file_system.h"
+#include "textscreen/printer/printer.h"
 
 namespace bbs {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "generator/placed_line.h"
-#include "textscreen/file_system.h"
+#include "textscreen/files/file_system.h"
 
 namespace bbs {
 

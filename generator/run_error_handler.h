@@ -12,8 +12,8 @@
 
 #include "generator/generator_run.h"
 #include "textscreen/error_codes.h"
-#include "textscreen/printer.h"
-#include "textscreen/text_screen.h"
+#include "textscreen/printer/printer.h"
+#include "textscreen/screen/text_screen.h"
 
 namespace bbs {
 

@@ -8,7 +8,7 @@
 
 #include "generator/layout_pieces.h"
 #include "generator/shadowed_heading.h"
-#include "textscreen/cp437.h"
+#include "textscreen/screen/cp437.h"
 
 namespace bbs {
 namespace {

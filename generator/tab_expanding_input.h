@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "textscreen/file_system.h"
+#include "textscreen/files/file_system.h"
 
 namespace bbs {
 

@@ -6,8 +6,8 @@
 #include "common/centering.h"
 #include "generator/layout_pieces.h"
 #include "generator/title_logo.h"
-#include "textscreen/cp437.h"
-#include "textscreen/dos_text.h"
+#include "textscreen/screen/cp437.h"
+#include "textscreen/screen/dos_text.h"
 #include "textscreen/error_codes.h"
 
 namespace bbs {

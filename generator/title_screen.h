@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "textscreen/text_screen.h"
+#include "textscreen/screen/text_screen.h"
 
 namespace bbs {
 

@@ -8,7 +8,7 @@
 #include "generator/news_text_reader.h"
 #include "generator/placed_line.h"
 #include "generator/windowed_pieces.h"
-#include "textscreen/cp437.h"
+#include "textscreen/screen/cp437.h"
 
 namespace bbs {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config_editor/tests/editor_fixture.h"
-#include "textscreen/dos_text.h"
+#include "textscreen/screen/dos_text.h"
 
 namespace bbs::testing {
 namespace {
@@ -28,13 +28,13 @@ TEST_F(DirectoryEntryTest, OpensWithAnEmptyFieldAndTheLastAcceptedDirectory) {
   EXPECT_EQ(Run(kOpenEntry), 1);
   EXPECT_EQ(Text(7, 40, 37), "╔" + Times(35, "═") + "╗");
   EXPECT_EQ(Text(8, 41, 20), " Directory to copy: ");
-  EXPECT_EQ(ColoursAt(8, 42), std::make_pair(15, 1));
+  EXPECT_EQ(ColorsAt(8, 42), std::make_pair(15, 1));
   EXPECT_EQ(Field(), "▬" + std::string(32, '_'));
-  EXPECT_EQ(ColoursAt(9, 42), std::make_pair(31, 0));
-  EXPECT_EQ(ColoursAt(9, 43), std::make_pair(8, 0));
-  EXPECT_EQ(ColoursAt(9, 74), std::make_pair(8, 0));
+  EXPECT_EQ(ColorsAt(9, 42), std::make_pair(31, 0));
+  EXPECT_EQ(ColorsAt(9, 43), std::make_pair(8, 0));
+  EXPECT_EQ(ColorsAt(9, 74), std::make_pair(8, 0));
   EXPECT_EQ(Text(10, 42, 13), "Default: C:\\ ");
-  EXPECT_EQ(ColoursAt(10, 42), std::make_pair(11, 1));
+  EXPECT_EQ(ColorsAt(10, 42), std::make_pair(11, 1));
   EXPECT_EQ(Text(11, 40, 37), "╚" + Times(35, "═") + "╝");
 }
 
@@ -51,9 +51,9 @@ TEST_F(DirectoryEntryTest, TypedLettersAreUpperCasedAndOneTrailingSeparatorDropp
 TEST_F(DirectoryEntryTest, FieldShowsTheTypedTextWithTheMarkAfterIt) {
   EXPECT_EQ(Run(kOpenEntry + "ab" + kBackspace), 1);
   EXPECT_EQ(Field(), "A▬" + std::string(31, '_'));
-  EXPECT_EQ(ColoursAt(9, 42), std::make_pair(7, 0));
-  EXPECT_EQ(ColoursAt(9, 43), std::make_pair(31, 0));
-  EXPECT_EQ(ColoursAt(9, 44), std::make_pair(8, 0));
+  EXPECT_EQ(ColorsAt(9, 42), std::make_pair(7, 0));
+  EXPECT_EQ(ColorsAt(9, 43), std::make_pair(31, 0));
+  EXPECT_EQ(ColorsAt(9, 44), std::make_pair(8, 0));
   EXPECT_EQ(Bells(), 0);
 }
 
@@ -90,7 +90,7 @@ TEST_F(DirectoryEntryTest, MissingDirectoryIsCreatedOnYes) {
   EXPECT_EQ(Run(kOpenEntry + "c:\\bbs\\out" + kEnter), 1);
   // The question box on rows 18 to 20, its shadow reaching row 21 and column 60.
   EXPECT_EQ(Text(19, 26, 33), "║ Path not found. Create (Y/N)? ║");
-  EXPECT_EQ(ColoursAt(19, 28), std::make_pair(15, 4));
+  EXPECT_EQ(ColorsAt(19, 28), std::make_pair(15, 4));
   EXPECT_EQ(At(21, 60), (Cell{176, 7, 0}));
   EXPECT_EQ(Bells(), 1);
   EXPECT_FALSE(Exists("bbs/out"));
@@ -164,7 +164,7 @@ TEST_F(DirectoryEntryTest, SecondYesCreatesTheDirectoryOnceItsParentExists) {
 }
 
 TEST_F(DirectoryEntryTest, CreationRefusedForAnotherReasonIsFatal) {
-  FailOn<BeforeMakeDirectory>("OUT", kPathFileAccessError);
+  FailOn<BeforeMakeDirectory>("OUT", PathFileAccessError);
   EXPECT_EQ(Run(kOpenEntry + "c:\\bbs\\out" + kEnter + "y"), 1);
   EXPECT_EQ(Text(6, 31, 23), "Path/File access error.");
   EXPECT_EQ(Config(), kDefaultConfigBytes);

@@ -46,7 +46,7 @@ TEST(EditorErrorMessageTest, EveryFatalNumberHasItsMessage) {
     EXPECT_EQ(EditorErrorMessage(RunError(c.code, "BRAVIK.CFG")), c.message) << "code " << c.code;
   }
   // A missing file other than BRAVIK.CFG is named by the file the error carries.
-  EXPECT_EQ(EditorErrorMessage(RunError(kFileNotFound, "$$$TMP.BRV")), "$$$TMP.BRV not found.");
+  EXPECT_EQ(EditorErrorMessage(RunError(FileNotFound, "$$$TMP.BRV")), "$$$TMP.BRV not found.");
 }
 
 TEST_F(EditorErrorsTest, ShortConfigurationShowsTheFatalBoxUntilEnter) {
@@ -57,10 +57,10 @@ TEST_F(EditorErrorsTest, ShortConfigurationShowsTheFatalBoxUntilEnter) {
   EXPECT_EQ(Text(5, 13, 1), "╔");
   EXPECT_EQ(Text(5, 71, 1), "╗");
   EXPECT_EQ(Text(6, 13, 59), "║ " + kMissingParameters + " ║");
-  EXPECT_EQ(ColoursAt(6, 15), std::make_pair(31, 4));
+  EXPECT_EQ(ColorsAt(6, 15), std::make_pair(31, 4));
   EXPECT_EQ(Text(7, 35, 15), "═ Press Enter ═");
-  EXPECT_EQ(ColoursAt(7, 36), std::make_pair(7, 4));
-  EXPECT_EQ(ColoursAt(8, 73), std::make_pair(7, 0));
+  EXPECT_EQ(ColorsAt(7, 36), std::make_pair(7, 4));
+  EXPECT_EQ(ColorsAt(8, 73), std::make_pair(7, 0));
   EXPECT_EQ(Config(), kEightLines);
 }
 
@@ -69,9 +69,9 @@ TEST_F(EditorErrorsTest, EnterAtTheFatalBoxLeavesTheClosingScreenWithTheMessage)
   EXPECT_EQ(Run(std::string("ab") + kEsc + kEnter + "z"), 1);
   EXPECT_EQ(Screen().grid().ToUtf8Text(),
             "Thanks for using BRAVSET 2.02\n\nERROR: " + kMissingParameters + "\n");
-  EXPECT_EQ(ColoursAt(1, 1), std::make_pair(14, 0));
-  EXPECT_EQ(ColoursAt(3, 1), std::make_pair(12, 0));
-  EXPECT_EQ(ColoursAt(3, 8), std::make_pair(28, 0));
+  EXPECT_EQ(ColorsAt(1, 1), std::make_pair(14, 0));
+  EXPECT_EQ(ColorsAt(3, 1), std::make_pair(12, 0));
+  EXPECT_EQ(ColorsAt(3, 8), std::make_pair(28, 0));
 }
 
 TEST_F(EditorErrorsTest, MissingConfigurationEndsAtOnceWithItsOwnScreen) {
@@ -94,8 +94,8 @@ TEST_F(EditorErrorsTest, MissingConfigurationEndsAtOnceWithItsOwnScreen) {
     EXPECT_EQ(Row(1).substr(0, 29), "Thanks for using BRAVSET 2.02");
     EXPECT_EQ(Row(2), std::string(80, ' '));
     EXPECT_EQ(Text(3, 1, 70), "ERROR: " + kNotFound);
-    EXPECT_EQ(ColoursAt(3, 1), std::make_pair(12, 0));
-    EXPECT_EQ(ColoursAt(3, 8), std::make_pair(4, 0));
+    EXPECT_EQ(ColorsAt(3, 1), std::make_pair(12, 0));
+    EXPECT_EQ(ColorsAt(3, 8), std::make_pair(4, 0));
     EXPECT_EQ(Screen().cursor_row(), 5);
     EXPECT_EQ(Bells(), 0);
     EXPECT_EQ(Keyboard().keys_left(), 1u);
@@ -111,10 +111,10 @@ TEST_F(EditorErrorsTest, FailedSaveIsFatalAndLeavesTheOldFileWhole) {
     int column;
   };
   const Case cases[] = {
-      {kDiskFull, "Disk full!", 38},
-      {kPathFileAccessError, "Path/File access error.", 31},
-      {kDiskNotReady, "The drive was not ready. Check the drive!", 22},
-      {kUnexpectedError, "An unexpected FATAL error has occurred.", 23},
+      {DiskFull, "Disk full!", 38},
+      {PathFileAccessError, "Path/File access error.", 31},
+      {DiskNotReady, "The drive was not ready. Check the drive!", 22},
+      {UnexpectedError, "An unexpected FATAL error has occurred.", 23},
   };
   const std::string changes = std::string(kEnter) + kRight + kEnter + kEsc + "y";
   for (const Case& c : cases) {
@@ -133,7 +133,7 @@ TEST_F(EditorErrorsTest, FailedSaveIsFatalAndLeavesTheOldFileWhole) {
 
 TEST_F(EditorErrorsTest, WorkingDirectoryGoneAtSaveIsReportedAsTheMissingConfiguration) {
   WriteDefaultConfig();
-  FailOn<BeforeReplaceFile>("BRAVIK.CFG", kPathNotFound);
+  FailOn<BeforeReplaceFile>("BRAVIK.CFG", PathNotFound);
   EXPECT_EQ(Run(std::string(kEsc) + "y"), 1);
   EXPECT_EQ(Text(3, 1, 70), "ERROR: " + kNotFound);
   EXPECT_EQ(Config(), kDefaultConfigBytes);
@@ -141,7 +141,7 @@ TEST_F(EditorErrorsTest, WorkingDirectoryGoneAtSaveIsReportedAsTheMissingConfigu
 
 TEST_F(EditorErrorsTest, UnwritableScratchFileAtStartIsFatal) {
   WriteDefaultConfig();
-  FailOn<BeforeReplaceFile>("$$$TMP.BRV", kPathFileAccessError);
+  FailOn<BeforeReplaceFile>("$$$TMP.BRV", PathFileAccessError);
   EXPECT_EQ(Run(kEnter), 1);
   EXPECT_EQ(Text(3, 1, 30), "ERROR: Path/File access error.");
 }

@@ -17,12 +17,12 @@
 
 #include "config_editor/editor_driver.h"
 #include "config_editor/tests/file_call_hooks.h"
-#include "textscreen/cp437.h"
-#include "textscreen/host_file_system.h"
+#include "textscreen/screen/cp437.h"
+#include "textscreen/files/host_file_system.h"
 #include "textscreen/testing/map_environment.h"
 #include "textscreen/testing/memory_printer.h"
 #include "textscreen/testing/scripted_console.h"
-#include "textscreen/text_screen.h"
+#include "textscreen/screen/text_screen.h"
 
 namespace bbs::testing {
 
@@ -130,7 +130,7 @@ class EditorTest : public ::testing::Test {
   std::string Row(int row) const { return Text(row, 1, 80); }
   const Cell& At(int row, int column) const { return screen_->grid().at(row, column); }
   // The foreground and background of a cell, for comparing with a pair.
-  std::pair<int, int> ColoursAt(int row, int column) const {
+  std::pair<int, int> ColorsAt(int row, int column) const {
     return {At(row, column).fore, At(row, column).back};
   }
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <ostream>
 
-#include "config_editor/colour_picker.h"
+#include "config_editor/color_picker.h"
 #include "config_editor/directory_entry.h"
 #include "config_editor/editor_errors.h"
 #include "config_editor/menu.h"
@@ -77,8 +77,8 @@ TEST_F(EditorOutcomeTest, EachDialogGivesTheMenuOrTheEnd) {
   };
   const std::string entry_y = std::string(kEnter) + "y";
   const Case cases[] = {
-      {"picker, Enter", RunColourPicker, std::string(kRight) + kEnter, kMenu, "C:\\"},
-      {"picker, Esc", RunColourPicker, kEsc, kMenu, "C:\\"},
+      {"picker, Enter", RunColorPicker, std::string(kRight) + kEnter, kMenu, "C:\\"},
+      {"picker, Esc", RunColorPicker, kEsc, kMenu, "C:\\"},
       {"entry, Esc", RunDirectoryEntry, std::string("c:\\x") + kEsc, kMenu, "C:\\"},
       {"entry, existing", RunDirectoryEntry, std::string("c:\\bbs\\files") + kEnter, kMenu,
        "C:\\BBS\\FILES"},
@@ -115,11 +115,11 @@ TEST_F(EditorOutcomeTest, FailuresADialogCannotMendAreRaisedToTheErrorHandling) 
   };
   const Case cases[] = {
       {"save onto a full disk",
-       Hooking<BeforeReplaceFile>(FailPathsEndingIn("BRAVIK.CFG", kDiskFull)), kDiskFull,
+       Hooking<BeforeReplaceFile>(FailPathsEndingIn("BRAVIK.CFG", DiskFull)), DiskFull,
        RunSaveQuestion, "y", 0},
       {"creation refused by the disk",
-       Hooking<BeforeMakeDirectory>(FailPathsEndingIn("OUT", kPathFileAccessError)),
-       kPathFileAccessError, RunDirectoryEntry, std::string("c:\\bbs\\out") + kEnter + "y", 1},
+       Hooking<BeforeMakeDirectory>(FailPathsEndingIn("OUT", PathFileAccessError)),
+       PathFileAccessError, RunDirectoryEntry, std::string("c:\\bbs\\out") + kEnter + "y", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,12 +144,12 @@ TEST_F(EditorOutcomeTest, ErrorHandlerEndsTheProgramForEveryCode) {
     std::string row3;
   };
   const Case cases[] = {
-      {RunError(kPathNotFound, "BBS"), "", not_found},
-      {RunError(kFileNotFound, "BRAVIK.CFG"), "", not_found},
-      {RunError(kFileNotFound, "$$$TMP.BRV"), kEnter, "ERROR: $$$TMP.BRV not found."},
-      {RunError(kInputPastEnd, "BRAVIK.CFG"), std::string("x") + kEnter,
+      {RunError(PathNotFound, "BBS"), "", not_found},
+      {RunError(FileNotFound, "BRAVIK.CFG"), "", not_found},
+      {RunError(FileNotFound, "$$$TMP.BRV"), kEnter, "ERROR: $$$TMP.BRV not found."},
+      {RunError(InputPastEnd, "BRAVIK.CFG"), std::string("x") + kEnter,
        "ERROR: Some configuration parameters"},
-      {RunError(kUnexpectedError), kEnter, "ERROR: An unexpected FATAL error"},
+      {RunError(UnexpectedError), kEnter, "ERROR: An unexpected FATAL error"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error.code());

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "textscreen/cp437.h"
-#include "textscreen/host_file_system.h"
+#include "textscreen/screen/cp437.h"
+#include "textscreen/files/host_file_system.h"
 #include "textscreen/testing/map_environment.h"
 #include "textscreen/testing/scripted_console.h"
 

@@ -28,7 +28,7 @@ TEST_F(StartTest, ASecondSessionInTheSameDirectoryStopsTouchingNothing) {
   WriteFile("bbs/BRAVIK.CFG", "custom");
   WriteFile("bbs/$$$TMP.BRV", "C:\\FIRST\r\n");
   HostFileSystem first(env_);
-  first.ClaimWorkingDirectory("C:\\BBS\\", DirectoryUser::kEditor);
+  first.ClaimWorkingDirectory("C:\\BBS\\", DirectoryUser::Editor);
   EXPECT_EQ(Run("y", {"/CREATE"}), 1);
   EXPECT_EQ(Text(6, 31, 23), "Path/File access error.");
   EXPECT_EQ(Run(std::string("\r"), {"/CREATE"}), 1);
@@ -41,7 +41,7 @@ TEST_F(StartTest, ASecondSessionInTheSameDirectoryStopsTouchingNothing) {
 TEST_F(StartTest, ASessionStartsBesideABulletinRun) {
   WriteDefaultConfig();
   HostFileSystem generator(env_);
-  generator.ClaimWorkingDirectory("C:\\BBS\\", DirectoryUser::kGenerator);
+  generator.ClaimWorkingDirectory("C:\\BBS\\", DirectoryUser::Generator);
   EXPECT_EQ(Run(""), 1);
   EXPECT_EQ(Text(5, 6, 19), " Border color      ");
   EXPECT_EQ(Scratch(), "C:\\\r\n");
@@ -124,17 +124,17 @@ TEST_F(StartTest, MainScreenShowsTheShadedBackgroundTitleAndMenu) {
   for (int row : {2, 3, 13, 20, 22, 23, 24}) {
     SCOPED_TRACE(row);
     EXPECT_EQ(Row(row), Cp437ToUtf8(std::string(80, '\xB0')));
-    EXPECT_EQ(ColoursAt(row, 1), std::make_pair(15, 0));
-    EXPECT_EQ(ColoursAt(row, 80), std::make_pair(15, 0));
+    EXPECT_EQ(ColorsAt(row, 1), std::make_pair(15, 0));
+    EXPECT_EQ(ColorsAt(row, 80), std::make_pair(15, 0));
   }
   std::string bottom;
   for (int i = 0; i < 80; ++i) bottom += "═";
   EXPECT_EQ(Row(25), bottom);
-  EXPECT_EQ(ColoursAt(25, 40), std::make_pair(9, 0));
+  EXPECT_EQ(ColorsAt(25, 40), std::make_pair(9, 0));
 
   EXPECT_EQ(Text(21, 34, 17), "░ BRAVSET; 2.02 ░");
-  EXPECT_EQ(ColoursAt(21, 35), std::make_pair(0, 7));
-  EXPECT_EQ(ColoursAt(21, 49), std::make_pair(0, 7));
+  EXPECT_EQ(ColorsAt(21, 35), std::make_pair(0, 7));
+  EXPECT_EQ(ColorsAt(21, 49), std::make_pair(0, 7));
 
   EXPECT_EQ(Text(4, 5, 21), "╔═══════════════════╗");
   EXPECT_EQ(Text(11, 5, 21), "╚═══════════════════╝");
@@ -143,9 +143,9 @@ TEST_F(StartTest, MainScreenShowsTheShadedBackgroundTitleAndMenu) {
   for (int item = 1; item <= 6; ++item) {
     SCOPED_TRACE(item);
     EXPECT_EQ(Text(item + 4, 5, 21), std::string("║") + items[item - 1] + "║");
-    EXPECT_EQ(ColoursAt(item + 4, 6), item == 1 ? std::make_pair(15, 3) : std::make_pair(7, 1));
-    EXPECT_EQ(ColoursAt(item + 4, 24), item == 1 ? std::make_pair(15, 3) : std::make_pair(7, 1));
-    EXPECT_EQ(ColoursAt(item + 4, 5), std::make_pair(11, 1));
+    EXPECT_EQ(ColorsAt(item + 4, 6), item == 1 ? std::make_pair(15, 3) : std::make_pair(7, 1));
+    EXPECT_EQ(ColorsAt(item + 4, 24), item == 1 ? std::make_pair(15, 3) : std::make_pair(7, 1));
+    EXPECT_EQ(ColorsAt(item + 4, 5), std::make_pair(11, 1));
   }
   // The shadow shows the shade beneath in grey on black.
   EXPECT_EQ(At(5, 26), (Cell{176, 7, 0}));

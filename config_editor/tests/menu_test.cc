@@ -14,7 +14,7 @@ class MenuTest : public EditorTest {
   std::vector<int> HighlightedItems() const {
     std::vector<int> items;
     for (int item = 1; item <= 6; ++item)
-      if (ColoursAt(item + 4, 6) == std::make_pair(15, 3)) items.push_back(item);
+      if (ColorsAt(item + 4, 6) == std::make_pair(15, 3)) items.push_back(item);
     return items;
   }
 };
@@ -39,7 +39,7 @@ TEST_F(MenuTest, UpAndDownMoveTheHighlightAndWrapAround) {
     EXPECT_EQ(HighlightedItems(), std::vector<int>{c.item});
     for (int item = 1; item <= 6; ++item) {
       if (item != c.item) {
-        EXPECT_EQ(ColoursAt(item + 4, 6), std::make_pair(7, 1)) << item;
+        EXPECT_EQ(ColorsAt(item + 4, 6), std::make_pair(7, 1)) << item;
       }
     }
   }

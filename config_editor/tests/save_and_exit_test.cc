@@ -17,10 +17,10 @@ class SaveAndExitTest : public EditorTest {
 TEST_F(SaveAndExitTest, QuestionWaitsWithTheCursorAfterIt) {
   EXPECT_EQ(Run(std::string(kEsc) + "a" + kEnter + kF1), 1);
   EXPECT_EQ(Text(7, 40, 26), "╔═══════════ BRAVIK.CFG ═╗");
-  EXPECT_EQ(ColoursAt(7, 52), std::make_pair(14, 1));
-  EXPECT_EQ(ColoursAt(7, 40), std::make_pair(15, 7));
+  EXPECT_EQ(ColorsAt(7, 52), std::make_pair(14, 1));
+  EXPECT_EQ(ColorsAt(7, 40), std::make_pair(15, 7));
   EXPECT_EQ(Text(8, 40, 26), "║ Save Changes (Y/N) ?   ║");
-  EXPECT_EQ(ColoursAt(8, 42), std::make_pair(1, 7));
+  EXPECT_EQ(ColorsAt(8, 42), std::make_pair(1, 7));
   EXPECT_EQ(Text(9, 40, 26), "╚════════════════════════╝");
   EXPECT_TRUE(Screen().cursor_visible());
   EXPECT_EQ(Screen().cursor_row(), 8);
@@ -32,7 +32,7 @@ TEST_F(SaveAndExitTest, EscReturnsToTheMenuAndAskingAgainWorks) {
   EXPECT_EQ(Run(std::string(kDown) + kEsc + kEsc), 1);
   EXPECT_FALSE(Screen().cursor_visible());
   EXPECT_EQ(Text(8, 39, 41), Cp437ToUtf8(std::string(41, '\xB0')));
-  EXPECT_EQ(ColoursAt(6, 6), std::make_pair(15, 3));
+  EXPECT_EQ(ColorsAt(6, 6), std::make_pair(15, 3));
   EXPECT_TRUE(Exists("bbs/$$$TMP.BRV"));
 
   EXPECT_EQ(Run(std::string(kEsc) + kEsc + kChangeBorder + kEsc + "y"), 0);
@@ -59,8 +59,8 @@ TEST_F(SaveAndExitTest, AnswersEndTheEditorWithTheClosingScreen) {
     EXPECT_EQ(Config(), c.config);
     EXPECT_FALSE(Exists("bbs/$$$TMP.BRV"));
     EXPECT_EQ(Screen().grid().ToUtf8Text(), "Thanks for using BRAVSET 2.02\n");
-    EXPECT_EQ(ColoursAt(1, 1), std::make_pair(14, 0));
-    EXPECT_EQ(ColoursAt(3, 1), std::make_pair(15, 0));
+    EXPECT_EQ(ColorsAt(1, 1), std::make_pair(14, 0));
+    EXPECT_EQ(ColorsAt(3, 1), std::make_pair(15, 0));
     EXPECT_EQ(Screen().cursor_row(), 3);
     EXPECT_EQ(Screen().cursor_visible(), c.cursor);
     EXPECT_EQ(Screen().fore(), 7);

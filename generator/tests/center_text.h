@@ -11,7 +11,7 @@
 
 namespace bbs {
 
-// Raises RunError(kIllegalFunctionCall) for a text longer than width + 1, as CenterPad does.
+// Raises RunError(IllegalFunctionCall) for a text longer than width + 1, as CenterPad does.
 inline std::string CenterText(std::string_view text, int width) {
   const PlacedLine placed = CenterPlaced(text, width);
   std::string centred;

@@ -42,7 +42,7 @@ TEST(CenterText, TextLongerThanWidthPlusOneIsAnIllegalCall) {
       CenterText(std::string(static_cast<size_t>(length), 'x'), 69);
       FAIL() << length;
     } catch (const RunError& error) {
-      EXPECT_EQ(error.code(), kIllegalFunctionCall);
+      EXPECT_EQ(error.code(), IllegalFunctionCall);
     }
   }
 }

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "common/working_directory.h"
-#include "textscreen/dos_text.h"
+#include "textscreen/screen/dos_text.h"
 #include "textscreen/error_codes.h"
-#include "textscreen/host_file_system.h"
+#include "textscreen/files/host_file_system.h"
 #include "textscreen/testing/fake_output_file.h"
 #include "textscreen/testing/host_test_directory.h"
 #include "textscreen/testing/map_environment.h"
 #include "textscreen/testing/scripted_console.h"
-#include "textscreen/text_screen.h"
+#include "textscreen/screen/text_screen.h"
 
 namespace bbs {
 namespace {
@@ -74,7 +74,7 @@ class FinishingTest : public testing::Test {
 
 TEST_F(FinishingTest, CopiesLandWholeInAMixedCasePath) {
   const std::string board = scratch_.MakeDirectory("Board/News");
-  run_.config.value(kCopyDirectory) = scratch_.path() + "/BOARD/news";
+  run_.config.value(CopyDirectory) = scratch_.path() + "/BOARD/news";
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(StatusText(), "Completed!");
   ExpectDelivered(board);
@@ -86,7 +86,7 @@ TEST_F(FinishingTest, CopiesLandWholeInAMixedCasePath) {
 }
 
 TEST_F(FinishingTest, CopyOntoTheWorkingDirectoryCountsAsDelivered) {
-  run_.config.value(kCopyDirectory) = run_.workDir;
+  run_.config.value(CopyDirectory) = run_.workDir;
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(StatusText(), "Completed!");
   EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ASC").size(), 2000u * 11);
@@ -111,7 +111,7 @@ TEST_F(FinishingTest, RelativeAndEmptyCopyDirectoriesAreTakenFromTheWorkingDirec
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    run_.config.value(kCopyDirectory) = c.value;
+    run_.config.value(CopyDirectory) = c.value;
     EXPECT_EQ(Finish(), 0);
     EXPECT_EQ(StatusText(), "Completed!");
     ExpectDelivered(c.board);
@@ -137,7 +137,7 @@ TEST_F(FinishingTest, AFailedCopyLeavesBothOldFilesInTheCopyDirectory) {
   const std::string board = scratch_.MakeDirectory("board");
   scratch_.Write("board/NEWS.ANS", "old");
   scratch_.MakeDirectory("board/NEWS.ASC");
-  run_.config.value(kCopyDirectory) = board;
+  run_.config.value(CopyDirectory) = board;
   EXPECT_EQ(Finish(), 1);
   EXPECT_EQ(StatusText(), "Copy failed: " + DosUpperCase(board).substr(0, 36));
   EXPECT_EQ(ReadHostFile(board + "/NEWS.ANS"), "old");
@@ -156,7 +156,7 @@ TEST_F(FinishingTest, UndeliveredCopiesStopWithTheDirectory) {
       {missing, "Copy failed: " + DosUpperCase(missing).substr(0, 36)},
   };
   for (const Case& c : cases) {
-    run_.config.value(kCopyDirectory) = c.directory;
+    run_.config.value(CopyDirectory) = c.directory;
     const int bells_before = console_.bells();
     EXPECT_EQ(Finish(), 1) << c.directory;
     EXPECT_EQ(StatusText(), c.shown);
@@ -166,9 +166,9 @@ TEST_F(FinishingTest, UndeliveredCopiesStopWithTheDirectory) {
 
 TEST_F(FinishingTest, AFailedCloseStopsBeforeAnyCopy) {
   const std::string board = scratch_.MakeDirectory("board");
-  run_.config.value(kCopyDirectory) = board;
+  run_.config.value(CopyDirectory) = board;
   FakeFileRecord ansi, plain;
-  plain.fail_close_with = kDiskFull;
+  plain.fail_close_with = DiskFull;
   run_.output =
       std::make_unique<OutputSet>(std::make_unique<FakeOutputFile>(ansi),
                                   std::make_unique<FakeOutputFile>(plain), nullptr, run_.config);
@@ -176,7 +176,7 @@ TEST_F(FinishingTest, AFailedCloseStopsBeforeAnyCopy) {
     FinishRun(run_, screen_, files_);
     FAIL() << "no error";
   } catch (const RunError& error) {
-    EXPECT_EQ(error.code(), kDiskFull);
+    EXPECT_EQ(error.code(), DiskFull);
   }
   EXPECT_TRUE(ansi.closed);
   EXPECT_FALSE(ansi.committed) << "a whole NEWS.ANS waits for a whole NEWS.ASC";

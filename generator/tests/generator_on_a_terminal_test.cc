@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "generator/generator_driver.h"
-#include "textscreen/terminal_console.h"
+#include "textscreen/terminal/terminal_console.h"
 #include "textscreen/testing/map_environment.h"
 #include "textscreen/testing/memory_file_system.h"
 #include "textscreen/testing/memory_printer.h"
@@ -34,7 +34,7 @@ TerminalRun RunOnATerminal(const std::vector<std::string>& args, MemoryFileSyste
   environment.Set("BRAVIK", "C:\\WORK");
   TerminalRun run;
   {
-    TerminalConsole console(null_in, out[1], KeyboardModes::kLeftAlone);
+    TerminalConsole console(null_in, out[1], KeyboardModes::LeftAlone);
     TextScreen screen(console);
     MemoryPrinter printer;
     run.status = RunGenerator(screen, files, printer, ProgramContext(environment, args));
@@ -49,7 +49,7 @@ TerminalRun RunOnATerminal(const std::vector<std::string>& args, MemoryFileSyste
   return run;
 }
 
-TEST(GeneratorOnATerminalTest, ARunShowsAsItsGridWithoutBackColourEraseInUnder8KB) {
+TEST(GeneratorOnATerminalTest, ARunShowsAsItsGridWithoutBackColorEraseInUnder8KB) {
   const struct {
     const char* name;
     std::vector<std::string> args;
@@ -74,7 +74,7 @@ TEST(GeneratorOnATerminalTest, ARunShowsAsItsGridWithoutBackColourEraseInUnder8K
     EXPECT_EQ(terminal.faults(), std::vector<std::string>{});
     EXPECT_EQ(terminal.DifferencesFrom(run.grid), std::vector<std::string>{});
     EXPECT_TRUE(terminal.cursor_visible());
-    EXPECT_EQ(terminal.colours(), TerminalColours{});
+    EXPECT_EQ(terminal.colors(), TerminalColors{});
   }
 }
 

@@ -14,12 +14,12 @@
 #include "generator/generator_driver.h"
 #include "generator/tests/golden_notation.h"
 #include "textscreen/error_codes.h"
-#include "textscreen/host_file_system.h"
-#include "textscreen/host_printer.h"
+#include "textscreen/files/host_file_system.h"
+#include "textscreen/printer/host_printer.h"
 #include "textscreen/testing/host_test_directory.h"
 #include "textscreen/testing/map_environment.h"
 #include "textscreen/testing/scripted_console.h"
-#include "textscreen/text_screen.h"
+#include "textscreen/screen/text_screen.h"
 
 namespace bbs {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "textscreen/file_system.h"
+#include "textscreen/files/file_system.h"
 
 namespace bbs {
 

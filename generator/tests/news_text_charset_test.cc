@@ -9,7 +9,7 @@
 
 #include "generator/news_text_reader.h"
 #include "generator/news_utf8.h"
-#include "textscreen/cp437.h"
+#include "textscreen/screen/cp437.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/testing/memory_input_file.h"
 
@@ -291,13 +291,13 @@ TEST(NewsTextCharset, ASettingForcesTheChoice) {
 TEST(NewsTextCharset, ADeviceErrorWhileJudgingIsRaised) {
   class FailingInputFile : public InputFile {
    public:
-    size_t Read(char*, size_t) override { throw RunError(kDeviceIoError); }
+    size_t Read(char*, size_t) override { throw RunError(DeviceIoError); }
   };
   try {
     OpenNewsText(std::make_unique<FailingInputFile>(), NewsCharset::Auto);
     FAIL() << "no error";
   } catch (const RunError& error) {
-    EXPECT_EQ(error.code(), kDeviceIoError);
+    EXPECT_EQ(error.code(), DeviceIoError);
   }
 }
 

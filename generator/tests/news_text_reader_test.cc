@@ -250,7 +250,7 @@ TEST(NewsTextReader, ReadingPastTheEndIsInputPastEnd) {
       reader.ReadTitleLine();
       FAIL() << "no error";
     } catch (const RunError& error) {
-      EXPECT_EQ(error.code(), kInputPastEnd);
+      EXPECT_EQ(error.code(), InputPastEnd);
     }
   }
 }

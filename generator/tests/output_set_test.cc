@@ -41,10 +41,10 @@ NewsConfig Config() {
   return config;
 }
 
-TEST(OutputSet, ColourPairsAreTheValuesAsTheyStand) {
+TEST(OutputSet, ColorPairsAreTheValuesAsTheyStand) {
   NewsConfig config = Config();
-  config.value(kHeaderFore) = "";
-  config.value(kDateBack) = "x y";
+  config.value(HeaderFore) = "";
+  config.value(DateBack) = "x y";
   Targets targets;
   auto output = targets.Make(config, false);
   EXPECT_EQ(output->Border(), "\x1B[0;1;34;40m");
@@ -92,13 +92,13 @@ TEST(OutputSet, FileHeaderOfTheFilesOnlyLeavesThePrinterOut) {
 
 TEST(OutputSet, CloseClosesEverythingAndReportsTheFirstFailure) {
   Targets targets;
-  targets.ansi.fail_close_with = kDiskFull;
+  targets.ansi.fail_close_with = DiskFull;
   auto output = targets.Make(Config(), true);
   try {
     output->Close();
     FAIL() << "no error";
   } catch (const RunError& error) {
-    EXPECT_EQ(error.code(), kDiskFull);
+    EXPECT_EQ(error.code(), DiskFull);
   }
   EXPECT_TRUE(targets.ansi.closed);
   EXPECT_TRUE(targets.plain.closed);
@@ -111,11 +111,11 @@ TEST(OutputSet, BothFilesArePutInPlaceOnlyWhenBothAreClosed) {
   for (int failing : {0, 1, 2}) {
     SCOPED_TRACE(failing);
     Targets targets;
-    if (failing == 1) targets.ansi.fail_close_with = kDiskFull;
-    if (failing == 2) targets.plain.fail_close_with = kDiskFull;
+    if (failing == 1) targets.ansi.fail_close_with = DiskFull;
+    if (failing == 2) targets.plain.fail_close_with = DiskFull;
     auto output = targets.Make(Config(), false);
     output->WriteRow("ansi", "plain");
-    EXPECT_EQ(ErrorOf([&] { output->Close(); }), failing == 0 ? 0 : kDiskFull);
+    EXPECT_EQ(ErrorOf([&] { output->Close(); }), failing == 0 ? 0 : DiskFull);
     EXPECT_EQ(targets.ansi.committed, failing == 0);
     EXPECT_EQ(targets.plain.committed, failing == 0);
   }

@@ -60,7 +60,7 @@ TEST(RunErrorHandlerTest, MissingFileIsNamedByTheFileTheErrorCarries) {
       {"", " not found."},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(RunErrorMessage(RunError(kFileNotFound, c.file)), c.message) << c.file;
+    EXPECT_EQ(RunErrorMessage(RunError(FileNotFound, c.file)), c.message) << c.file;
   }
 }
 
@@ -71,7 +71,7 @@ TEST(RunErrorHandlerTest, TwoBeepsThenTheMessageEndsTheRunWithStatusOne) {
   DrawTitleScreen(screen, "4.07");
   GeneratorRun run;
   try {
-    HandleRunError(run, screen, printer, RunError(kFileNotFound, "NEWS.TXT"));
+    HandleRunError(run, screen, printer, RunError(FileNotFound, "NEWS.TXT"));
     FAIL() << "the handler returned";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 1);

@@ -6,7 +6,7 @@
 
 #include "generator/tests/screen_expectation.h"
 #include "generator/title_logo.h"
-#include "textscreen/cp437.h"
+#include "textscreen/screen/cp437.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/testing/scripted_console.h"
 
@@ -98,7 +98,7 @@ TEST_F(TitleScreenTest, TitleScreenOutsideTheLogo) {
 }
 
 // Every cell of the logo is the panel's grey, or a glyph of its row framed by the row's edges.
-TEST_F(TitleScreenTest, LogoKeepsItsRowsColourScheme) {
+TEST_F(TitleScreenTest, LogoKeepsItsRowsColorScheme) {
   DrawTitleScreen(screen_, "4.07");
   struct Scheme {
     std::string glyph;

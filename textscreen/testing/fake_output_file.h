@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "textscreen/error_codes.h"
-#include "textscreen/file_system.h"
+#include "textscreen/files/file_system.h"
 
 namespace bbs {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "textscreen/file_system.h"
+#include "textscreen/files/file_system.h"
 
 namespace bbs {
 
@@ -20,7 +20,7 @@ class ForwardingFileSystem : public FileSystem {
   explicit ForwardingFileSystem(FileSystem& wrapped) : wrapped_(wrapped) {}
 
   std::unique_ptr<InputFile> OpenInput(const std::string& path,
-                                       InputKind kind = InputKind::kAnyFile) override {
+                                       InputKind kind = InputKind::AnyFile) override {
     return wrapped_.OpenInput(path, kind);
   }
   std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "textscreen/error_codes.h"
-#include "textscreen/host_file_system.h"
+#include "textscreen/files/host_file_system.h"
 #include "textscreen/testing/host_test_directory.h"
 #include "textscreen/testing/map_environment.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "textscreen/environment.h"
+#include "textscreen/program/environment.h"
 
 namespace bbs {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "textscreen/dos_path.h"
-#include "textscreen/dos_text.h"
+#include "textscreen/files/dos_path.h"
+#include "textscreen/screen/dos_text.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/testing/memory_input_file.h"
 
@@ -37,7 +37,7 @@ class MemoryFileSystem::Output : public OutputFile {
     if (room_ != std::string::npos && written_ + bytes.size() > room_) {
       buffer_ += bytes.substr(0, room_ - written_);
       written_ = room_;
-      throw RunError(kDiskFull, name_);
+      throw RunError(DiskFull, name_);
     }
     buffer_ += bytes;
     written_ += bytes.size();
@@ -67,7 +67,7 @@ std::string MemoryFileSystem::Key(const std::string& path) const {
     ch = DosUpper(ch);
   }
   if (p.size() >= 2 && p[1] == ':') {
-    if (p[0] != 'C' && !every_directory_exists) throw Fault(kDeviceUnavailable, path);
+    if (p[0] != 'C' && !every_directory_exists) throw Fault(DeviceUnavailable, path);
     const std::string drive = p.substr(0, 2);
     p.erase(0, 2);
     if (p.empty()) return drive;  // a drive alone is its current directory; here its root
@@ -94,8 +94,8 @@ bool MemoryFileSystem::IsDirectory(const std::string& key) const {
 
 std::string MemoryFileSystem::NewEntryKey(const std::string& path) const {
   const std::string key = Key(path);
-  if (key.size() == 2 || directories_.count(key)) throw Fault(kPathFileAccessError, path);
-  if (!IsDirectory(ParentKey(key))) throw Fault(kPathNotFound, path);
+  if (key.size() == 2 || directories_.count(key)) throw Fault(PathFileAccessError, path);
+  if (!IsDirectory(ParentKey(key))) throw Fault(PathNotFound, path);
   return key;
 }
 
@@ -104,13 +104,13 @@ std::unique_ptr<InputFile> MemoryFileSystem::OpenInput(const std::string& path, 
   const std::string key = Key(path);
   auto found = files.find(key);
   if (found != files.end()) return std::make_unique<MemoryInputFile>(found->second);
-  if (key.size() == 2 || directories_.count(key)) throw Fault(kPathFileAccessError, path);
-  throw Fault(IsDirectory(ParentKey(key)) ? kFileNotFound : kPathNotFound, path);
+  if (key.size() == 2 || directories_.count(key)) throw Fault(PathFileAccessError, path);
+  throw Fault(IsDirectory(ParentKey(key)) ? FileNotFound : PathNotFound, path);
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::CreateOutput(const std::string& path) {
   const std::string key = NewEntryKey(path);
-  if (read_only.count(key)) throw Fault(kPathFileAccessError, path);
+  if (read_only.count(key)) throw Fault(PathFileAccessError, path);
   files[key].clear();
   auto limit = room.find(key);
   return std::make_unique<Output>(*this, key, DosFileName(path),
@@ -119,7 +119,7 @@ std::unique_ptr<OutputFile> MemoryFileSystem::CreateOutput(const std::string& pa
 
 void MemoryFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
   const std::string key = NewEntryKey(path);
-  if (read_only.count(key)) throw Fault(kPathFileAccessError, path);
+  if (read_only.count(key)) throw Fault(PathFileAccessError, path);
   files[key] = std::string(content);
 }
 
@@ -128,21 +128,21 @@ CopyResult MemoryFileSystem::CopyFiles(const std::vector<std::string>& sources,
   std::map<std::string, std::string> copies;
   try {
     const std::string into = Key(directory);
-    if (!IsDirectory(into)) return CopyResult::kFailed;
+    if (!IsDirectory(into)) return CopyResult::Failed;
     for (const std::string& source : sources) {
       const std::string from = Key(source);
       auto found = files.find(from);
-      if (found == files.end()) return CopyResult::kFailed;
+      if (found == files.end()) return CopyResult::Failed;
       const std::string target = into + "\\" + NameOf(from);
       if (target == from) continue;
-      if (read_only.count(target) || directories_.count(target)) return CopyResult::kFailed;
+      if (read_only.count(target) || directories_.count(target)) return CopyResult::Failed;
       copies[target] = found->second;
     }
   } catch (const RunError&) {
-    return CopyResult::kFailed;  // a drive that is not there
+    return CopyResult::Failed;  // a drive that is not there
   }
   for (auto& [target, content] : copies) files[target] = content;
-  return copies.empty() ? CopyResult::kSameFile : CopyResult::kDelivered;
+  return copies.empty() ? CopyResult::SameFile : CopyResult::Delivered;
 }
 
 std::string MemoryFileSystem::CurrentDirectory() {
@@ -151,22 +151,22 @@ std::string MemoryFileSystem::CurrentDirectory() {
 
 void MemoryFileSystem::ChangeDirectory(const std::string& path) {
   const std::string key = Key(path);
-  if (!IsDirectory(key)) throw Fault(kPathNotFound, path);
+  if (!IsDirectory(key)) throw Fault(PathNotFound, path);
   current_ = key;
 }
 
 void MemoryFileSystem::MakeDirectory(const std::string& path) {
   const std::string key = NewEntryKey(path);
-  if (files.count(key)) throw Fault(kPathFileAccessError, path);
+  if (files.count(key)) throw Fault(PathFileAccessError, path);
   directories_.insert(key);
 }
 
 void MemoryFileSystem::DeleteFile(const std::string& path) {
-  if (files.erase(Key(path)) == 0) throw Fault(kFileNotFound, path);
+  if (files.erase(Key(path)) == 0) throw Fault(FileNotFound, path);
 }
 
 void MemoryFileSystem::ClaimWorkingDirectory(const std::string& directory, DirectoryUser) {
-  if (held_elsewhere) throw RunError(kPathFileAccessError);
+  if (held_elsewhere) throw RunError(PathFileAccessError);
   claimed.push_back(directory);
 }
 

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "textscreen/file_system.h"
+#include "textscreen/files/file_system.h"
 
 namespace bbs {
 
@@ -34,9 +34,9 @@ class MemoryFileSystem : public FileSystem {
  public:
   // The content of each file by its key.
   std::map<std::string, std::string> files;
-  // Files that can be read but neither replaced nor created anew (kPathFileAccessError).
+  // Files that can be read but neither replaced nor created anew (PathFileAccessError).
   std::set<std::string> read_only;
-  // Bytes a new file may take before a write to it fails with kDiskFull; no entry: no limit.
+  // Bytes a new file may take before a write to it fails with DiskFull; no entry: no limit.
   std::map<std::string, size_t> room;
   // Every path opened for reading, as the program named it, in order.
   std::vector<std::string> opened;
@@ -58,7 +58,7 @@ class MemoryFileSystem : public FileSystem {
   bool DirectoryExists(const std::string& path) const { return IsDirectory(Key(path)); }
 
   std::unique_ptr<InputFile> OpenInput(const std::string& path,
-                                       InputKind kind = InputKind::kAnyFile) override;
+                                       InputKind kind = InputKind::AnyFile) override;
   std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override;
   void ReplaceFile(const std::string& path, std::string_view content) override;
   // Into a directory that exists; a missing source, a read-only target or a directory in its

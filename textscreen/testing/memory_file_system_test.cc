@@ -59,21 +59,21 @@ TEST(MemoryFileSystemTest, MissingPlacesFailWithTheHostsNumbers) {
     std::function<void()> call;
     int code;
   } cases[] = {
-      {"a missing file", [&] { disk.OpenInput("C:\\BBS\\NEWS.TXT"); }, kFileNotFound},
+      {"a missing file", [&] { disk.OpenInput("C:\\BBS\\NEWS.TXT"); }, FileNotFound},
       {"a missing directory on the way", [&] { disk.OpenInput("C:\\GONE\\NEWS.TXT"); },
-       kPathNotFound},
-      {"another drive", [&] { disk.OpenInput("D:\\NEWS.TXT"); }, kDeviceUnavailable},
-      {"a directory read as a file", [&] { disk.OpenInput("C:\\BBS"); }, kPathFileAccessError},
+       PathNotFound},
+      {"another drive", [&] { disk.OpenInput("D:\\NEWS.TXT"); }, DeviceUnavailable},
+      {"a directory read as a file", [&] { disk.OpenInput("C:\\BBS"); }, PathFileAccessError},
       {"a file in a missing directory", [&] { disk.ReplaceFile("C:\\GONE\\X", ""); },
-       kPathNotFound},
+       PathNotFound},
       {"a file in a directory's place", [&] { disk.CreateOutput("C:\\BBS"); },
-       kPathFileAccessError},
-      {"a directory that exists", [&] { disk.MakeDirectory("C:\\BBS"); }, kPathFileAccessError},
+       PathFileAccessError},
+      {"a directory that exists", [&] { disk.MakeDirectory("C:\\BBS"); }, PathFileAccessError},
       {"a directory in a file's place", [&] { disk.MakeDirectory("C:\\BBS\\BRAVIK.CFG"); },
-       kPathFileAccessError},
-      {"a directory without its parent", [&] { disk.MakeDirectory("C:\\A\\B"); }, kPathNotFound},
-      {"into a missing directory", [&] { disk.ChangeDirectory("C:\\GONE"); }, kPathNotFound},
-      {"deleting a missing file", [&] { disk.DeleteFile("C:\\BBS\\NEWS.TXT"); }, kFileNotFound},
+       PathFileAccessError},
+      {"a directory without its parent", [&] { disk.MakeDirectory("C:\\A\\B"); }, PathNotFound},
+      {"into a missing directory", [&] { disk.ChangeDirectory("C:\\GONE"); }, PathNotFound},
+      {"deleting a missing file", [&] { disk.DeleteFile("C:\\BBS\\NEWS.TXT"); }, FileNotFound},
       {"a directory made", [&] { disk.MakeDirectory("c:\\bbs\\out"); }, 0},
       {"into the directory made", [&] { disk.ChangeDirectory("C:\\BBS\\OUT"); }, 0},
   };
@@ -97,13 +97,13 @@ TEST(MemoryFileSystemTest, ANewFileIsThereAtCloseAndAFullDiskKeepsWhatFitted) {
 
   auto plain = disk.CreateOutput("C:\\NEWS.ASC");
   plain->Write("abc");
-  EXPECT_EQ(ErrorOf([&] { plain->Write("defg"); }), kDiskFull);
+  EXPECT_EQ(ErrorOf([&] { plain->Write("defg"); }), DiskFull);
   plain.reset();
   EXPECT_EQ(disk.files["C:\\NEWS.ASC"], "abcde");
 
   disk.read_only.insert("C:\\NEWS.ANS");
-  EXPECT_EQ(ErrorOf([&] { disk.CreateOutput("C:\\NEWS.ANS"); }), kPathFileAccessError);
-  EXPECT_EQ(ErrorOf([&] { disk.ReplaceFile("C:\\NEWS.ANS", ""); }), kPathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { disk.CreateOutput("C:\\NEWS.ANS"); }), PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { disk.ReplaceFile("C:\\NEWS.ANS", ""); }), PathFileAccessError);
   EXPECT_EQ(disk.files["C:\\NEWS.ANS"], "rows");
 }
 
@@ -111,29 +111,29 @@ TEST(MemoryFileSystemTest, CopiesAreBothOrNeither) {
   MemoryFileSystem disk;
   disk.files = {{"C:\\WORK\\NEWS.ANS", "ansi"}, {"C:\\WORK\\NEWS.ASC", "plain"}};
   const std::vector<std::string> both = {"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"};
-  EXPECT_EQ(disk.CopyFiles(both, "C:\\BBS\\"), CopyResult::kDelivered);
+  EXPECT_EQ(disk.CopyFiles(both, "C:\\BBS\\"), CopyResult::Delivered);
   EXPECT_EQ(disk.files["C:\\BBS\\NEWS.ANS"], "ansi");
   EXPECT_EQ(disk.files["C:\\BBS\\NEWS.ASC"], "plain");
-  EXPECT_EQ(disk.CopyFiles(both, "c:\\work"), CopyResult::kSameFile);
+  EXPECT_EQ(disk.CopyFiles(both, "c:\\work"), CopyResult::SameFile);
 
   disk.read_only.insert("C:\\BOARD\\NEWS.ASC");
-  EXPECT_EQ(disk.CopyFiles(both, "C:\\BOARD"), CopyResult::kFailed);
+  EXPECT_EQ(disk.CopyFiles(both, "C:\\BOARD"), CopyResult::Failed);
   EXPECT_EQ(disk.files.count("C:\\BOARD\\NEWS.ANS"), 0u);
   EXPECT_EQ(disk.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\GONE"}, "C:\\BBS"),
-            CopyResult::kFailed);
+            CopyResult::Failed);
 
   disk.every_directory_exists = false;
-  EXPECT_EQ(disk.CopyFiles(both, "C:\\NOWHERE"), CopyResult::kFailed);
-  EXPECT_EQ(disk.CopyFiles(both, "D:\\"), CopyResult::kFailed);
+  EXPECT_EQ(disk.CopyFiles(both, "C:\\NOWHERE"), CopyResult::Failed);
+  EXPECT_EQ(disk.CopyFiles(both, "D:\\"), CopyResult::Failed);
 }
 
 TEST(MemoryFileSystemTest, AHeldDirectoryCannotBeClaimed) {
   MemoryFileSystem disk;
-  disk.ClaimWorkingDirectory("C:\\WORK\\", DirectoryUser::kGenerator);
+  disk.ClaimWorkingDirectory("C:\\WORK\\", DirectoryUser::Generator);
   EXPECT_EQ(disk.claimed, std::vector<std::string>{"C:\\WORK\\"});
   disk.held_elsewhere = true;
-  EXPECT_EQ(ErrorOf([&] { disk.ClaimWorkingDirectory("C:\\WORK\\", DirectoryUser::kEditor); }),
-            kPathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { disk.ClaimWorkingDirectory("C:\\WORK\\", DirectoryUser::Editor); }),
+            PathFileAccessError);
 }
 
 // A fault double overrides one call; every other call reaches the wrapped file system.
@@ -143,7 +143,7 @@ TEST(ForwardingFileSystemTest, PassesEveryCallOn) {
   class RefusedDelete : public ForwardingFileSystem {
    public:
     using ForwardingFileSystem::ForwardingFileSystem;
-    void DeleteFile(const std::string&) override { throw RunError(kPathFileAccessError); }
+    void DeleteFile(const std::string&) override { throw RunError(PathFileAccessError); }
   } files(disk);
 
   files.MakeDirectory("C:\\BBS");
@@ -153,16 +153,16 @@ TEST(ForwardingFileSystemTest, PassesEveryCallOn) {
   auto output = files.CreateOutput("NEWS.ANS");
   output->Write("ansi");
   output->Close();
-  EXPECT_EQ(ReadAll(*files.OpenInput("BRAVIK.CFG", InputKind::kSettingsFile)), "cfg");
-  EXPECT_EQ(files.CopyFiles({"NEWS.ANS"}, "C:\\"), CopyResult::kDelivered);
-  files.ClaimWorkingDirectory("C:\\BBS\\", DirectoryUser::kEditor);
-  EXPECT_EQ(ErrorOf([&] { files.DeleteFile("BRAVIK.CFG"); }), kPathFileAccessError);
+  EXPECT_EQ(ReadAll(*files.OpenInput("BRAVIK.CFG", InputKind::SettingsFile)), "cfg");
+  EXPECT_EQ(files.CopyFiles({"NEWS.ANS"}, "C:\\"), CopyResult::Delivered);
+  files.ClaimWorkingDirectory("C:\\BBS\\", DirectoryUser::Editor);
+  EXPECT_EQ(ErrorOf([&] { files.DeleteFile("BRAVIK.CFG"); }), PathFileAccessError);
 
   EXPECT_EQ(disk.files["C:\\BBS\\BRAVIK.CFG"], "cfg");
   EXPECT_EQ(disk.files["C:\\NEWS.ANS"], "ansi");
   EXPECT_EQ(disk.opened, std::vector<std::string>{"BRAVIK.CFG"});
   EXPECT_EQ(disk.claimed, std::vector<std::string>{"C:\\BBS\\"});
-  EXPECT_EQ(ErrorOf([&] { files.ChangeDirectory("C:\\GONE"); }), kPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.ChangeDirectory("C:\\GONE"); }), PathNotFound);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "textscreen/file_system.h"
+#include "textscreen/files/file_system.h"
 
 namespace bbs {
 

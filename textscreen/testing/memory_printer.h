@@ -7,14 +7,14 @@
 #include <string_view>
 
 #include "textscreen/error_codes.h"
-#include "textscreen/printer.h"
+#include "textscreen/printer/printer.h"
 
 namespace bbs {
 
 class MemoryPrinter : public Printer {
  public:
   void Write(std::string_view text, bool end_line) override {
-    if (!ready) throw RunError(kDeviceFault);
+    if (!ready) throw RunError(DeviceFault);
     printed += text;
     if (end_line) printed += "\r\n";
   }

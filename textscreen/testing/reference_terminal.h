@@ -25,16 +25,16 @@ extern "C" {
 #include <string_view>
 #include <vector>
 
-#include "textscreen/cp437.h"
-#include "textscreen/screen_grid.h"
-#include "textscreen/terminal_painter.h"
+#include "textscreen/screen/cp437.h"
+#include "textscreen/screen/screen_grid.h"
+#include "textscreen/terminal/terminal_painter.h"
 
 namespace bbs::testing_support {
 
 struct ReferenceCell {
   char32_t glyph = U' ';
   int width = 1;
-  TerminalColours colours;
+  TerminalColors colors;
 };
 
 class ReferenceTerminal {
@@ -56,9 +56,9 @@ class ReferenceTerminal {
     // A cell nothing was written to holds no character: it shows as a blank.
     out.glyph = cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]);
     out.width = cell.width;
-    out.colours.fore = TextModeColour(cell.fg, /*foreground=*/true);
-    out.colours.back = TextModeColour(cell.bg, /*foreground=*/false);
-    out.colours.blink = cell.attrs.blink;
+    out.colors.fore = TextModeColor(cell.fg, /*foreground=*/true);
+    out.colors.back = TextModeColor(cell.bg, /*foreground=*/false);
+    out.colors.blink = cell.attrs.blink;
     return out;
   }
 
@@ -69,13 +69,13 @@ class ReferenceTerminal {
   const std::vector<std::string>& faults() const { return parts_->faults; }
 
   // The colours the terminal writes in now.
-  TerminalColours colours() const {
+  TerminalColors colors() const {
     VTermState* state = vterm_obtain_state(parts_->screen_vt.get());
     VTermValue fore, back, blink;
     vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &fore);
     vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &back);
     vterm_state_get_penattr(state, VTERM_ATTR_BLINK, &blink);
-    return TerminalColours{TextModeColour(fore.color, true), TextModeColour(back.color, false),
+    return TerminalColors{TextModeColor(fore.color, true), TextModeColor(back.color, false),
                            blink.boolean != 0};
   }
 
@@ -87,12 +87,12 @@ class ReferenceTerminal {
     for (int r = 1; r <= std::min(parts_->rows, kScreenRows); ++r) {
       for (int c = 1; c <= std::min(parts_->columns, kScreenColumns); ++c) {
         const Cell& want = grid.at(r, c);
-        ReferenceCell wanted{Cp437Glyph(want.ch), 1, CellColours(want)};
+        ReferenceCell wanted{Cp437Glyph(want.ch), 1, CellColors(want)};
         ReferenceCell got = at(r, c);
         bool same = got.glyph == wanted.glyph && got.width == 1 &&
-                    got.colours.back == wanted.colours.back &&
-                    (wanted.glyph == U' ' || (got.colours.fore == wanted.colours.fore &&
-                                              got.colours.blink == wanted.colours.blink));
+                    got.colors.back == wanted.colors.back &&
+                    (wanted.glyph == U' ' || (got.colors.fore == wanted.colors.fore &&
+                                              got.colors.blink == wanted.colors.blink));
         if (!same) {
           out.push_back("cell " + std::to_string(r) + "," + std::to_string(c) + ": shows " +
                         Describe(got) + ", the grid holds " + Describe(wanted));
@@ -263,12 +263,12 @@ class ReferenceTerminal {
 
   // libvterm's palette index (SGR 30-37 and 40-47 give 0 to 7, 90-97 give 8 to 15) as a
   // text-mode colour; kTerminalDefault for the terminal's own colour, -2 for any other.
-  static int TextModeColour(const VTermColor& colour, bool foreground) {
-    if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour))
+  static int TextModeColor(const VTermColor& color, bool foreground) {
+    if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&color) : VTERM_COLOR_IS_DEFAULT_BG(&color))
       return kTerminalDefault;
-    if (!VTERM_COLOR_IS_INDEXED(&colour) || colour.indexed.idx > 15) return -2;
+    if (!VTERM_COLOR_IS_INDEXED(&color) || color.indexed.idx > 15) return -2;
     static constexpr int kTextMode[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // ANSI order to text mode
-    int index = colour.indexed.idx;
+    int index = color.indexed.idx;
     return (index & 8) + kTextMode[index & 7];
   }
 
@@ -276,7 +276,7 @@ class ReferenceTerminal {
     char text[80];
     std::snprintf(text, sizeof text, "U+%04X%s fore %d back %d%s",
                   static_cast<unsigned>(cell.glyph), cell.width == 1 ? "" : " wide",
-                  cell.colours.fore, cell.colours.back, cell.colours.blink ? " blinking" : "");
+                  cell.colors.fore, cell.colors.back, cell.colors.blink ? " blinking" : "");
     return text;
   }
 

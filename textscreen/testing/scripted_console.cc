@@ -9,13 +9,13 @@ InputStatus ScriptedConsole::WaitForInput(int timeout_ms) {
     keys_.pop_front();
     if (timeout_ms >= 0) {
       slept_ms_ += timeout_ms;
-      return InputStatus::kTimeout;
+      return InputStatus::Timeout;
     }
   }
-  if (!keys_.empty()) return InputStatus::kReady;
+  if (!keys_.empty()) return InputStatus::Ready;
   // A script that has run out is a keyboard whose input has ended; a wait costs no real time.
   if (timeout_ms > 0) slept_ms_ += timeout_ms;
-  return InputStatus::kEnd;
+  return InputStatus::End;
 }
 
 unsigned char ScriptedConsole::ReadByte() {

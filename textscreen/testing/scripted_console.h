@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "textscreen/console.h"
+#include "textscreen/screen/console.h"
 
 namespace bbs {
 

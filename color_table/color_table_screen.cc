@@ -1,0 +1,48 @@
+#include "color_table/color_table_screen.h"
+
+#include <string>
+#include <string_view>
+
+#include "common/color_code_table.h"
+
+namespace bbs {
+namespace {
+
+constexpr std::string_view kTitle =
+    "                 Color table for Bravik Hub 4.02 or higher                   ";
+constexpr int kFirstRow = 4;  // the codes fill rows 4 to 18 of each column
+constexpr int kCodesPerColumn = 15;
+constexpr int kLeftColumn = 22;
+constexpr int kRightColumn = 43;
+
+}  // namespace
+
+int RunColorTable(TextScreen& screen, FileSystem&, Printer&, const ProgramContext&) {
+  screen.ClearScreen();
+  screen.Print("", true);
+  screen.SetColor(14, 1);
+  screen.Print(kTitle, true);
+  screen.SetColor(7, 0);
+  screen.Print("", true);
+
+  const auto& table = ColorCodeTable();
+  for (int k = 0; k < kColorCodeCount; ++k) {
+    const ColorCode& code = table[k];
+    bool left = k < kCodesPerColumn;
+    screen.SetColor(7, 0);
+    screen.Locate(kFirstRow + k % kCodesPerColumn, left ? kLeftColumn : kRightColumn);
+    screen.Print(std::string{'^', code.code}, false);
+    // A number is printed with a blank before and after it.
+    screen.SetColor(code.color, std::nullopt);
+    screen.Print(" Color " + std::to_string(code.color) + " ", true);
+  }
+
+  screen.SetColor(11, 0);
+  screen.Locate(20, 1);
+  screen.Print("                  The background color won't be changed!", true);
+  screen.Print("", true);
+  screen.SetColor(7, 0);
+  return 0;
+}
+
+}  // namespace bbs

@@ -1,0 +1,19 @@
+// The colour table viewer: the thirty caret codes, each in the colour it gives.
+#ifndef COLOR_TABLE_COLOR_TABLE_SCREEN_H_
+#define COLOR_TABLE_COLOR_TABLE_SCREEN_H_
+
+#include "textscreen/files/file_system.h"
+#include "textscreen/printer/printer.h"
+#include "textscreen/program/program_context.h"
+#include "textscreen/screen/text_screen.h"
+
+namespace bbs {
+
+// The whole run of bravhue; returns the exit status. It reads no file, prints nothing and takes
+// no argument.
+int RunColorTable(TextScreen& screen, FileSystem& files, Printer& printer,
+                   const ProgramContext& context);
+
+}  // namespace bbs
+
+#endif  // COLOR_TABLE_COLOR_TABLE_SCREEN_H_

@@ -1,0 +1,102 @@
+#include "textscreen/files/host_file_handles.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "textscreen/error_codes.h"
+#include "textscreen/files/host_errors.h"
+
+namespace bbs {
+
+int WriteAllToFd(int fd, std::string_view bytes, size_t* written) {
+  size_t done = 0;
+  int err = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      break;
+    }
+    if (n == 0) {
+      // A device that takes nothing more is as good as full.
+      err = ENOSPC;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (written != nullptr) *written = done;
+  return err;
+}
+
+HostInputFile::~HostInputFile() { close(fd_); }
+
+size_t HostInputFile::Read(char* buffer, size_t size) {
+  for (;;) {
+    ssize_t n = read(fd_, buffer, size);
+    if (n >= 0) return static_cast<size_t>(n);
+    if (errno != EINTR) throw HostError(dos_path_, errno);
+  }
+}
+
+bool HostInputFile::Rewind() {
+  struct stat info;
+  if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  return lseek(fd_, 0, SEEK_SET) == 0;
+}
+
+HostOutputFile::HostOutputFile(std::unique_ptr<ReplacementFile> file, std::string dos_path,
+                               std::function<void()> before_write)
+    : file_(std::move(file)),
+      dos_path_(std::move(dos_path)),
+      fd_(file_->fd()),
+      before_write_(std::move(before_write)) {
+  block_.reserve(kBlockSize);
+}
+
+// The new file goes with it, unless it was committed: the target stays as it was.
+HostOutputFile::~HostOutputFile() = default;
+
+int HostOutputFile::Flush() {
+  if (block_.empty()) return 0;
+  if (before_write_) before_write_();
+  size_t written = 0;
+  int err = WriteAllToFd(fd_, block_, &written);
+  block_.erase(0, written);
+  return err;
+}
+
+void HostOutputFile::Write(std::string_view bytes) {
+  if (fd_ < 0) throw RunError(UnexpectedError);
+  if (block_.size() + bytes.size() <= kBlockSize) {
+    block_.append(bytes);
+    return;
+  }
+  if (int err = Flush()) throw HostError(dos_path_, err);
+  if (bytes.size() < kBlockSize) {
+    block_.append(bytes);
+    return;
+  }
+  // Large pieces go straight out rather than through the block.
+  if (before_write_) before_write_();
+  if (int err = WriteAllToFd(fd_, bytes)) throw HostError(dos_path_, err);
+}
+
+void HostOutputFile::Close() {
+  if (fd_ < 0) return;
+  int err = Flush();
+  if (int finished = file_->Finish(); err == 0) err = finished;
+  fd_ = -1;
+  block_.clear();
+  if (err != 0) throw HostError(dos_path_, err);
+}
+
+void HostOutputFile::Commit() {
+  if (fd_ >= 0) throw RunError(UnexpectedError);  // not closed yet
+  if (int err = file_->PutInPlace()) throw HostError(dos_path_, err);
+}
+
+}  // namespace bbs

@@ -1,0 +1,279 @@
+#include "textscreen/files/host_file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+#include <vector>
+
+#include "textscreen/error_codes.h"
+#include "textscreen/files/host_errors.h"
+#include "textscreen/files/host_file_handles.h"
+#include "textscreen/files/host_names.h"
+#include "textscreen/files/replace_by_rename.h"
+
+namespace bbs {
+namespace {
+
+// Every failure below is raised by HostError with the DOS path the program named; a failure
+// that the host does not report by an errno is given the errno that means the same to the
+// programs: ENODEV for a drive without a directory, ENOTDIR for a directory missing on the way,
+// EISDIR for a directory where a file should be, EACCES for a file that may not be touched.
+
+// The DOS path resolved, when it can be used at all: its drive exists (68 otherwise).
+HostPath ResolveReachable(const DosPathResolver& resolver, const std::string& dos_path) {
+  HostPath host = resolver.Resolve(dos_path);
+  if (host.drive_unavailable) throw HostError(dos_path, ENODEV);
+  return host;
+}
+
+// Raises for a file that is to be read or removed: a missing directory on the way is 76. The
+// directory that holds the file is looked at too: a drive's directory or the target of a link
+// may be gone although the path's names were all found.
+[[noreturn]] void RaiseForExistingFile(const std::string& dos_path, int err, const HostPath& path) {
+  struct stat info;
+  if (err == ENOENT && (path.directory_missing || stat(path.directory.c_str(), &info) != 0)) {
+    err = ENOTDIR;
+  }
+  throw HostError(dos_path, err);
+}
+
+// Raises for a file that is to be created: ENOENT can only mean its directory is missing.
+[[noreturn]] void RaiseForNewFile(const std::string& dos_path, int err) {
+  throw HostError(dos_path, err == ENOENT ? ENOTDIR : err);
+}
+
+bool IsReadOnlyFile(const struct stat& info) {
+  return S_ISREG(info.st_mode) && (info.st_mode & 0222) == 0;
+}
+
+// The checks before a file is written anew at path through a temporary file: what would keep a
+// new file from taking the name. A link, FIFO or device there is replaced, so only what is at the
+// name itself counts.
+void CheckReplaceableTarget(const std::string& dos_path, const HostPath& path) {
+  if (path.directory_missing) throw HostError(dos_path, ENOTDIR);
+  if (path.name.empty()) throw HostError(dos_path, EISDIR);  // a root is a directory
+  struct stat info;
+  if (lstat(path.path.c_str(), &info) != 0) return;
+  if (S_ISDIR(info.st_mode)) throw HostError(dos_path, EISDIR);
+  if (IsReadOnlyFile(info)) throw HostError(dos_path, EACCES);
+}
+
+// The copy in the kernel, without passing the bytes through the program; where the kernel
+// cannot copy between the two files (another file system, an old kernel), by read and write.
+int CopyFd(int from, int to) {
+  constexpr size_t kChunk = size_t{1} << 30;
+  for (;;) {
+    ssize_t n = copy_file_range(from, nullptr, to, nullptr, kChunk, 0);
+    if (n > 0) continue;
+    if (n == 0) return 0;
+    if (errno == EINTR) continue;
+    if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP) break;
+    return errno;
+  }
+  // Both offsets stand where the kernel's copy left them.
+  std::vector<char> buffer(HostOutputFile::kBlockSize);
+  for (;;) {
+    ssize_t n = read(from, buffer.data(), buffer.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return 0;
+    if (int err = WriteAllToFd(to, std::string_view(buffer.data(), static_cast<size_t>(n)))) {
+      return err;
+    }
+  }
+}
+
+bool IsSameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+struct HostFileSystem::CopyTarget {
+  std::string source_path;
+  std::string directory;
+  std::string name;
+  struct stat source_info;
+};
+
+HostFileSystem::HostFileSystem(const Environment& env, std::function<void()> before_blocking)
+    : before_blocking_(std::move(before_blocking)), resolver_(env) {}
+
+HostFileSystem::~HostFileSystem() {
+  if (current_directory_fd_ >= 0) close(current_directory_fd_);
+}
+
+std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, InputKind kind) {
+  BeforeBlocking();
+  const HostPath host = ResolveReachable(resolver_, path);
+  const bool regular_only = kind != InputKind::AnyFile;
+  const bool follow_links = kind != InputKind::OwnFile;
+  // A settings file that is no regular file is refused before it is opened: opening a device can
+  // do things of its own. The check after the open is the one that counts.
+  struct stat info;
+  if (regular_only && stat(host.path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    throw HostError(path, EACCES);
+  }
+  // Without O_NONBLOCK a FIFO that took the file's place would hold the open until a writer came.
+  int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC | (follow_links ? 0 : O_NOFOLLOW) |
+              (regular_only ? O_NONBLOCK : 0);
+  int fd = open(host.path.c_str(), flags);
+  if (fd < 0) {
+    // A link where none is taken is refused like a file that may not be read.
+    if (errno == ELOOP && !follow_links) throw HostError(path, EACCES);
+    RaiseForExistingFile(path, errno, host);
+  }
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || (regular_only && !S_ISREG(info.st_mode))) {
+    close(fd);
+    throw HostError(path, EISDIR);
+  }
+  return std::make_unique<HostInputFile>(fd, path);
+}
+
+std::unique_ptr<OutputFile> HostFileSystem::CreateOutput(const std::string& path) {
+  BeforeBlocking();
+  const HostPath host = ResolveReachable(resolver_, path);
+  CheckReplaceableTarget(path, host);
+  auto file = std::make_unique<ReplacementFile>(host.directory, host.name);
+  if (int err = file->Create()) RaiseForNewFile(path, err);
+  return std::make_unique<HostOutputFile>(std::move(file), path, before_blocking_);
+}
+
+void HostFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
+  BeforeBlocking();
+  const HostPath host = ResolveReachable(resolver_, path);
+  CheckReplaceableTarget(path, host);
+  int err = ReplaceByRename(host.directory, host.name,
+                            [content](int fd) { return WriteAllToFd(fd, content); });
+  if (err != 0) RaiseForNewFile(path, err);
+}
+
+bool HostFileSystem::FindCopyTarget(const std::string& source, const std::string& directory,
+                                    CopyTarget* target) const {
+  HostPath from = resolver_.Resolve(source);
+  if (from.drive_unavailable || from.name.empty()) return false;
+  if (stat(from.path.c_str(), &target->source_info) != 0) return false;
+  HostPath into = resolver_.Resolve(directory);
+  if (into.drive_unavailable) return false;
+  struct stat info;
+  if (stat(into.path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  target->source_path = from.path;
+  target->directory = into.path;
+  // The source's name as it stands on disk, or the entry of the directory that DOS would take
+  // for it, so that a copy replaces "news.ans" instead of adding "NEWS.ANS" beside it.
+  target->name = FindDirectoryEntry(into.path, from.name).value_or(from.name);
+  return true;
+}
+
+CopyResult HostFileSystem::CopyFiles(const std::vector<std::string>& sources,
+                                     const std::string& directory) {
+  BeforeBlocking();
+  try {
+    return CopyInto(sources, directory);
+  } catch (...) {
+    return CopyResult::Failed;
+  }
+}
+
+CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
+                                    const std::string& directory) const {
+  // Every copy is tried, whatever the one before gave; the finished ones wait for the others.
+  std::vector<std::unique_ptr<ReplacementFile>> copies;
+  bool failed = false;
+  for (const std::string& source : sources) {
+    CopyTarget target;
+    std::unique_ptr<ReplacementFile> copy;
+    if (!FindCopyTarget(source, directory, &target) || !MakeCopy(target, &copy)) {
+      failed = true;
+    } else if (copy) {
+      copies.push_back(std::move(copy));
+    }
+  }
+  if (failed) return CopyResult::Failed;  // the finished copies are removed with them
+  std::vector<ReplacementFile*> finished;
+  for (const auto& copy : copies) finished.push_back(copy.get());
+  if (ReplacementFile::PutAllInPlace(finished) != 0) return CopyResult::Failed;
+  return copies.empty() ? CopyResult::SameFile : CopyResult::Delivered;
+}
+
+bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy) {
+  if (!S_ISREG(target.source_info.st_mode)) return false;
+  const std::string target_path = JoinHostPath(target.directory, target.name);
+  struct stat old_file;
+  if (stat(target_path.c_str(), &old_file) == 0) {
+    if (IsSameFile(old_file, target.source_info)) return true;  // already there: nothing to do
+    if (IsReadOnlyFile(old_file)) return false;
+  }
+  // A directory in the way would only refuse the rename, after the other copy took its place.
+  if (lstat(target_path.c_str(), &old_file) == 0 && S_ISDIR(old_file.st_mode)) return false;
+
+  auto made = std::make_unique<ReplacementFile>(target.directory, target.name);
+  int from = open(target.source_path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (from < 0) return false;
+  int err = made->Create();
+  if (err == 0) err = CopyFd(from, made->fd());
+  close(from);
+  if (err == 0) err = made->Finish();
+  if (err != 0) return false;
+  *copy = std::move(made);
+  return true;
+}
+
+std::string HostFileSystem::CurrentDirectory() {
+  // The current directory has no DOS path to name it by until it is known.
+  std::vector<char> buffer(4096);
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) throw HostError({}, errno);
+    buffer.resize(buffer.size() * 2);
+  }
+  const int here = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (here < 0) throw HostError({}, errno);
+  if (current_directory_fd_ >= 0) close(current_directory_fd_);
+  current_directory_fd_ = here;
+  current_directory_name_ = DosNameFromHost(buffer.data());
+  return current_directory_name_;
+}
+
+void HostFileSystem::ChangeDirectory(const std::string& path) {
+  // The way back to the directory CurrentDirectory named goes through its descriptor: its host
+  // name may hold what no DOS path spells, a "\" or a character beyond CP437. A directory that
+  // cannot be entered, for whatever reason, is as good as missing.
+  if (current_directory_fd_ >= 0 && path == current_directory_name_) {
+    if (fchdir(current_directory_fd_) != 0) throw HostError(path, ENOTDIR);
+    return;
+  }
+  const HostPath host = ResolveReachable(resolver_, path);
+  if (host.directory_missing || chdir(host.path.c_str()) != 0) throw HostError(path, ENOTDIR);
+}
+
+void HostFileSystem::MakeDirectory(const std::string& path) {
+  const HostPath host = ResolveReachable(resolver_, path);
+  if (host.directory_missing) throw HostError(path, ENOTDIR);
+  if (host.name.empty()) throw HostError(path, EEXIST);  // a root always exists
+  // The name in any case is taken: a directory is not made beside a file or directory that DOS
+  // would take for it.
+  struct stat info;
+  if (lstat(host.path.c_str(), &info) == 0) throw HostError(path, EEXIST);
+  // A full disk or a bad name keeps its own number. The new directory gets a lower-case name,
+  // the host's convention; the directories above it keep theirs.
+  const std::string created = JoinHostPath(host.directory, HostNameInLowerCase(host.name));
+  if (mkdir(created.c_str(), 0777) != 0) RaiseForNewFile(path, errno);
+}
+
+void HostFileSystem::DeleteFile(const std::string& path) {
+  const HostPath host = ResolveReachable(resolver_, path);
+  if (unlink(host.path.c_str()) != 0) RaiseForExistingFile(path, errno, host);
+}
+
+void HostFileSystem::ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) {
+  const HostPath host = resolver_.Resolve(directory);
+  if (host.drive_unavailable || host.directory_missing) return;
+  claim_ = std::make_unique<HostDirectoryClaim>(host.path, user == DirectoryUser::Generator ? 0 : 1);
+}
+
+}  // namespace bbs

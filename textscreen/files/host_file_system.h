@@ -1,0 +1,76 @@
+// The file system of the host, reached through DOS paths.
+//
+// Every operation resolves its DOS path (DosPathResolver: drive letters, either separator,
+// names found regardless of case) and turns host failures into the programs' errors through
+// HostError, with the name of the file as the program wrote it: 68 for a drive letter that names
+// no host directory, 76 when a directory on the way is missing, 53 for a missing file to read or
+// delete, the rest by ErrorCodeForErrno. A regular file without any write permission is
+// read-only, as a DOS file with that attribute: it is not overwritten (75). New files, copies and
+// whole-file replacements go through a temporary file renamed into place. ChangeDirectory back to
+// what CurrentDirectory named always returns there, whatever that directory's host name holds.
+// Before each step that can make the program wait (opening or creating a file, writing a block
+// of it, a copy) the before_blocking hook runs, so that the screen can show
+// what is being waited on.
+// A working directory is claimed by a lock on the directory itself (HostDirectoryClaim).
+#ifndef TEXTSCREEN_FILES_HOST_FILE_SYSTEM_H_
+#define TEXTSCREEN_FILES_HOST_FILE_SYSTEM_H_
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "textscreen/files/dos_path.h"
+#include "textscreen/program/environment.h"
+#include "textscreen/files/file_system.h"
+#include "textscreen/files/host_directory_claim.h"
+#include "textscreen/files/replace_by_rename.h"
+
+namespace bbs {
+
+class HostFileSystem : public FileSystem {
+ public:
+  explicit HostFileSystem(const Environment& env, std::function<void()> before_blocking = {});
+  ~HostFileSystem() override;
+
+  std::unique_ptr<InputFile> OpenInput(const std::string& path,
+                                       InputKind kind = InputKind::AnyFile) override;
+  std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override;
+  void ReplaceFile(const std::string& path, std::string_view content) override;
+
+  CopyResult CopyFiles(const std::vector<std::string>& sources,
+                       const std::string& directory) override;
+
+  std::string CurrentDirectory() override;
+  void ChangeDirectory(const std::string& path) override;
+  void MakeDirectory(const std::string& path) override;
+  void DeleteFile(const std::string& path) override;
+
+  void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override;
+
+ private:
+  // Where a copy of source into directory lands; false when either cannot be reached.
+  struct CopyTarget;
+  bool FindCopyTarget(const std::string& source, const std::string& directory,
+                      CopyTarget* target) const;
+  CopyResult CopyInto(const std::vector<std::string>& sources, const std::string& directory) const;
+  // A finished copy of the source beside its target, waiting to take its place; none when the
+  // target is the source itself. False when the copy cannot be made.
+  static bool MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy);
+
+  void BeforeBlocking() const {
+    if (before_blocking_) before_blocking_();
+  }
+
+  std::function<void()> before_blocking_;
+  DosPathResolver resolver_;
+  // The directory that CurrentDirectory last named, held open, and the name it gave.
+  int current_directory_fd_ = -1;
+  std::string current_directory_name_;
+  std::unique_ptr<HostDirectoryClaim> claim_;
+};
+
+}  // namespace bbs
+
+#endif  // TEXTSCREEN_FILES_HOST_FILE_SYSTEM_H_

@@ -1,0 +1,108 @@
+#include "textscreen/files/host_names.h"
+
+#include "textscreen/screen/cp437.h"
+
+namespace bbs {
+namespace {
+
+// One character of a host name, or one byte that is not part of valid UTF-8 (raw).
+struct NameUnit {
+  char32_t code_point;
+  bool raw;
+};
+
+// The unit at position i, moving i past it.
+NameUnit NextUnit(std::string_view name, size_t& i) {
+  const auto lead = static_cast<unsigned char>(name[i]);
+  const size_t extra = lead < 0xC0 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+  if (lead >= 0xC0 && lead <= 0xF4 && i + extra < name.size()) {
+    char32_t cp = lead & (0x3F >> extra);
+    bool valid = true;
+    for (size_t k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(name[i + k]);
+      valid = valid && (next & 0xC0) == 0x80;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    // No overlong forms, no surrogates, nothing past U+10FFFF.
+    static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (valid && cp >= kSmallest[extra] && (cp < 0xD800 || cp > 0xDFFF) && cp <= 0x10FFFF) {
+      i += extra + 1;
+      return {cp, false};
+    }
+  }
+  ++i;
+  return {lead, lead >= 0x80};
+}
+
+// The small form of a letter that has both cases in CP437.
+char32_t FoldCase(char32_t cp) {
+  if (cp >= 'A' && cp <= 'Z') return cp - 'A' + 'a';
+  switch (cp) {
+    case U'Ç': case U'É': case U'Ä': case U'Å': case U'Æ': case U'Ö': case U'Ü': case U'Ñ':
+      return cp + 0x20;  // Latin-1 puts each small form 0x20 above its capital
+    default:
+      return cp;
+  }
+}
+
+}  // namespace
+
+std::string HostNameFromDos(std::string_view dos) {
+  std::string host;
+  host.reserve(dos.size());
+  for (char ch : dos) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte < 0x80) {
+      host.push_back(ch);
+    } else {
+      AppendUtf8(Cp437Glyph(byte), host);
+    }
+  }
+  return host;
+}
+
+std::string DosNameFromHost(std::string_view host) {
+  std::string dos;
+  dos.reserve(host.size());
+  for (size_t i = 0; i < host.size();) {
+    const NameUnit unit = NextUnit(host, i);
+    if (unit.raw) {
+      dos.push_back('?');
+      continue;
+    }
+    const auto byte = Cp437FromCodePoint(unit.code_point);
+    dos.push_back(byte ? static_cast<char>(*byte) : '?');
+  }
+  return dos;
+}
+
+bool HostNamesMatchIgnoringCase(std::string_view a, std::string_view b) {
+  size_t i = 0;
+  size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    const NameUnit x = NextUnit(a, i);
+    const NameUnit y = NextUnit(b, j);
+    if (x.raw != y.raw) return false;
+    if (x.raw ? x.code_point != y.code_point : FoldCase(x.code_point) != FoldCase(y.code_point)) {
+      return false;
+    }
+  }
+  return i == a.size() && j == b.size();
+}
+
+std::string HostNameInLowerCase(std::string_view host) {
+  std::string lower;
+  lower.reserve(host.size());
+  for (size_t i = 0; i < host.size();) {
+    const size_t start = i;
+    const NameUnit unit = NextUnit(host, i);
+    if (unit.raw) {
+      lower.append(host.substr(start, i - start));
+    } else {
+      AppendUtf8(FoldCase(unit.code_point), lower);
+    }
+  }
+  return lower;
+}
+
+}  // namespace bbs

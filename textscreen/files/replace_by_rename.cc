@@ -1,0 +1,147 @@
+#include "textscreen/files/replace_by_rename.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+#include "textscreen/files/dos_path.h"
+#include "textscreen/files/temporary_files.h"
+
+namespace bbs {
+namespace {
+
+// Best effort: make a rename in directory survive a power cut.
+void SyncDirectory(const std::string& directory) {
+  int dir_fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir_fd >= 0) {
+    fsync(dir_fd);
+    close(dir_fd);
+  }
+}
+
+}  // namespace
+
+ReplacementFile::ReplacementFile(std::string directory, std::string name)
+    : directory_(std::move(directory)), name_(std::move(name)) {}
+
+int ReplacementFile::Create() {
+  static unsigned counter = 0;
+  // The name starts with a dot and so matches no name the programs look for.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string path = JoinHostPath(directory_, ".~" + name_ + "." + std::to_string(getpid()) +
+                                                    "." + std::to_string(counter++) + ".tmp");
+    // Registered before it exists, so that no moment is left in which an early end would miss
+    // it; a name this process holds can be nobody else's file.
+    RememberTemporaryFile(path);
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      const int err = errno;
+      ForgetTemporaryFile(path);
+      if (err == EEXIST) continue;
+      return err;
+    }
+    fd_ = fd;
+    temporary_ = std::move(path);
+    struct stat old_file;
+    if (lstat(JoinHostPath(directory_, name_).c_str(), &old_file) == 0 &&
+        S_ISREG(old_file.st_mode)) {
+      // Best effort: the replacement belongs to whoever owned the old file, with its permissions.
+      if (fchown(fd_, old_file.st_uid, old_file.st_gid) != 0) {
+      }
+      fchmod(fd_, old_file.st_mode & 07777);
+    }
+    return 0;
+  }
+  return EEXIST;
+}
+
+int ReplacementFile::Finish() {
+  if (fd_ < 0) return EBADF;
+  int err = fsync(fd_) != 0 ? errno : 0;
+  if (close(fd_) != 0 && err == 0) err = errno;
+  fd_ = -1;
+  return err;
+}
+
+int ReplacementFile::PutInPlace() {
+  if (temporary_.empty() || fd_ >= 0) return EBADF;
+  if (rename(temporary_.c_str(), JoinHostPath(directory_, name_).c_str()) != 0) return errno;
+  ForgetTemporaryFile(temporary_);
+  temporary_.clear();
+  SyncDirectory(directory_);
+  return 0;
+}
+
+int ReplacementFile::SwapIn() {
+  if (temporary_.empty() || fd_ >= 0) return EBADF;
+  const std::string target = JoinHostPath(directory_, name_);
+  if (renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    swap_ = Swap::OldKept;
+    return 0;
+  }
+  if (errno == ENOENT &&
+      renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    swap_ = Swap::NoOld;
+    return 0;
+  }
+  // A file system that cannot exchange names: a plain rename, which cannot be undone.
+  if (errno == EINVAL) return PutInPlace();
+  return errno;
+}
+
+void ReplacementFile::SwapBack() {
+  const std::string target = JoinHostPath(directory_, name_);
+  if (swap_ == Swap::OldKept) {
+    renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+  } else if (swap_ == Swap::NoOld) {
+    rename(target.c_str(), temporary_.c_str());
+  }
+  swap_ = Swap::None;
+}
+
+void ReplacementFile::DropOld() {
+  if (swap_ == Swap::OldKept) unlink(temporary_.c_str());
+  if (swap_ != Swap::None) {
+    ForgetTemporaryFile(temporary_);
+    temporary_.clear();
+  }
+  swap_ = Swap::None;
+}
+
+int ReplacementFile::PutAllInPlace(const std::vector<ReplacementFile*>& files) {
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (int err = files[i]->SwapIn()) {
+      while (i-- > 0) files[i]->SwapBack();
+      return err;
+    }
+  }
+  for (ReplacementFile* file : files) file->DropOld();
+  if (!files.empty()) SyncDirectory(files.front()->directory_);
+  return 0;
+}
+
+void ReplacementFile::Discard() {
+  if (fd_ >= 0) {
+    close(fd_);
+    fd_ = -1;
+  }
+  if (temporary_.empty()) return;
+  unlink(temporary_.c_str());
+  ForgetTemporaryFile(temporary_);
+  temporary_.clear();
+}
+
+int ReplaceByRename(const std::string& directory, const std::string& name,
+                    const std::function<int(int fd)>& fill) {
+  ReplacementFile file(directory, name);
+  if (int err = file.Create()) return err;
+  if (int err = fill(file.fd())) return err;
+  if (int err = file.Finish()) return err;
+  return file.PutInPlace();
+}
+
+}  // namespace bbs

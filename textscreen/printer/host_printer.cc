@@ -1,0 +1,66 @@
+#include "textscreen/printer/host_printer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "textscreen/error_codes.h"
+#include "textscreen/files/host_file_handles.h"
+
+namespace bbs {
+namespace {
+
+constexpr char kDefaultPrinter[] = "/dev/lp0";
+
+}  // namespace
+
+HostPrinter::HostPrinter(const Environment& env, std::function<void()> before_blocking)
+    : env_(env), before_blocking_(std::move(before_blocking)) {}
+
+HostPrinter::~HostPrinter() {
+  if (fd_ < 0) return;
+  WriteAllToFd(fd_, pending_);  // best effort on the way out
+  close(fd_);
+}
+
+void HostPrinter::Open() {
+  std::string device = env_.Get("BRAVIK_PRINTER");
+  if (device.empty()) device = kDefaultPrinter;
+  // Opened without waiting: a FIFO that nobody reads fails the open (ENXIO) instead of holding
+  // it. Writes wait again, as a slow printer needs.
+  int fd = open(device.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw RunError(DeviceFault);
+  int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    close(fd);
+    throw RunError(DeviceFault);
+  }
+  fd_ = fd;
+}
+
+void HostPrinter::Write(std::string_view text, bool end_line) {
+  if (before_blocking_) before_blocking_();
+  if (fd_ < 0) Open();
+  pending_.append(text);
+  if (end_line) pending_.append("\r\n");
+  if (pending_.size() >= kGatherLimit) Send();
+}
+
+void HostPrinter::Flush() {
+  if (before_blocking_) before_blocking_();
+  Send();
+}
+
+void HostPrinter::Send() {
+  if (fd_ < 0 || pending_.empty()) return;
+  int err = WriteAllToFd(fd_, pending_);
+  // What the printer refused is dropped with the rest: the error stops the run, and the way out
+  // must not stall on the same printer again.
+  pending_.clear();
+  if (err == ENOSPC) throw RunError(OutOfPaper);
+  if (err != 0) throw RunError(DeviceIoError);
+}
+
+}  // namespace bbs

@@ -1,0 +1,97 @@
+#include "textscreen/program/program_main.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "textscreen/error_codes.h"
+#include "textscreen/files/host_file_system.h"
+#include "textscreen/printer/host_printer.h"
+#include "textscreen/terminal/pipe_console.h"
+#include "textscreen/program/program_signals.h"
+#include "textscreen/terminal/terminal_console.h"
+
+namespace bbs {
+namespace {
+
+std::string ProgramName(const char* argv0) {
+  std::string name = argv0 ? argv0 : "";
+  size_t slash = name.find_last_of('/');
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  return name.empty() ? std::string("program") : name;
+}
+
+// A terminal type that knows no cursor movement and no colour takes the text of a pipe.
+bool PlacesCursor(const Environment& environment) {
+  std::string term = environment.Get("TERM");
+  return !term.empty() && term != "dumb";
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, Program program, TerminalUse use) {
+  InstallProgramSignals();
+  const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
+  ProcessEnvironment environment;
+  const KeyboardModes keyboard =
+      use == TerminalUse::Interactive ? KeyboardModes::Raw : KeyboardModes::LeftAlone;
+
+  std::unique_ptr<Console> console;
+  PipeConsole* pipe = nullptr;
+  const bool terminal = isatty(STDOUT_FILENO);
+  if (terminal && PlacesCursor(environment)) {
+    auto screen_terminal = std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, keyboard);
+    if (use == TerminalUse::Interactive) screen_terminal->WaitForFullScreen(name);
+    console = std::move(screen_terminal);
+  } else if (terminal && use == TerminalUse::Interactive) {
+    std::string term = environment.Get("TERM");
+    std::fprintf(stderr,
+                 "%s: needs a terminal that can place the cursor, but TERM %s; set TERM to the "
+                 "terminal's type, such as TERM=xterm\n",
+                 name.c_str(), term.empty() ? "is not set" : ("is " + term).c_str());
+    return 1;
+  } else {
+    auto text = std::make_unique<PipeConsole>(STDIN_FILENO, STDOUT_FILENO, keyboard);
+    pipe = text.get();
+    console = std::move(text);
+  }
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  const ProgramContext context(environment, args);
+  TextScreen screen(*console);
+
+  int status = 1;
+  std::string failure;  // an error that escaped the program's own handling
+  try {
+    // Whatever the program waits on next (a file, the printer, a copy), its screen says so.
+    HostFileSystem files(environment, [&screen] { screen.Present(); });
+    HostPrinter printer(environment, [&screen] { screen.Present(); });
+    status = program(screen, files, printer, context);
+  } catch (const ProgramEnd& end) {
+    status = end.status;
+  } catch (const RunError& error) {
+    failure = "run-time " + std::string(error.what());
+  } catch (const std::exception& error) {
+    failure = error.what();
+  } catch (...) {
+    failure = "unexpected failure";
+  }
+  // The screen is given back on every way out, before any word on standard error.
+  screen.Finish();
+  if (failure.empty() && pipe != nullptr && pipe->write_error() != 0) {
+    failure = "the screen could not be written to standard output: " +
+              std::string(std::strerror(pipe->write_error()));
+  }
+  if (!failure.empty()) {
+    status = 1;
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), failure.c_str());
+  }
+  return status;
+}
+
+}  // namespace bbs

@@ -1,0 +1,33 @@
+// Code page 437, the character set of every screen, file and printer of the system.
+//
+// The programs work on CP437 bytes throughout. Source code writes box-drawing texts in UTF-8 for
+// readability and turns them into CP437 once; the terminal shows CP437 bytes as their standard
+// Unicode glyphs, the control range 0x01-0x1F and 0x7F included.
+#ifndef TEXTSCREEN_SCREEN_CP437_H_
+#define TEXTSCREEN_SCREEN_CP437_H_
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bbs {
+
+// The Unicode code point of the glyph shown for a CP437 byte (0x00 shows as a blank).
+char32_t Cp437Glyph(uint8_t byte);
+
+// The CP437 byte whose glyph is the code point, if there is one (U+0000 is byte 0).
+std::optional<uint8_t> Cp437FromCodePoint(char32_t code_point);
+
+// UTF-8 text to CP437 bytes. Characters without a CP437 glyph become "?".
+std::string Utf8ToCp437(std::string_view utf8);
+
+// CP437 bytes to UTF-8 glyphs, one glyph for every byte.
+std::string Cp437ToUtf8(std::string_view cp437);
+
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(char32_t code_point, std::string& out);
+
+}  // namespace bbs
+
+#endif  // TEXTSCREEN_SCREEN_CP437_H_
