@@ -34,10 +34,10 @@ NewsConfig DefaultNewsConfig() {
 }
 
 int ListItemReader::Peek() {
-  if (pos_ == size_ && !at_end_) {
+  if (pos_ == size_ && !atEnd_) {
     pos_ = 0;
     size_ = file_.Read(buffer_, sizeof buffer_);
-    at_end_ = size_ == 0;
+    atEnd_ = size_ == 0;
   }
   return pos_ < size_ ? static_cast<unsigned char>(buffer_[pos_]) : -1;
 }

@@ -80,7 +80,7 @@ class ListItemReader {
   char buffer_[4096];
   size_t pos_ = 0;
   size_t size_ = 0;
-  bool at_end_ = false;
+  bool atEnd_ = false;
 };
 
 // The nine values from the bytes of a file; InputPastEnd when fewer than nine items.

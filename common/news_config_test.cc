@@ -93,7 +93,7 @@ TEST(ListItemReaderTest, ReadingRules) {
 TEST(ListItemReaderTest, ReadingPastTheEnd) {
   struct Case {
     std::string_view text;
-    int items_before;  // read without error first
+    int itemsBefore;  // read without error first
   };
   const Case kCases[] = {{"", 0},          {"   \t", 0},     {"a\r\n", 1},     {"a\r\n  ", 1},
                          {"a\r\n\n", 2},   {"a\n", 1},       {"a,", 1},         {"\"a\"\r\n", 1},
@@ -101,7 +101,7 @@ TEST(ListItemReaderTest, ReadingPastTheEnd) {
   for (const Case& c : kCases) {
     MemoryInputFile file{std::string(c.text)};
     ListItemReader reader(file);
-    for (int i = 0; i < c.items_before; ++i) reader.ReadItem();
+    for (int i = 0; i < c.itemsBefore; ++i) reader.ReadItem();
     EXPECT_EQ(ErrorOf([&] { reader.ReadItem(); }), InputPastEnd) << '"' << c.text << '"';
   }
 }

@@ -70,9 +70,9 @@ class BytesConsole : public Console {
 
  private:
   static void CheckScreen(const TextScreen& screen) {
-    if (screen.cursor_row() < 1 || screen.cursor_row() > kScreenRows ||
-        screen.cursor_column() < 1 || screen.cursor_column() > kScreenColumns) {
-      Fail("the cursor is off the grid", screen.cursor_row() * 100 + screen.cursor_column());
+    if (screen.cursorRow() < 1 || screen.cursorRow() > kScreenRows ||
+        screen.cursorColumn() < 1 || screen.cursorColumn() > kScreenColumns) {
+      Fail("the cursor is off the grid", screen.cursorRow() * 100 + screen.cursorColumn());
     }
     const ScreenGrid& grid = screen.grid();
     for (int row = 1; row <= kScreenRows; ++row) {
@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Drive C: alone, with only the directories it is given: the editor checks and makes its copy
   // directory.
   MemoryFileSystem disk;
-  disk.every_directory_exists = false;
+  disk.everyDirectoryExists = false;
   disk.AddDirectory("C:\\BBS");
   disk.AddDirectory(kExistingBoard);
   disk.PutFile(kConfigPath, FormatNewsConfig(config));

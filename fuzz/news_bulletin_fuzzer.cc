@@ -53,7 +53,7 @@ std::string_view ReadablePart(std::string_view text) { return text.substr(0, tex
 
 struct LineCounts {
   long lines = 0;
-  long separator_like = 0;  // lines that are exactly a separator (some may be read as titles)
+  long separatorLike = 0;  // lines that are exactly a separator (some may be read as titles)
 };
 
 // Counts lines by the reader's rule: CR LF, a lone LF and a lone CR each end one.
@@ -65,7 +65,7 @@ LineCounts CountLines(std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     const std::string_view line = text.substr(start, end - start);
     ++counts.lines;
-    if (line == "\\***\\" || line == "/***/") ++counts.separator_like;
+    if (line == "\\***\\" || line == "/***/") ++counts.separatorLike;
     start = end;
     if (start < text.size()) {
       if (text[start] == '\r' && start + 1 < text.size() && text[start + 1] == '\n') ++start;
@@ -152,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every line is read once, as a title, a body line or a separator; titles and body lines each
   // give at least one row. A file header, a heading, a prompt and a page break together stay
   // well below 20 rows, so 20 a line and 20 for the opening and the close is a generous bound.
-  const long lower = lines.lines - lines.separator_like;
+  const long lower = lines.lines - lines.separatorLike;
   const long upper = 20 * (lines.lines + 1);
   if (rows < lower) Fail("fewer plain rows than lines read", rows);
   if (rows > upper) Fail("more plain rows than the lines can give", rows);

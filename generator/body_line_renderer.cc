@@ -21,9 +21,9 @@ namespace {
 class CodeStarts {
  public:
   explicit CodeStarts(std::string_view text) {
-    count_words_ = (text.size() + 63) / 64;
-    if (count_words_ > kLocalWords) {
-      heap_.reset(new uint64_t[count_words_]);
+    countWords_ = (text.size() + 63) / 64;
+    if (countWords_ > kLocalWords) {
+      heap_.reset(new uint64_t[countWords_]);
       words_ = heap_.get();
     }
     MarkCarets(text);
@@ -31,7 +31,7 @@ class CodeStarts {
   }
 
   size_t count() const { return codes_; }
-  size_t word_count() const { return count_words_; }
+  size_t wordCount() const { return countWords_; }
   uint64_t word(size_t i) const { return words_[i]; }
 
  private:
@@ -43,7 +43,7 @@ class CodeStarts {
   void MarkCarets(std::string_view text) {
     const size_t size = text.size();
     size_t base = 0;
-    for (size_t w = 0; w < count_words_; ++w) {
+    for (size_t w = 0; w < countWords_; ++w) {
       const size_t word_end = std::min(size, base + 64);
       uint64_t carets = 0;
       for (; base + kChunk <= word_end; base += kChunk)
@@ -86,7 +86,7 @@ class CodeStarts {
 
   void KeepCodeStarts() {
     bool first_taken = false;  // the first byte of a word is the code character of a caret before
-    for (size_t w = 0; w < count_words_; ++w) {
+    for (size_t w = 0; w < countWords_; ++w) {
       uint64_t carets = words_[w];
       if (first_taken) carets &= ~uint64_t{1};
       first_taken = false;
@@ -109,7 +109,7 @@ class CodeStarts {
   uint64_t local_[kLocalWords];
   std::unique_ptr<uint64_t[]> heap_;
   uint64_t* words_ = local_;
-  size_t count_words_ = 0;
+  size_t countWords_ = 0;
   size_t codes_ = 0;
 };
 
@@ -147,7 +147,7 @@ RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& repl
   plain = PutSpaces(plain, codes + line.left);
   size_t right = line.right;
   size_t i = 0;
-  for (size_t w = 0; w < starts.word_count(); ++w) {
+  for (size_t w = 0; w < starts.wordCount(); ++w) {
     for (uint64_t bits = starts.word(w); bits != 0; bits &= bits - 1) {
       const size_t code = w * 64 + static_cast<size_t>(std::countr_zero(bits));
       // Runs between codes are copied whole.

@@ -16,10 +16,10 @@
 namespace bbs {
 
 struct BodyRowFrame {
-  std::string ansi_before;
-  std::string ansi_after;
-  std::string plain_before;
-  std::string plain_after;
+  std::string ansiBefore;
+  std::string ansiAfter;
+  std::string plainBefore;
+  std::string plainAfter;
 };
 
 // ansi_before + the line's ANSI form + ansi_after, and plain_before + its plain form +

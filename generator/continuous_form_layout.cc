@@ -28,13 +28,13 @@ constexpr std::string_view kBodyRowReset = "\x1B[0;37m";
 // The fixed glyph texts of the sheet, in CP437.
 struct SheetGlyphs {
   std::string strip = Utf8ToCp437("│ o │");
-  std::string perforated_strip = Utf8ToCp437("│.o.│");
+  std::string perforatedStrip = Utf8ToCp437("│.o.│");
   std::string top = Utf8ToCp437("┌───┬") + GlyphRun("─", kFieldColumns) + Utf8ToCp437("┬───┐");
   std::string bottom = Utf8ToCp437("└───┴") + GlyphRun("─", kFieldColumns) + Utf8ToCp437("┴───┘");
   // The plain files frame a title between two of these.
-  std::string rule_row = Utf8ToCp437("│ o ├") + GlyphRun("─", kFieldColumns) + Utf8ToCp437("┤ o │");
+  std::string ruleRow = Utf8ToCp437("│ o ├") + GlyphRun("─", kFieldColumns) + Utf8ToCp437("┤ o │");
   std::string dots = std::string(kFieldWidth, '.');
-  std::string blank_field = std::string(kFieldWidth, ' ');
+  std::string blankField = std::string(kFieldWidth, ' ');
 };
 
 const SheetGlyphs& Glyphs() {
@@ -48,18 +48,18 @@ class ContinuousFormSteps : public LayoutSteps {
       : output_(output), glyphs_(Glyphs()), replacements_(config.textBack()) {
     const std::string& border = output.Border();
     strip_ = border + glyphs_.strip;
-    heading_end_ = strip_ + std::string(kRowReset);
-    blank_row_ = strip_ + output.Text() + glyphs_.blank_field + heading_end_;
-    plain_blank_row_ = glyphs_.strip + glyphs_.blank_field + glyphs_.strip;
+    headingEnd_ = strip_ + std::string(kRowReset);
+    blankRow_ = strip_ + output.Text() + glyphs_.blankField + headingEnd_;
+    plainBlankRow_ = glyphs_.strip + glyphs_.blankField + glyphs_.strip;
     // The dots take the border's first value on the text background.
-    const std::string perforated_strip = border + glyphs_.perforated_strip;
-    perforation_row_ = perforated_strip + Sgr(config.borderFore() + ";" + config.textBack()) +
+    const std::string perforated_strip = border + glyphs_.perforatedStrip;
+    perforationRow_ = perforated_strip + Sgr(config.borderFore() + ";" + config.textBack()) +
                        glyphs_.dots + perforated_strip + std::string(kRowReset);
-    plain_perforation_row_ = glyphs_.perforated_strip + glyphs_.dots + glyphs_.perforated_strip;
-    body_frame_.ansi_before = strip_ + output.Text();
-    body_frame_.ansi_after = strip_ + std::string(kBodyRowReset);
-    body_frame_.plain_before = glyphs_.strip;
-    body_frame_.plain_after = glyphs_.strip;
+    plainPerforationRow_ = glyphs_.perforatedStrip + glyphs_.dots + glyphs_.perforatedStrip;
+    bodyFrame_.ansiBefore = strip_ + output.Text();
+    bodyFrame_.ansiAfter = strip_ + std::string(kBodyRowReset);
+    bodyFrame_.plainBefore = glyphs_.strip;
+    bodyFrame_.plainAfter = glyphs_.strip;
   }
 
   void TopOfBulletin(const TitleLine& first) override {
@@ -74,29 +74,29 @@ class ContinuousFormSteps : public LayoutSteps {
   void ItemHeading() override {
     CountRow();
     output_.AppendAnsi(strip_, output_.Header());
-    output_.AnsiRow().Append(title_field_);
-    output_.AppendAnsi(heading_end_);
+    output_.AnsiRow().Append(titleField_);
+    output_.AppendAnsi(headingEnd_);
     output_.EndAnsiLine();
-    if (show_date_) {
+    if (showDate_) {
       output_.AppendAnsi(strip_, output_.Date());
-      output_.AnsiRow().Append(date_field_);
-      output_.AppendAnsi(heading_end_);
+      output_.AnsiRow().Append(dateField_);
+      output_.AppendAnsi(headingEnd_);
       output_.EndAnsiLine();
     }
-    output_.WriteAnsi(blank_row_);
+    output_.WriteAnsi(blankRow_);
 
-    WritePlainOnly(glyphs_.rule_row);
-    WritePlainOnly(title_field_);
-    if (show_date_) WritePlainOnly(date_field_);
-    WritePlainOnly(glyphs_.rule_row);
-    WritePlainOnly(plain_blank_row_);
-    show_date_ = false;
+    WritePlainOnly(glyphs_.ruleRow);
+    WritePlainOnly(titleField_);
+    if (showDate_) WritePlainOnly(dateField_);
+    WritePlainOnly(glyphs_.ruleRow);
+    WritePlainOnly(plainBlankRow_);
+    showDate_ = false;
   }
 
   void BodyLine(std::string_view line) override {
     const PlacedLine field = FitPlaced(CenterPlaced(CutTo(line, kBodyLineWidth), kFieldColumns), kFieldWidth);
     CountRow();
-    WriteBodyRow(output_, body_frame_, field, replacements_);
+    WriteBodyRow(output_, bodyFrame_, field, replacements_);
   }
 
   void EndOfItem(ItemEnd) override {}
@@ -104,7 +104,7 @@ class ContinuousFormSteps : public LayoutSteps {
   void BetweenItems(const TitleLine& next) override {
     Prepare(next, kLaterTitleCut);
     // Not counted: it stands outside the item.
-    output_.WriteRow(blank_row_, plain_blank_row_);
+    output_.WriteRow(blankRow_, plainBlankRow_);
   }
 
   void EndOfBulletin() override {
@@ -119,16 +119,16 @@ class ContinuousFormSteps : public LayoutSteps {
   void Prepare(const TitleLine& line, size_t title_cut) {
     title_ = line.title;
     date_ = line.date;
-    title_field_ = FitPlaced(CenterPlaced(CutTo(title_, title_cut), kFieldColumns), kFieldWidth);
-    date_field_ = FitPlaced(CenterPlaced(CutTo(date_, kDateCut), kFieldColumns), kFieldWidth);
-    show_date_ = !date_.empty();
+    titleField_ = FitPlaced(CenterPlaced(CutTo(title_, title_cut), kFieldColumns), kFieldWidth);
+    dateField_ = FitPlaced(CenterPlaced(CutTo(date_, kDateCut), kFieldColumns), kFieldWidth);
+    showDate_ = !date_.empty();
   }
 
   // Counts a heading or body row and writes the perforation that stands before it.
   void CountRow() {
     ++counter_;
     if (counter_ % kFoldEvery == 0 && counter_ <= kLastFold) {
-      output_.WriteRow(perforation_row_, plain_perforation_row_);
+      output_.WriteRow(perforationRow_, plainPerforationRow_);
     }
   }
 
@@ -147,18 +147,18 @@ class ContinuousFormSteps : public LayoutSteps {
   OutputSet& output_;
   const SheetGlyphs& glyphs_;
   std::string strip_;            // Border + left or right strip
-  std::string heading_end_;      // right strip of a heading row, with its reset
-  BodyRowFrame body_frame_;
+  std::string headingEnd_;      // right strip of a heading row, with its reset
+  BodyRowFrame bodyFrame_;
   const CodeReplacements replacements_;
-  std::string blank_row_;        // the empty sheet row, ANSI
-  std::string plain_blank_row_;  // the empty sheet row, plain
-  std::string perforation_row_;
-  std::string plain_perforation_row_;
+  std::string blankRow_;        // the empty sheet row, ANSI
+  std::string plainBlankRow_;  // the empty sheet row, plain
+  std::string perforationRow_;
+  std::string plainPerforationRow_;
   std::string title_;
   std::string date_;
-  PlacedLine title_field_;  // in title_
-  PlacedLine date_field_;   // in date_
-  bool show_date_ = false;  // the item shows a date row
+  PlacedLine titleField_;  // in title_
+  PlacedLine dateField_;   // in date_
+  bool showDate_ = false;  // the item shows a date row
   int counter_ = 0;
 };
 

@@ -18,8 +18,8 @@ struct BoxGlyphs {
   std::string side = Utf8ToCp437("│");
   std::string bottom = Utf8ToCp437("╘") + GlyphRun("═", 77) + Utf8ToCp437("╛");
   // The bottom edge with a date tab: the tab stands after 55 rules.
-  std::string bottom_before_date = Utf8ToCp437("╘") + GlyphRun("═", 55) + Utf8ToCp437("╡");
-  std::string date_tab_end = Utf8ToCp437("╞");
+  std::string bottomBeforeDate = Utf8ToCp437("╘") + GlyphRun("═", 55) + Utf8ToCp437("╡");
+  std::string dateTabEnd = Utf8ToCp437("╞");
   std::string rule = Utf8ToCp437("═");
   std::string corner = Utf8ToCp437("╛");
 };
@@ -33,7 +33,7 @@ const BoxGlyphs& Glyphs() {
 
 void FormHeading::Prepare(const TitleLine& line, bool first_item) {
   title_ = line.title;
-  title_field_ = MakeFormTitleField(title_, first_item);
+  titleField_ = MakeFormTitleField(title_, first_item);
   date_ = line.date;
 }
 
@@ -51,42 +51,42 @@ TitleBoxes::TitleBoxes(const OutputSet& output, const NewsConfig& config) {
   const std::string& border = output.Border();
   const std::string reset(kRowReset);
   top_ = border + glyphs.top + reset;
-  plain_top_ = glyphs.top;
+  plainTop_ = glyphs.top;
   // The right edge stands on a fixed black background, not on the border's own.
-  title_before_ = border + glyphs.side + output.Header() + "    ";
-  title_after_ = "    " + Sgr(config.borderFore() + ";40") + glyphs.side + reset;
-  plain_title_before_ = glyphs.side + "    ";
-  plain_title_after_ = "    " + glyphs.side;
+  titleBefore_ = border + glyphs.side + output.Header() + "    ";
+  titleAfter_ = "    " + Sgr(config.borderFore() + ";40") + glyphs.side + reset;
+  plainTitleBefore_ = glyphs.side + "    ";
+  plainTitleAfter_ = "    " + glyphs.side;
   bottom_ = border + glyphs.bottom + reset;
-  plain_bottom_ = glyphs.bottom;
-  date_before_ = border + glyphs.bottom_before_date + output.Date() + " ";
-  date_after_ = " " + border + glyphs.date_tab_end;
-  plain_date_before_ = glyphs.bottom_before_date + " ";
-  plain_date_after_ = " " + glyphs.date_tab_end;
+  plainBottom_ = glyphs.bottom;
+  dateBefore_ = border + glyphs.bottomBeforeDate + output.Date() + " ";
+  dateAfter_ = " " + border + glyphs.dateTabEnd;
+  plainDateBefore_ = glyphs.bottomBeforeDate + " ";
+  plainDateAfter_ = " " + glyphs.dateTabEnd;
   rules_ = Repeated(glyphs.rule, static_cast<int>(kDateCut));
   corner_ = glyphs.corner + reset;
-  plain_corner_ = glyphs.corner;
+  plainCorner_ = glyphs.corner;
 }
 
 void TitleBoxes::WriteTitleBox(OutputSet& output, const PlacedLine& title_field,
                                std::string_view date) const {
-  output.WriteRow(top_, plain_top_);
+  output.WriteRow(top_, plainTop_);
 
-  output.AppendAnsi(title_before_);
+  output.AppendAnsi(titleBefore_);
   output.AnsiRow().Append(title_field);
-  output.AppendAnsi(title_after_);
-  output.AppendPlain(plain_title_before_);
+  output.AppendAnsi(titleAfter_);
+  output.AppendPlain(plainTitleBefore_);
   output.PlainRow().Append(title_field);
-  output.AppendPlain(plain_title_after_);
+  output.AppendPlain(plainTitleAfter_);
   output.EndRow();
 
   date = CutTo(date, kDateCut);
   if (date.empty()) {
-    output.WriteRow(bottom_, plain_bottom_);
+    output.WriteRow(bottom_, plainBottom_);
   } else {
     const std::string_view rest = std::string_view(rules_).substr(0, kDateCut - date.size());
-    output.AppendAnsi(date_before_, date, date_after_, rest, corner_);
-    output.AppendPlain(plain_date_before_, date, plain_date_after_, rest, plain_corner_);
+    output.AppendAnsi(dateBefore_, date, dateAfter_, rest, corner_);
+    output.AppendPlain(plainDateBefore_, date, plainDateAfter_, rest, plainCorner_);
     output.EndRow();
   }
   output.WriteRow("", "");
@@ -95,18 +95,18 @@ void TitleBoxes::WriteTitleBox(OutputSet& output, const PlacedLine& title_field,
 FormBodyRows::FormBodyRows(const OutputSet& output, const NewsConfig& config)
     : replacements_(config.textBack()) {
   const std::string margin(5, ' ');
-  frame_.ansi_before = output.Text() + margin;
-  frame_.ansi_after = margin + std::string(kRowReset);
-  frame_.plain_before = margin;
-  frame_.plain_after = margin;
-  narrow_frame_ = frame_;
-  narrow_frame_.ansi_after = margin + " " + std::string(kRowReset);
+  frame_.ansiBefore = output.Text() + margin;
+  frame_.ansiAfter = margin + std::string(kRowReset);
+  frame_.plainBefore = margin;
+  frame_.plainAfter = margin;
+  narrowFrame_ = frame_;
+  narrowFrame_.ansiAfter = margin + " " + std::string(kRowReset);
 }
 
 void FormBodyRows::WriteFormBodyRow(OutputSet& output, std::string_view body_line) const {
   const PlacedLine field =
       CutPlaced(CenterPlaced(body_line, kFieldColumns), kFieldWidth);
-  WriteBodyRow(output, field.size() == kFieldWidth - 1 ? narrow_frame_ : frame_, field,
+  WriteBodyRow(output, field.size() == kFieldWidth - 1 ? narrowFrame_ : frame_, field,
                replacements_);
 }
 

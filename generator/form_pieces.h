@@ -28,14 +28,14 @@ class FormHeading {
   FormHeading& operator=(const FormHeading&) = delete;
 
   void Prepare(const TitleLine& line, bool first_item);
-  const PlacedLine& title_field() const { return title_field_; }
+  const PlacedLine& titleField() const { return titleField_; }
   const std::string& date() const { return date_; }
   // Once shown, the date is gone; the next title line brings its own.
   void ClearDate() { date_.clear(); }
 
  private:
   std::string title_;
-  PlacedLine title_field_;  // in title_
+  PlacedLine titleField_;  // in title_
   std::string date_;
 };
 
@@ -47,12 +47,12 @@ class TitleBoxes {
   void WriteTitleBox(OutputSet& output, const PlacedLine& title_field, std::string_view date) const;
 
  private:
-  std::string top_, plain_top_;
-  std::string title_before_, title_after_, plain_title_before_, plain_title_after_;
-  std::string bottom_, plain_bottom_;
-  std::string date_before_, date_after_, plain_date_before_, plain_date_after_;
+  std::string top_, plainTop_;
+  std::string titleBefore_, titleAfter_, plainTitleBefore_, plainTitleAfter_;
+  std::string bottom_, plainBottom_;
+  std::string dateBefore_, dateAfter_, plainDateBefore_, plainDateAfter_;
   std::string rules_;  // the most the rest of a dated bottom edge takes, before its corner
-  std::string corner_, plain_corner_;
+  std::string corner_, plainCorner_;
 };
 // The body rows: the line centred in 69, rendered, five-column margins in the text colour. The
 // pieces around the line are put together once, from the colour pairs and value 6.
@@ -64,7 +64,7 @@ class FormBodyRows {
  private:
   BodyRowFrame frame_;
   // A field rounded down to 68 gets one more blank on the right, so the row stays 79 wide.
-  BodyRowFrame narrow_frame_;
+  BodyRowFrame narrowFrame_;
   CodeReplacements replacements_;
 };
 

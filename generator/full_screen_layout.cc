@@ -18,7 +18,7 @@ constexpr std::string_view kPromptReset = "\x1B[0;37m";
 class FullScreenSteps : public LayoutSteps {
  public:
   FullScreenSteps(const NewsConfig& config, OutputSet& output)
-      : output_(output), title_boxes_(output, config), body_rows_(output, config) {}
+      : output_(output), titleBoxes_(output, config), bodyRows_(output, config) {}
 
   void TopOfBulletin(const TitleLine& first) override {
     heading_.Prepare(first, /*first_item=*/true);
@@ -26,11 +26,11 @@ class FullScreenSteps : public LayoutSteps {
 
   void ItemHeading() override {
     output_.WriteFileHeader();
-    title_boxes_.WriteTitleBox(output_, heading_.title_field(), heading_.date());
+    titleBoxes_.WriteTitleBox(output_, heading_.titleField(), heading_.date());
     heading_.ClearDate();
   }
 
-  void BodyLine(std::string_view line) override { body_rows_.WriteFormBodyRow(output_, line); }
+  void BodyLine(std::string_view line) override { bodyRows_.WriteFormBodyRow(output_, line); }
 
   // A page ended by the line limit runs on to the next page without a prompt.
   void EndOfItem(ItemEnd end) override {
@@ -49,8 +49,8 @@ class FullScreenSteps : public LayoutSteps {
   void WritePagePrompt() { output_.WritePromptBlock(kRedPromptLeadIn, kPromptReset); }
 
   OutputSet& output_;
-  const TitleBoxes title_boxes_;
-  const FormBodyRows body_rows_;
+  const TitleBoxes titleBoxes_;
+  const FormBodyRows bodyRows_;
   FormHeading heading_;
 };
 

@@ -48,8 +48,8 @@ class NewsTextInput : public InputFile {
                 size_t length, bool utf8)
       : file_(std::move(file)),
         sample_(start < length ? std::move(sample) : nullptr),
-        sample_pos_(start),
-        sample_length_(length),
+        samplePos_(start),
+        sampleLength_(length),
         utf8_(utf8) {}
 
   // Reads ask for at least 4 bytes, room for a cut-off sequence and one more byte.
@@ -58,14 +58,14 @@ class NewsTextInput : public InputFile {
     if (!raw_) raw_ = std::make_unique<char[]>(kCharsetSample);
     const size_t room = std::min(size, kCharsetSample);
     for (;;) {
-      std::memcpy(raw_.get(), carried_, carried_length_);
-      const size_t held = carried_length_;
+      std::memcpy(raw_.get(), carried_, carriedLength_);
+      const size_t held = carriedLength_;
       const size_t got = Pull(raw_.get() + held, room - held);
       const bool last = got == 0;
       size_t cut_off = 0;
       const size_t length = DecodeUtf8(raw_.get(), held + got, buffer, last, &cut_off);
       std::memcpy(carried_, raw_.get() + held + got - cut_off, cut_off);
-      carried_length_ = cut_off;
+      carriedLength_ = cut_off;
       // A block of nothing but the start of a sequence gives no character yet.
       if (length != 0 || last) return length;
     }
@@ -73,11 +73,11 @@ class NewsTextInput : public InputFile {
 
  private:
   size_t Pull(char* buffer, size_t size) {
-    if (sample_pos_ < sample_length_) {
-      const size_t n = std::min(size, sample_length_ - sample_pos_);
-      std::memcpy(buffer, sample_.get() + sample_pos_, n);
-      sample_pos_ += n;
-      if (sample_pos_ == sample_length_) sample_.reset();
+    if (samplePos_ < sampleLength_) {
+      const size_t n = std::min(size, sampleLength_ - samplePos_);
+      std::memcpy(buffer, sample_.get() + samplePos_, n);
+      samplePos_ += n;
+      if (samplePos_ == sampleLength_) sample_.reset();
       return n;
     }
     return file_->Read(buffer, size);
@@ -85,12 +85,12 @@ class NewsTextInput : public InputFile {
 
   std::unique_ptr<InputFile> file_;
   std::unique_ptr<char[]> sample_;
-  size_t sample_pos_;
-  size_t sample_length_;
+  size_t samplePos_;
+  size_t sampleLength_;
   bool utf8_;
   std::unique_ptr<char[]> raw_;  // the UTF-8 bytes of one read
   char carried_[4] = {};
-  size_t carried_length_ = 0;
+  size_t carriedLength_ = 0;
 };
 
 }  // namespace

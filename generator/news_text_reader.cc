@@ -17,14 +17,14 @@ constexpr std::string_view kSeparatorSlash = "/***/";
 // The bytes at which the scan of a line stops: its ends and the end of the text, and for a title
 // line also the "|" that splits it.
 struct StopBytes {
-  bool line_end[256] = {};
-  bool title_stop[256] = {};
+  bool lineEnd[256] = {};
+  bool titleStop[256] = {};
   constexpr StopBytes() {
     for (char c : {'\r', '\n', kEndOfText}) {
-      line_end[static_cast<unsigned char>(c)] = true;
-      title_stop[static_cast<unsigned char>(c)] = true;
+      lineEnd[static_cast<unsigned char>(c)] = true;
+      titleStop[static_cast<unsigned char>(c)] = true;
     }
-    title_stop[static_cast<unsigned char>('|')] = true;
+    titleStop[static_cast<unsigned char>('|')] = true;
   }
 };
 constexpr StopBytes kStops;
@@ -129,7 +129,7 @@ void NewsTextReader::ReadLine(std::string& first, size_t first_keep, std::string
     const char* begin = buffer_.get() + pos_;
     const char* end = buffer_.get() + length_;
     const char* p =
-        FindStop(begin, end, splitting ? kStops.title_stop : kStops.line_end, splitting);
+        FindStop(begin, end, splitting ? kStops.titleStop : kStops.lineEnd, splitting);
     AppendKept(*target, keep, begin, p);
     pos_ += static_cast<size_t>(p - begin);
     if (p == end) continue;  // the line goes on in the next block
@@ -166,7 +166,7 @@ const BodyLine& NewsTextReader::ReadBodyLine() {
   BodyLine& line = body_;
   const char* begin = buffer_.get() + pos_;
   const char* end = buffer_.get() + length_;
-  const char* stop = FindStop(begin, end, kStops.line_end, false);
+  const char* stop = FindStop(begin, end, kStops.lineEnd, false);
   // Mostly the line and its end lie in the block, and the text is kept where it lies. A line
   // that runs on into the next block, or a CR that may have its LF there, goes the long way.
   if (stop != end && stop + 1 != end) {

@@ -315,47 +315,47 @@ bool Utf8Validator::Take(const char* block, size_t size) {
   const auto* p = reinterpret_cast<const unsigned char*>(block);
 #if BBS_SSSE3_SCANNERS
   if (vectors_) {
-    if (tail_length_ != 0) {
-      const size_t n = std::min(size, sizeof tail_ - tail_length_);
-      std::memcpy(tail_ + tail_length_, p, n);
-      tail_length_ += n;
+    if (tailLength_ != 0) {
+      const size_t n = std::min(size, sizeof tail_ - tailLength_);
+      std::memcpy(tail_ + tailLength_, p, n);
+      tailLength_ += n;
       p += n;
       size -= n;
-      if (tail_length_ < sizeof tail_) return true;
+      if (tailLength_ < sizeof tail_) return true;
       CheckChunks(tail_, 1, state_, &multibyte_);
-      tail_length_ = 0;
+      tailLength_ = 0;
     }
     CheckChunks(p, size / 16, state_, &multibyte_);
-    tail_length_ = size % 16;
-    std::memcpy(tail_, p + size - tail_length_, tail_length_);
+    tailLength_ = size % 16;
+    std::memcpy(tail_, p + size - tailLength_, tailLength_);
     valid_ = !AnyByteSet(state_ + 16, 16);
     return valid_;
   }
 #endif
-  if (tail_length_ != 0) {
+  if (tailLength_ != 0) {
     // The cut-off sequence with as many bytes of this block as it may need.
     unsigned char joined[8];
     const size_t n = std::min(size, size_t{4});
-    std::memcpy(joined, tail_, tail_length_);
-    std::memcpy(joined + tail_length_, p, n);
-    const int length = Utf8SequenceAt(joined, joined + tail_length_ + n);
+    std::memcpy(joined, tail_, tailLength_);
+    std::memcpy(joined + tailLength_, p, n);
+    const int length = Utf8SequenceAt(joined, joined + tailLength_ + n);
     if (length == 0) return valid_ = false;
     if (length == kUtf8CutOff) {
-      std::memcpy(tail_ + tail_length_, p, size);  // size < 3 here
-      tail_length_ += size;
+      std::memcpy(tail_ + tailLength_, p, size);  // size < 3 here
+      tailLength_ += size;
       return true;
     }
     multibyte_ = true;
-    p += static_cast<size_t>(length) - tail_length_;
-    size -= static_cast<size_t>(length) - tail_length_;
-    tail_length_ = 0;
+    p += static_cast<size_t>(length) - tailLength_;
+    size -= static_cast<size_t>(length) - tailLength_;
+    tailLength_ = 0;
   }
   size_t cut_off = 0;
   if (!CheckUtf8(reinterpret_cast<const char*>(p), size, &multibyte_, &cut_off)) {
     return valid_ = false;
   }
   std::memcpy(tail_, p + size - cut_off, cut_off);
-  tail_length_ = cut_off;
+  tailLength_ = cut_off;
   return true;
 }
 
@@ -364,14 +364,14 @@ bool Utf8Validator::Finish() {
 #if BBS_SSSE3_SCANNERS
   if (vectors_) {
     // Blanks after the end: a sequence cut off by it shows as one too short.
-    std::memset(tail_ + tail_length_, ' ', sizeof tail_ - tail_length_);
+    std::memset(tail_ + tailLength_, ' ', sizeof tail_ - tailLength_);
     CheckChunks(tail_, 1, state_, &multibyte_);
-    tail_length_ = 0;
+    tailLength_ = 0;
     valid_ = !AnyByteSet(state_ + 16, 16);
     return valid_ && multibyte_;
   }
 #endif
-  valid_ = tail_length_ == 0;
+  valid_ = tailLength_ == 0;
   return valid_ && multibyte_;
 }
 

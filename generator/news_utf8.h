@@ -54,7 +54,7 @@ class Utf8Validator {
   // Vectors: the bytes short of sixteen at the end of the blocks so far. One sequence at a time:
   // the bytes of a sequence that the end of the last block cut off.
   unsigned char tail_[16] = {};
-  size_t tail_length_ = 0;
+  size_t tailLength_ = 0;
   // Vectors: the last sixteen bytes tested and the error bits so far.
   alignas(16) unsigned char state_[32] = {};
 };

@@ -38,38 +38,38 @@ OutputSet::OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFil
       header_(ColorPair(config.headerFore(), config.headerBack())),
       text_(ColorPair(config.textFore(), config.textBack())),
       date_(ColorPair(config.dateFore(), config.dateBack())),
-      ansi_banner_(AnsiBanner()),
-      plain_banner_(PlainBanner()),
-      printer_header_(std::string(kFormFeed) + plain_banner_),
-      file_prompt_(std::string(kFilePromptIndent) + std::string(kPromptText) +
+      ansiBanner_(AnsiBanner()),
+      plainBanner_(PlainBanner()),
+      printerHeader_(std::string(kFormFeed) + plainBanner_),
+      filePrompt_(std::string(kFilePromptIndent) + std::string(kPromptText) +
                    std::string(kPromptTail)),
-      printer_prompt_(std::string(kPrinterPromptIndent) + std::string(kPromptText)) {}
+      printerPrompt_(std::string(kPrinterPromptIndent) + std::string(kPromptText)) {}
 
 void OutputSet::WriteFileHeader() {
   WriteFileHeaderToFiles();
   // Paper gets no empty lines: the form feed starts a new page with the banner on it.
-  WritePrinter(printer_header_);
+  WritePrinter(printerHeader_);
 }
 
 void OutputSet::WriteFileHeaderToFiles() {
   WriteAnsi("");
   WriteAnsi(kAnsiClear);
-  WriteAnsi(ansi_banner_);
+  WriteAnsi(ansiBanner_);
   WriteAnsi("");
   WritePlain("");
   WritePlain(kPlainClear);
-  WritePlain(plain_banner_);
+  WritePlain(plainBanner_);
   WritePlain("");
 }
 
 void OutputSet::WritePromptBlock(std::string_view prefix, std::string_view suffix) {
   WritePrinter("");
-  WritePrinter(printer_prompt_);
+  WritePrinter(printerPrompt_);
   WriteAnsi(" ");
   WritePlain(" ");
-  AppendAnsi(prefix, file_prompt_, suffix);
+  AppendAnsi(prefix, filePrompt_, suffix);
   EndAnsiLine();
-  WritePlain(file_prompt_);
+  WritePlain(filePrompt_);
 }
 
 void OutputSet::Close() {

@@ -75,7 +75,7 @@ class OutputSet {
   const std::string& Header() const { return header_; }
   const std::string& Text() const { return text_; }
   const std::string& Date() const { return date_; }
-  bool printer_echo() const { return printer_ != nullptr; }
+  bool printerEcho() const { return printer_ != nullptr; }
 
   // Closes both files and writes out the printer, then puts both files in place of the previous
   // bulletin; raises RunError on failure, and then the previous NEWS.ANS and NEWS.ASC stay.
@@ -87,7 +87,7 @@ class OutputSet {
   Printer* printer_;
   std::string border_, header_, text_, date_;
   // The fixed lines of the file header and the prompt, written again on every page.
-  std::string ansi_banner_, plain_banner_, printer_header_, file_prompt_, printer_prompt_;
+  std::string ansiBanner_, plainBanner_, printerHeader_, filePrompt_, printerPrompt_;
 };
 
 }  // namespace bbs

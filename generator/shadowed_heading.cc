@@ -38,25 +38,25 @@ struct HeadingGlyphs {
   std::string line4 = Repeated(line, 4);
   std::string line6 = Repeated(line, 6);
   std::string line9 = Repeated(line, 9);
-  std::string tab_open = Utf8ToCp437("┤");
-  std::string tab_close = Utf8ToCp437("├");
+  std::string tabOpen = Utf8ToCp437("┤");
+  std::string tabClose = Utf8ToCp437("├");
   // Upper and lower edges up to the run that follows the title's width, and after it.
-  std::string upper_start =
+  std::string upperStart =
       Join({"   ", kDarkGrey, Utf8ToCp437("┌"), line, kLightGrey, line2, kWhite});
-  std::string lower_start =
+  std::string lowerStart =
       Join({"   ", kDarkGrey, Utf8ToCp437("└"), line, kLightGrey, line2, kWhite});
-  std::string upper_end = Join({kLightGrey, line2, kDarkGrey, line2, Utf8ToCp437("┐")});
-  std::string lower_end = Join({kLightGrey, line2, kDarkGrey, line2, Utf8ToCp437("┘")});
-  std::string plain_upper_start = "   " + Utf8ToCp437("┌") + line3;
-  std::string plain_lower_start = "   " + Utf8ToCp437("└") + line3;
-  std::string plain_upper_end = line4 + Utf8ToCp437("┐");
-  std::string plain_lower_end = line4 + Utf8ToCp437("┘");
+  std::string upperEnd = Join({kLightGrey, line2, kDarkGrey, line2, Utf8ToCp437("┐")});
+  std::string lowerEnd = Join({kLightGrey, line2, kDarkGrey, line2, Utf8ToCp437("┘")});
+  std::string plainUpperStart = "   " + Utf8ToCp437("┌") + line3;
+  std::string plainLowerStart = "   " + Utf8ToCp437("└") + line3;
+  std::string plainUpperEnd = line4 + Utf8ToCp437("┐");
+  std::string plainLowerEnd = line4 + Utf8ToCp437("┘");
   // The rule row around the title tab.
-  std::string rule_start = Join({line, kLightGrey, line, kWhite, line, kDarkGrey, tab_open});
-  std::string rule_after_title =
-      Join({" ", kDarkGrey, tab_close, kWhite, line3, kLightGrey, line6, kDarkGrey});
-  std::string plain_rule_start = line3 + tab_open + " ";
-  std::string plain_rule_after_title = " " + tab_close + line9;
+  std::string ruleStart = Join({line, kLightGrey, line, kWhite, line, kDarkGrey, tabOpen});
+  std::string ruleAfterTitle =
+      Join({" ", kDarkGrey, tabClose, kWhite, line3, kLightGrey, line6, kDarkGrey});
+  std::string plainRuleStart = line3 + tabOpen + " ";
+  std::string plainRuleAfterTitle = " " + tabClose + line9;
   // The longest run of rule a heading takes, and a run of count of it (none below 1).
   std::string runs = Repeated(line, kRuleRunWithoutDate);
   std::string_view Run(int count) const {
@@ -91,36 +91,36 @@ void WriteShadowedHeading(OutputSet& output, std::string_view title, std::string
   const int date_width = static_cast<int>(tabs.date.size());
   const std::string_view edge_run = g.Run(title_width - 5);
 
-  output.AppendAnsi(g.upper_start, edge_run, g.upper_end);
-  output.AppendPlain(g.plain_upper_start, edge_run, g.plain_upper_end);
+  output.AppendAnsi(g.upperStart, edge_run, g.upperEnd);
+  output.AppendPlain(g.plainUpperStart, edge_run, g.plainUpperEnd);
   output.EndRow();
 
   // The rule row starts with the title tab.
-  output.AppendAnsi(g.rule_start, output.Header(), " ");
+  output.AppendAnsi(g.ruleStart, output.Header(), " ");
   output.AnsiRow().Append(tabs.title);
-  output.AppendAnsi(g.rule_after_title);
-  output.AppendPlain(g.plain_rule_start);
+  output.AppendAnsi(g.ruleAfterTitle);
+  output.AppendPlain(g.plainRuleStart);
   output.PlainRow().Append(tabs.title);
-  output.AppendPlain(g.plain_rule_after_title);
+  output.AppendPlain(g.plainRuleAfterTitle);
   if (date_present) {
     const std::string_view run = g.Run(kRuleRunWithDate - title_width - date_width);
-    output.AppendAnsi(run, g.tab_open, output.Date(), " ", tabs.date, " ", kDarkGrey,
-                      g.tab_close, g.line2);
+    output.AppendAnsi(run, g.tabOpen, output.Date(), " ", tabs.date, " ", kDarkGrey,
+                      g.tabClose, g.line2);
     output.EndAnsiLine();
-    output.AppendPlain(run, g.tab_open, " ", tabs.date, " ", g.tab_close, g.line2);
+    output.AppendPlain(run, g.tabOpen, " ", tabs.date, " ", g.tabClose, g.line2);
     output.EndPlainLine();
     // The printer's date tab follows the title tab directly, and the rule runs on after it.
-    if (output.printer_echo()) {
-      std::string row = g.plain_rule_start;
+    if (output.printerEcho()) {
+      std::string row = g.plainRuleStart;
       row.append(tabs.title.left, ' ');
       row += tabs.title.text;
       row.append(tabs.title.right, ' ');
-      row += g.plain_rule_after_title;
-      row += g.tab_open;
+      row += g.plainRuleAfterTitle;
+      row += g.tabOpen;
       row += ' ';
       row += tabs.date;
       row += ' ';
-      row += g.tab_close;
+      row += g.tabClose;
       row += g.Run(kPrinterRuleRunWithDate - date_width - title_width);
       output.WritePrinter(row);
     }
@@ -131,8 +131,8 @@ void WriteShadowedHeading(OutputSet& output, std::string_view title, std::string
     output.EndRow();
   }
 
-  output.AppendAnsi(g.lower_start, edge_run, g.lower_end);
-  output.AppendPlain(g.plain_lower_start, edge_run, g.plain_lower_end);
+  output.AppendAnsi(g.lowerStart, edge_run, g.lowerEnd);
+  output.AppendPlain(g.plainLowerStart, edge_run, g.plainLowerEnd);
   output.EndRow();
   output.WriteRow("", "");
 }

@@ -17,7 +17,7 @@ namespace {
 class ShadowedSteps : public LayoutSteps {
  public:
   ShadowedSteps(const NewsConfig& config, OutputSet& output)
-      : output_(output), body_rows_(output, config) {}
+      : output_(output), bodyRows_(output, config) {}
 
   void TopOfBulletin(const TitleLine& first) override {
     Prepare(first, kShadowedFirstDateCut);
@@ -25,11 +25,11 @@ class ShadowedSteps : public LayoutSteps {
   }
 
   void ItemHeading() override {
-    WriteShadowedHeading(output_, title_, date_, date_present_);
+    WriteShadowedHeading(output_, title_, date_, datePresent_);
     date_.clear();
   }
 
-  void BodyLine(std::string_view line) override { body_rows_.WriteFormBodyRow(output_, line); }
+  void BodyLine(std::string_view line) override { bodyRows_.WriteFormBodyRow(output_, line); }
 
   void EndOfItem(ItemEnd) override {}
 
@@ -44,14 +44,14 @@ class ShadowedSteps : public LayoutSteps {
   void Prepare(const TitleLine& line, size_t date_cut) {
     title_ = line.title;
     date_ = CutTo(line.date, date_cut);  // keeps its room from item to item
-    date_present_ = !date_.empty();
+    datePresent_ = !date_.empty();
   }
 
   OutputSet& output_;
-  const FormBodyRows body_rows_;
+  const FormBodyRows bodyRows_;
   std::string title_;
   std::string date_;
-  bool date_present_ = false;
+  bool datePresent_ = false;
 };
 
 }  // namespace

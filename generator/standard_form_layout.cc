@@ -11,7 +11,7 @@ namespace {
 class StandardFormSteps : public LayoutSteps {
  public:
   StandardFormSteps(const NewsConfig& config, OutputSet& output)
-      : output_(output), title_boxes_(output, config), body_rows_(output, config) {}
+      : output_(output), titleBoxes_(output, config), bodyRows_(output, config) {}
 
   void TopOfBulletin(const TitleLine& first) override {
     heading_.Prepare(first, true);
@@ -19,11 +19,11 @@ class StandardFormSteps : public LayoutSteps {
   }
 
   void ItemHeading() override {
-    title_boxes_.WriteTitleBox(output_, heading_.title_field(), heading_.date());
+    titleBoxes_.WriteTitleBox(output_, heading_.titleField(), heading_.date());
     heading_.ClearDate();
   }
 
-  void BodyLine(std::string_view line) override { body_rows_.WriteFormBodyRow(output_, line); }
+  void BodyLine(std::string_view line) override { bodyRows_.WriteFormBodyRow(output_, line); }
 
   void EndOfItem(ItemEnd) override {}
 
@@ -36,8 +36,8 @@ class StandardFormSteps : public LayoutSteps {
 
  private:
   OutputSet& output_;
-  const TitleBoxes title_boxes_;
-  const FormBodyRows body_rows_;
+  const TitleBoxes titleBoxes_;
+  const FormBodyRows bodyRows_;
   FormHeading heading_;
 };
 

@@ -20,7 +20,7 @@ size_t ColumnAfter(const char* text, size_t size, size_t column) {
 }  // namespace
 
 size_t TabExpandingInput::Read(char* buffer, size_t size) {
-  if (held_pos_ == held_length_ && blanks_owed_ == 0) {
+  if (heldPos_ == heldLength_ && blanksOwed_ == 0) {
     const size_t n = file_->Read(buffer, size);
     const char* tab = static_cast<const char*>(std::memchr(buffer, '\t', n));
     if (tab == nullptr) {
@@ -30,13 +30,13 @@ size_t TabExpandingInput::Read(char* buffer, size_t size) {
     // The text from the tab on is held back and expanded into the room after the text before it.
     const size_t head = static_cast<size_t>(tab - buffer);
     column_ = ColumnAfter(buffer, head, column_);
-    if (held_capacity_ < n - head) {
-      held_capacity_ = std::max(size, n - head);
-      held_ = std::make_unique<char[]>(held_capacity_);
+    if (heldCapacity_ < n - head) {
+      heldCapacity_ = std::max(size, n - head);
+      held_ = std::make_unique<char[]>(heldCapacity_);
     }
     std::memcpy(held_.get(), tab, n - head);
-    held_pos_ = 0;
-    held_length_ = n - head;
+    heldPos_ = 0;
+    heldLength_ = n - head;
     return head + Expand(buffer + head, size - head);
   }
   return Expand(buffer, size);
@@ -45,28 +45,28 @@ size_t TabExpandingInput::Read(char* buffer, size_t size) {
 size_t TabExpandingInput::Expand(char* buffer, size_t size) {
   size_t out = 0;
   while (out < size) {
-    if (blanks_owed_ != 0) {
-      const size_t blanks = std::min(blanks_owed_, size - out);
+    if (blanksOwed_ != 0) {
+      const size_t blanks = std::min(blanksOwed_, size - out);
       std::memset(buffer + out, ' ', blanks);
       out += blanks;
-      blanks_owed_ -= blanks;
+      blanksOwed_ -= blanks;
       column_ = (column_ + blanks) % kTabStop;
       continue;
     }
-    if (held_pos_ == held_length_) break;
-    const char* text = held_.get() + held_pos_;
+    if (heldPos_ == heldLength_) break;
+    const char* text = held_.get() + heldPos_;
     if (*text == '\t') {
-      blanks_owed_ = kTabStop - column_;
-      ++held_pos_;
+      blanksOwed_ = kTabStop - column_;
+      ++heldPos_;
       continue;
     }
-    const size_t left = held_length_ - held_pos_;
+    const size_t left = heldLength_ - heldPos_;
     const char* tab = static_cast<const char*>(std::memchr(text, '\t', left));
     const size_t run = std::min(tab == nullptr ? left : static_cast<size_t>(tab - text), size - out);
     std::memcpy(buffer + out, text, run);
     column_ = ColumnAfter(text, run, column_);
     out += run;
-    held_pos_ += run;
+    heldPos_ += run;
   }
   return out;
 }

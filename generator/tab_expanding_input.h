@@ -28,10 +28,10 @@ class TabExpandingInput : public InputFile {
   std::unique_ptr<InputFile> file_;
   // The text after a tab that did not fit into the buffer of the reader, once a block met one.
   std::unique_ptr<char[]> held_;
-  size_t held_capacity_ = 0;
-  size_t held_pos_ = 0;
-  size_t held_length_ = 0;
-  size_t blanks_owed_ = 0;  // of a tab cut off by the end of the buffer
+  size_t heldCapacity_ = 0;
+  size_t heldPos_ = 0;
+  size_t heldLength_ = 0;
+  size_t blanksOwed_ = 0;  // of a tab cut off by the end of the buffer
   size_t column_ = 0;       // after the text handed out so far, modulo the tab stop
 };
 

@@ -13,7 +13,7 @@ namespace {
 // " " the panel showing through.
 struct Letter {
   std::array<std::string_view, kLogoRows> rows;
-  int gap_after;  // blank columns before the next letter
+  int gapAfter;  // blank columns before the next letter
 };
 
 // The narrow top of the A and the narrow foot of the V leave room for the two to touch, so the
@@ -31,8 +31,8 @@ constexpr std::array<Letter, 6> kLetters = {{
 // stand on the panel's grey.
 struct RowStyle {
   std::string_view glyph;  // UTF-8
-  int glyph_fore, glyph_back;
-  int left_edge_fore, right_edge_fore;
+  int glyphFore, glyphBack;
+  int leftEdgeFore, rightEdgeFore;
 };
 
 constexpr int kPanelGrey = 7;
@@ -51,7 +51,7 @@ std::array<std::string, kLogoRows> ComposePicture() {
   for (const Letter& letter : kLetters) {
     for (int row = 0; row < kLogoRows; ++row) {
       picture[row] += letter.rows[row];
-      picture[row].append(static_cast<size_t>(letter.gap_after), ' ');
+      picture[row].append(static_cast<size_t>(letter.gapAfter), ' ');
     }
   }
   return picture;
@@ -74,13 +74,13 @@ void DrawTitleLogo(TextScreen& screen) {
     for (size_t i = 0; i < line.size(); ++i) {
       switch (line[i]) {
         case '[':
-          screen.SetColor(style.left_edge_fore, kPanelGrey);
+          screen.SetColor(style.leftEdgeFore, kPanelGrey);
           break;
         case ']':
-          screen.SetColor(style.right_edge_fore, kPanelGrey);
+          screen.SetColor(style.rightEdgeFore, kPanelGrey);
           break;
         case '#':
-          screen.SetColor(style.glyph_fore, style.glyph_back);
+          screen.SetColor(style.glyphFore, style.glyphBack);
           break;
         default:
           continue;  // the panel shows through

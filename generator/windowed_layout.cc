@@ -15,7 +15,7 @@ namespace {
 class WindowedSteps : public LayoutSteps {
  public:
   WindowedSteps(const NewsConfig& config, OutputSet& output)
-      : output_(output), edges_(output, config), body_rows_(output, config) {}
+      : output_(output), edges_(output, config), bodyRows_(output, config) {}
 
   // The printer gets its one file header line here; later pages clear only the callers' screens.
   void TopOfBulletin(const TitleLine& first) override {
@@ -26,7 +26,7 @@ class WindowedSteps : public LayoutSteps {
   // The date waits for the window's bottom edge.
   void ItemHeading() override { edges_.WriteWindowTop(output_, title_); }
 
-  void BodyLine(std::string_view line) override { body_rows_.WriteWindowBodyRow(output_, line); }
+  void BodyLine(std::string_view line) override { bodyRows_.WriteWindowBodyRow(output_, line); }
 
   void EndOfItem(ItemEnd) override {}
 
@@ -56,7 +56,7 @@ class WindowedSteps : public LayoutSteps {
 
   OutputSet& output_;
   const WindowEdges edges_;
-  const WindowBodyRows body_rows_;
+  const WindowBodyRows bodyRows_;
   std::string title_;
   std::string date_;
 };

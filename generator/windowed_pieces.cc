@@ -22,17 +22,17 @@ constexpr int kTitleEdgeRun = 62;
 constexpr int kDateEdgeRun = 18;
 
 struct WindowGlyphs {
-  std::string tab_left = Utf8ToCp437("╒") + GlyphRun("═", 5) + Utf8ToCp437("╡");
-  std::string tab_right = Utf8ToCp437("╞");  // closes the title tab and the date tab
-  std::string top_right = Utf8ToCp437("╕");
+  std::string tabLeft = Utf8ToCp437("╒") + GlyphRun("═", 5) + Utf8ToCp437("╡");
+  std::string tabRight = Utf8ToCp437("╞");  // closes the title tab and the date tab
+  std::string topRight = Utf8ToCp437("╕");
   std::string side = Utf8ToCp437("│");
   // An ANSI inside row paints only the two sides and jumps over the 71 columns between.
-  std::string ansi_sides = side + "\x1B[71C" + side;
-  std::string plain_inside_row = std::string(kPlainIndent) + side + std::string(71, ' ') + side;
+  std::string ansiSides = side + "\x1B[71C" + side;
+  std::string plainInsideRow = std::string(kPlainIndent) + side + std::string(71, ' ') + side;
   std::string edge = Utf8ToCp437("═");
-  std::string date_tab_left = Utf8ToCp437("╘") + GlyphRun("═", 49) + Utf8ToCp437("╡");
-  std::string bottom_right = Utf8ToCp437("╛");
-  std::string dateless_bottom = Utf8ToCp437("╘") + GlyphRun("═", 71) + Utf8ToCp437("╛");
+  std::string dateTabLeft = Utf8ToCp437("╘") + GlyphRun("═", 49) + Utf8ToCp437("╡");
+  std::string bottomRight = Utf8ToCp437("╛");
+  std::string datelessBottom = Utf8ToCp437("╘") + GlyphRun("═", 71) + Utf8ToCp437("╛");
 };
 
 const WindowGlyphs& Glyphs() {
@@ -49,28 +49,28 @@ WindowEdges::WindowEdges(const OutputSet& output, const NewsConfig& config) {
   const std::string reset(kRowReset);
   // The right part of the top edge stands on black; the row keeps that colour for the row under
   // it.
-  top_before_ = indent + output.Border() + g.tab_left + output.Header() + " ";
-  top_after_ = " ";
-  top_after_ += Sgr(config.borderFore() + ";40");
-  top_after_ += g.tab_right;
-  plain_top_before_ = plain_indent + g.tab_left + " ";
-  plain_top_after_ = " " + g.tab_right;
+  topBefore_ = indent + output.Border() + g.tabLeft + output.Header() + " ";
+  topAfter_ = " ";
+  topAfter_ += Sgr(config.borderFore() + ";40");
+  topAfter_ += g.tabRight;
+  plainTopBefore_ = plain_indent + g.tabLeft + " ";
+  plainTopAfter_ = " " + g.tabRight;
   edges_ = Repeated(g.edge, kTitleEdgeRun);
   // The row under the title row keeps the colour the top edge ended with.
-  inside_row_ = indent + g.ansi_sides;
+  insideRow_ = indent + g.ansiSides;
   // The indent comes before the colour in the bottom rows, unlike in the body rows.
-  last_inside_row_ = indent + output.Border() + g.ansi_sides;
-  bottom_ = indent + output.Border() + g.dateless_bottom + reset;
-  plain_bottom_ = plain_indent + g.dateless_bottom;
-  date_before_ = indent + output.Border() + g.date_tab_left + output.Date() + " ";
-  date_after_ = " " + output.Border() + g.tab_right;
-  plain_date_before_ = plain_indent + g.date_tab_left + " ";
-  plain_date_after_ = " " + g.tab_right;
-  corner_ = g.bottom_right + reset;
+  lastInsideRow_ = indent + output.Border() + g.ansiSides;
+  bottom_ = indent + output.Border() + g.datelessBottom + reset;
+  plainBottom_ = plain_indent + g.datelessBottom;
+  dateBefore_ = indent + output.Border() + g.dateTabLeft + output.Date() + " ";
+  dateAfter_ = " " + output.Border() + g.tabRight;
+  plainDateBefore_ = plain_indent + g.dateTabLeft + " ";
+  plainDateAfter_ = " " + g.tabRight;
+  corner_ = g.bottomRight + reset;
   prompt_ = std::string("\x1B[49C") + std::string(kRedPromptLeadIn) +
             "Press [ENTER] to continue: \x03\x01" + reset;
-  plain_prompt_ = std::string(43, ' ') + "Press [ENTER] to continue: \x03\x01";
-  printer_prompt_ = std::string(46, ' ') + "Press [ENTER] to continue:";
+  plainPrompt_ = std::string(43, ' ') + "Press [ENTER] to continue: \x03\x01";
+  printerPrompt_ = std::string(46, ' ') + "Press [ENTER] to continue:";
 }
 
 void WindowEdges::WriteWindowTop(OutputSet& output, std::string_view title) const {
@@ -78,46 +78,46 @@ void WindowEdges::WriteWindowTop(OutputSet& output, std::string_view title) cons
   title = CutTo(title, kWindowTitleCut);
   const std::string_view edge_run =
       std::string_view(edges_).substr(0, static_cast<size_t>(kTitleEdgeRun) - title.size());
-  output.AppendAnsi(top_before_, title, top_after_, edge_run, g.top_right);
-  output.AppendPlain(plain_top_before_, title, plain_top_after_, edge_run, g.top_right);
+  output.AppendAnsi(topBefore_, title, topAfter_, edge_run, g.topRight);
+  output.AppendPlain(plainTopBefore_, title, plainTopAfter_, edge_run, g.topRight);
   output.EndRow();
-  output.WriteRow(inside_row_, g.plain_inside_row);
+  output.WriteRow(insideRow_, g.plainInsideRow);
 }
 
 void WindowEdges::WriteWindowBottom(OutputSet& output, std::string_view date,
                                     bool leading_printer_blank) const {
   const WindowGlyphs& g = Glyphs();
   if (leading_printer_blank) output.WritePrinter("");
-  output.WriteRow(last_inside_row_, g.plain_inside_row);
+  output.WriteRow(lastInsideRow_, g.plainInsideRow);
   if (date.empty()) {
-    output.WriteRow(bottom_, plain_bottom_);
+    output.WriteRow(bottom_, plainBottom_);
     return;
   }
   date = CutTo(date, kWindowDateCut);
   const std::string_view edge_run =
       std::string_view(edges_).substr(0, static_cast<size_t>(kDateEdgeRun) - date.size());
-  output.AppendAnsi(date_before_, date, date_after_, edge_run, corner_);
-  output.AppendPlain(plain_date_before_, date, plain_date_after_, edge_run, g.bottom_right);
+  output.AppendAnsi(dateBefore_, date, dateAfter_, edge_run, corner_);
+  output.AppendPlain(plainDateBefore_, date, plainDateAfter_, edge_run, g.bottomRight);
   output.EndRow();
 }
 
 void WindowEdges::WriteWindowPrompt(OutputSet& output) const {
   output.WritePrinter("");
-  output.WritePrinter(printer_prompt_);
+  output.WritePrinter(printerPrompt_);
   output.WriteAnsi("");
   output.WritePlain("");
   output.WriteAnsi(prompt_);
-  output.WritePlain(plain_prompt_);
+  output.WritePlain(plainPrompt_);
 }
 
 WindowBodyRows::WindowBodyRows(const OutputSet& output, const NewsConfig& config)
     : replacements_(config.textBack()) {
   const WindowGlyphs& g = Glyphs();
-  frame_.ansi_before =
+  frame_.ansiBefore =
       output.Border() + std::string(kAnsiIndent) + g.side + " " + output.Text();
-  frame_.ansi_after = output.Border() + " " + g.side + std::string(kRowReset);
-  frame_.plain_before = std::string(kPlainIndent) + g.side + " ";
-  frame_.plain_after = " " + g.side;
+  frame_.ansiAfter = output.Border() + " " + g.side + std::string(kRowReset);
+  frame_.plainBefore = std::string(kPlainIndent) + g.side + " ";
+  frame_.plainAfter = " " + g.side;
 }
 
 void WindowBodyRows::WriteWindowBodyRow(OutputSet& output, std::string_view body_line) const {

@@ -35,13 +35,13 @@ class WindowEdges {
   void WriteWindowPrompt(OutputSet& output) const;
 
  private:
-  std::string top_before_, top_after_, plain_top_before_, plain_top_after_;
+  std::string topBefore_, topAfter_, plainTopBefore_, plainTopAfter_;
   std::string edges_;  // the longest edge run of a tab
-  std::string inside_row_, last_inside_row_;
-  std::string bottom_, plain_bottom_;
-  std::string date_before_, date_after_, plain_date_before_, plain_date_after_;
+  std::string insideRow_, lastInsideRow_;
+  std::string bottom_, plainBottom_;
+  std::string dateBefore_, dateAfter_, plainDateBefore_, plainDateAfter_;
   std::string corner_;
-  std::string prompt_, plain_prompt_, printer_prompt_;
+  std::string prompt_, plainPrompt_, printerPrompt_;
 };
 
 // The body rows: the line centred in a 69-column field, between the window's sides. The pieces

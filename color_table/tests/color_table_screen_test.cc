@@ -114,11 +114,11 @@ TEST_F(ColorTableTest, BackgroundNoteOnRowTwentyAndCursorLeftOnRow22) {
             "                  The background color won't be changed!" + std::string(24, ' '));
   EXPECT_EQ(At(20, 19).fore, 11);
   EXPECT_EQ(screen_.grid().RowText(21), std::string(80, ' '));
-  EXPECT_EQ(screen_.cursor_row(), 22);
-  EXPECT_EQ(screen_.cursor_column(), 1);
+  EXPECT_EQ(screen_.cursorRow(), 22);
+  EXPECT_EQ(screen_.cursorColumn(), 1);
   EXPECT_EQ(screen_.fore(), 7);
   EXPECT_EQ(screen_.back(), 0);
-  EXPECT_EQ(console_.keys_left(), 0u);
+  EXPECT_EQ(console_.keysLeft(), 0u);
   EXPECT_EQ(console_.streamed(), "");  // the screen was taken over before the first text
 }
 
@@ -151,8 +151,8 @@ TEST(ColorTableOnATerminalTest, SendsLittleMoreThanTheTableItself) {
   terminal.Feed(bytes);
   EXPECT_EQ(terminal.faults(), std::vector<std::string>{});
   EXPECT_EQ(terminal.DifferencesFrom(grid), std::vector<std::string>{});
-  EXPECT_EQ(terminal.cursor_row(), 22);
-  EXPECT_EQ(terminal.cursor_column(), 1);
+  EXPECT_EQ(terminal.cursorRow(), 22);
+  EXPECT_EQ(terminal.cursorColumn(), 1);
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ TEST_F(ColorPickerTest, CursorKeysStepAndWrapTheColorsAndTheSampleFollows) {
     std::string keys;
     std::string fore;
     std::string back;
-    int fore_number;
-    int back_number;
+    int foreNumber;
+    int backNumber;
   };
   const Case cases[] = {
       {kRight, " 10 ", " 0 ", 10, 0},
@@ -78,7 +78,7 @@ TEST_F(ColorPickerTest, CursorKeysStepAndWrapTheColorsAndTheSampleFollows) {
     EXPECT_EQ(Run(kEnter + c.keys), 1);
     EXPECT_EQ(ForeShown(), c.fore);
     EXPECT_EQ(BackShown(), c.back);
-    EXPECT_EQ(ColorsAt(5, 41), std::make_pair(c.fore_number, c.back_number));
+    EXPECT_EQ(ColorsAt(5, 41), std::make_pair(c.foreNumber, c.backNumber));
     EXPECT_EQ(Bells(), 0);
   }
 }
@@ -130,7 +130,7 @@ TEST_F(ColorPickerTest, ValueWithoutANumberOpensOnTheLastPickersColor) {
 TEST_F(ColorPickerTest, OtherKeysSoundTheErrorToneAndChangeNothing) {
   EXPECT_EQ(Run(std::string(kEnter) + "a5\t " + kF1 + kBackspace), 1);
   EXPECT_EQ(Bells(), 6);
-  EXPECT_EQ(Keyboard().slept_ms(), 6 * 33);
+  EXPECT_EQ(Keyboard().sleptMs(), 6 * 33);
   EXPECT_EQ(ForeShown(), " 9  ");
   EXPECT_EQ(BackShown(), " 0 ");
 }

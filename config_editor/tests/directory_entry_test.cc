@@ -76,7 +76,7 @@ TEST_F(DirectoryEntryTest, KeysTheFieldRefusesSoundTheErrorTone) {
     EXPECT_EQ(Run(kOpenEntry + c.keys), 1);
     EXPECT_EQ(Field(), c.field);
     EXPECT_EQ(Bells(), c.tones);
-    EXPECT_EQ(Keyboard().slept_ms(), c.tones * 33);
+    EXPECT_EQ(Keyboard().sleptMs(), c.tones * 33);
   }
 }
 

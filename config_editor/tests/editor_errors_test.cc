@@ -96,9 +96,9 @@ TEST_F(EditorErrorsTest, MissingConfigurationEndsAtOnceWithItsOwnScreen) {
     EXPECT_EQ(Text(3, 1, 70), "ERROR: " + kNotFound);
     EXPECT_EQ(ColorsAt(3, 1), std::make_pair(12, 0));
     EXPECT_EQ(ColorsAt(3, 8), std::make_pair(4, 0));
-    EXPECT_EQ(Screen().cursor_row(), 5);
+    EXPECT_EQ(Screen().cursorRow(), 5);
     EXPECT_EQ(Bells(), 0);
-    EXPECT_EQ(Keyboard().keys_left(), 1u);
+    EXPECT_EQ(Keyboard().keysLeft(), 1u);
     EXPECT_FALSE(Exists("bbs/BRAVIK.CFG"));
     EXPECT_FALSE(Exists("gone"));
   }

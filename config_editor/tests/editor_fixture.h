@@ -64,8 +64,8 @@ class EditorTest : public ::testing::Test {
     HostFileSystem host(env_);
     FileSystem* files = &host;
     std::unique_ptr<FileSystem> wrapper;
-    if (wrap_files_) {
-      wrapper = wrap_files_(host);
+    if (wrapFiles_) {
+      wrapper = wrapFiles_(host);
       files = wrapper.get();
     }
     MemoryPrinter printer;
@@ -112,7 +112,7 @@ class EditorTest : public ::testing::Test {
   }
   template <typename Hooked>
   void HookFiles(PathHook hook) {
-    wrap_files_ = Hooking<Hooked>(std::move(hook));
+    wrapFiles_ = Hooking<Hooked>(std::move(hook));
   }
   // Fails the call that Hooked hooks on paths ending in suffix with code.
   template <typename Hooked>
@@ -141,7 +141,7 @@ class EditorTest : public ::testing::Test {
   std::filesystem::path root_;
   MapEnvironment env_;
   // Set by fault tests: puts a file system in front of the real one.
-  FilesWrapper wrap_files_;
+  FilesWrapper wrapFiles_;
   std::unique_ptr<ScriptedConsole> console_;
   std::unique_ptr<TextScreen> screen_;
 };

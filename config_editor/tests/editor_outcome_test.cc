@@ -44,7 +44,7 @@ class EditorOutcomeTest : public EditorTest {
     console_ = std::make_unique<ScriptedConsole>(keys);
     screen_ = std::make_unique<TextScreen>(*console_);
     HostFileSystem host(env_);
-    std::unique_ptr<FileSystem> wrapper = wrap_files_ ? wrap_files_(host) : nullptr;
+    std::unique_ptr<FileSystem> wrapper = wrapFiles_ ? wrapFiles_(host) : nullptr;
     EditorState state(*screen_, wrapper ? *wrapper : static_cast<FileSystem&>(host));
     state.workDir = "C:\\BBS\\";
     state.config = LoadNewsConfig(state.files, state.ConfigPath());
@@ -52,13 +52,13 @@ class EditorOutcomeTest : public EditorTest {
     DrawMainScreen(state);
     DrawMenu(state);
     const EditorOutcome outcome = dialog(state);
-    copy_directory_ = state.config.copyDirectory();
-    EXPECT_EQ(Keyboard().keys_left(), 0u);
+    copyDirectory_ = state.config.copyDirectory();
+    EXPECT_EQ(Keyboard().keysLeft(), 0u);
     return outcome;
   }
 
   // Value 7 as the last dialog left it.
-  std::string copy_directory_;
+  std::string copyDirectory_;
 };
 
 // The menu acting on one key, as the driver's loop hands it over.
@@ -100,7 +100,7 @@ TEST_F(EditorOutcomeTest, EachDialogGivesTheMenuOrTheEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Open(c.keys, c.dialog), c.outcome);
-    EXPECT_EQ(copy_directory_, c.directory);
+    EXPECT_EQ(copyDirectory_, c.directory);
   }
 }
 
@@ -123,7 +123,7 @@ TEST_F(EditorOutcomeTest, FailuresADialogCannotMendAreRaisedToTheErrorHandling) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    wrap_files_ = c.fault;
+    wrapFiles_ = c.fault;
     try {
       (void)Open(c.keys, c.dialog);
       ADD_FAILURE() << "the failure was not raised";

@@ -56,8 +56,8 @@ TEST_F(EditorScreenTest, CentresOnEightyFiveColumnsWithHalvesToEven) {
     EXPECT_EQ(At(3, c.column - 1).ch, ' ');
     EXPECT_EQ(Text(3, c.column, c.length), std::string(c.length, 'x'));
     EXPECT_EQ(At(3, c.column + c.length).ch, ' ');
-    EXPECT_EQ(screen_.cursor_row(), 4);
-    EXPECT_EQ(screen_.cursor_column(), 1);
+    EXPECT_EQ(screen_.cursorRow(), 4);
+    EXPECT_EQ(screen_.cursorColumn(), 1);
   }
 }
 
@@ -153,8 +153,8 @@ TEST_F(EditorScreenTest, RestoreWorkAreaRepaintsTheDialogRegionsAndTheTitle) {
 TEST_F(EditorScreenTest, ErrorToneIsOneShortTone) {
   ErrorTone(screen_);
   EXPECT_EQ(console_.bells(), 1);
-  EXPECT_GE(console_.slept_ms(), 29);
-  EXPECT_LE(console_.slept_ms(), 34);
+  EXPECT_GE(console_.sleptMs(), 29);
+  EXPECT_LE(console_.sleptMs(), 34);
 }
 
 }  // namespace

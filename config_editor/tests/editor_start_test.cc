@@ -18,7 +18,7 @@ TEST_F(StartTest, WithoutBravikExplainsHowToSetItAndEnds) {
             "You must set it up like this, in your AUTOEXEC.BAT:\n\n"
             "Syntax : SET BRAVIK={drive}{path}\nExample: SET BRAVIK=C:\\RA\\NEWS\n"
             "On Linux: export BRAVIK=/srv/bbs/news\n\n\n");
-  EXPECT_FALSE(Keyboard().grid_mode());
+  EXPECT_FALSE(Keyboard().gridMode());
   EXPECT_FALSE(Exists("bbs/$$$TMP.BRV"));
 }
 
@@ -99,14 +99,14 @@ TEST_F(StartTest, CreateAnsweredNoKeepsTheFile) {
   EXPECT_EQ(Config(), custom);
   EXPECT_EQ(Scratch(), "D:\\X\r\n");
   // No key came during the pause: it lasted its two seconds.
-  EXPECT_EQ(Keyboard().slept_ms(), 2000);
+  EXPECT_EQ(Keyboard().sleptMs(), 2000);
 }
 
 TEST_F(StartTest, CreateAnsweredOtherwisePrintsNothingAndDoesNotPause) {
   WriteDefaultConfig();
   EXPECT_EQ(Run("x", {"/create"}), 1);
   EXPECT_TRUE(Keyboard().streamed().ends_with("Proceed anyway (y/n)? "));
-  EXPECT_EQ(Keyboard().slept_ms(), 0);
+  EXPECT_EQ(Keyboard().sleptMs(), 0);
   EXPECT_EQ(Text(5, 6, 19), " Border color      ");
 }
 
@@ -155,7 +155,7 @@ TEST_F(StartTest, MainScreenShowsTheShadedBackgroundTitleAndMenu) {
   EXPECT_EQ(At(12, 6), (Cell{176, 15, 0}));
   EXPECT_EQ(At(4, 26), (Cell{176, 15, 0}));
 
-  EXPECT_FALSE(Screen().cursor_visible());
+  EXPECT_FALSE(Screen().cursorVisible());
   EXPECT_EQ(Bells(), 0);
 }
 

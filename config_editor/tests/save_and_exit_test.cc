@@ -22,15 +22,15 @@ TEST_F(SaveAndExitTest, QuestionWaitsWithTheCursorAfterIt) {
   EXPECT_EQ(Text(8, 40, 26), "║ Save Changes (Y/N) ?   ║");
   EXPECT_EQ(ColorsAt(8, 42), std::make_pair(1, 7));
   EXPECT_EQ(Text(9, 40, 26), "╚════════════════════════╝");
-  EXPECT_TRUE(Screen().cursor_visible());
-  EXPECT_EQ(Screen().cursor_row(), 8);
-  EXPECT_EQ(Screen().cursor_column(), 63);
+  EXPECT_TRUE(Screen().cursorVisible());
+  EXPECT_EQ(Screen().cursorRow(), 8);
+  EXPECT_EQ(Screen().cursorColumn(), 63);
   EXPECT_EQ(Bells(), 0);
 }
 
 TEST_F(SaveAndExitTest, EscReturnsToTheMenuAndAskingAgainWorks) {
   EXPECT_EQ(Run(std::string(kDown) + kEsc + kEsc), 1);
-  EXPECT_FALSE(Screen().cursor_visible());
+  EXPECT_FALSE(Screen().cursorVisible());
   EXPECT_EQ(Text(8, 39, 41), Cp437ToUtf8(std::string(41, '\xB0')));
   EXPECT_EQ(ColorsAt(6, 6), std::make_pair(15, 3));
   EXPECT_TRUE(Exists("bbs/$$$TMP.BRV"));
@@ -61,8 +61,8 @@ TEST_F(SaveAndExitTest, AnswersEndTheEditorWithTheClosingScreen) {
     EXPECT_EQ(Screen().grid().ToUtf8Text(), "Thanks for using BRAVSET 2.02\n");
     EXPECT_EQ(ColorsAt(1, 1), std::make_pair(14, 0));
     EXPECT_EQ(ColorsAt(3, 1), std::make_pair(15, 0));
-    EXPECT_EQ(Screen().cursor_row(), 3);
-    EXPECT_EQ(Screen().cursor_visible(), c.cursor);
+    EXPECT_EQ(Screen().cursorRow(), 3);
+    EXPECT_EQ(Screen().cursorVisible(), c.cursor);
     EXPECT_EQ(Screen().fore(), 7);
     EXPECT_EQ(Screen().back(), 0);
   }

@@ -78,8 +78,8 @@ TEST_F(FinishingTest, CopiesLandWholeInAMixedCasePath) {
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(StatusText(), "Completed!");
   ExpectDelivered(board);
-  EXPECT_EQ(screen_.cursor_row(), 18);
-  EXPECT_EQ(screen_.cursor_column(), 1);
+  EXPECT_EQ(screen_.cursorRow(), 18);
+  EXPECT_EQ(screen_.cursorColumn(), 1);
   EXPECT_EQ(screen_.fore(), 7);
   EXPECT_EQ(screen_.back(), 0);
   EXPECT_EQ(console_.bells(), 0);
@@ -168,7 +168,7 @@ TEST_F(FinishingTest, AFailedCloseStopsBeforeAnyCopy) {
   const std::string board = scratch_.MakeDirectory("board");
   run_.config.value(CopyDirectory) = board;
   FakeFileRecord ansi, plain;
-  plain.fail_close_with = DiskFull;
+  plain.failCloseWith = DiskFull;
   run_.output =
       std::make_unique<OutputSet>(std::make_unique<FakeOutputFile>(ansi),
                                   std::make_unique<FakeOutputFile>(plain), nullptr, run_.config);

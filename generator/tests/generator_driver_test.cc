@@ -52,8 +52,8 @@ class DriverTest : public ::testing::Test {
     return field;
   }
   void ExpectStoppedBelowTheTitleScreen() const {
-    EXPECT_EQ(screen_->cursor_row(), 18);
-    EXPECT_EQ(screen_->cursor_column(), 1);
+    EXPECT_EQ(screen_->cursorRow(), 18);
+    EXPECT_EQ(screen_->cursorColumn(), 1);
     EXPECT_EQ(screen_->fore(), 7);
     EXPECT_EQ(screen_->back(), 0);
   }
@@ -82,7 +82,7 @@ TEST_F(DriverTest, WithoutTheWorkingDirectoryItExplainsHowToSetIt) {
               "On Linux: export BRAVIK=/srv/bbs/news\n"
               "\n"
               "\n");
-    EXPECT_FALSE(console_.grid_mode()) << "no screen is drawn";
+    EXPECT_FALSE(console_.gridMode()) << "no screen is drawn";
     EXPECT_TRUE(files_.opened.empty());
     EXPECT_EQ(screen_->fore(), 3);
   }
@@ -91,13 +91,13 @@ TEST_F(DriverTest, WithoutTheWorkingDirectoryItExplainsHowToSetIt) {
 TEST_F(DriverTest, OnlyTheFirstTwoLinesPrecedeTheTextMode) {
   Run({"/2"});
   EXPECT_EQ(console_.streamed(), "\xFE Clearing Buffers.\n\xFE Setting screen text mode.\n");
-  EXPECT_TRUE(console_.grid_mode());
+  EXPECT_TRUE(console_.gridMode());
 }
 
 TEST_F(DriverTest, WorkingDirectoryIsUpperCaseWithOneFinalBackslash) {
   const struct {
     const char* value;
-    const char* config_path;
+    const char* configPath;
   } cases[] = {
       {"c:\\ra\\news", "C:\\RA\\NEWS\\BRAVIK.CFG"},
       {"C:\\", "C:\\BRAVIK.CFG"},
@@ -113,7 +113,7 @@ TEST_F(DriverTest, WorkingDirectoryIsUpperCaseWithOneFinalBackslash) {
     environment_.Set("BRAVIK", c.value);
     EXPECT_EQ(Run({"/2"}), 1);
     ASSERT_EQ(files_.opened.size(), 1u);
-    EXPECT_EQ(files_.opened[0], c.config_path);
+    EXPECT_EQ(files_.opened[0], c.configPath);
   }
 }
 
@@ -151,7 +151,7 @@ TEST_F(DriverTest, ASecondRunInTheSameDirectoryStopsBeforeAnyFile) {
   GiveFiles();
   files_.files[kAnsiPath] = "the first run's bulletin";
   const auto before = files_.files;
-  files_.held_elsewhere = true;
+  files_.heldElsewhere = true;
   EXPECT_EQ(Run({"/1", "/P"}), 1);
   EXPECT_EQ(Status(), "Path/File access error.");
   EXPECT_EQ(console_.bells(), 2);
@@ -202,7 +202,7 @@ TEST_F(DriverTest, OpeningErrorsStopWithTwoBeepsAndTheirMessage) {
        {kConfigPath, kNewsPath}},
       {"read-only NEWS.ANS",
        {"/2"},
-       [](MemoryFileSystem& f, MemoryPrinter&) { f.read_only.insert(kAnsiPath); },
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.readOnly.insert(kAnsiPath); },
        "Path/File access error.",
        {kConfigPath, kNewsPath}},
       // Fan-fold paper is announced to the printer before the configuration is read.
@@ -244,8 +244,8 @@ TEST_F(DriverTest, CompleteRunHandsTheScreenOverAndDelivers) {
   EXPECT_EQ(Run({"/2"}), 0);
   EXPECT_EQ(Status(), "Completed!");
   EXPECT_EQ(console_.bells(), 0);
-  EXPECT_EQ(screen_->scroll_top(), 1);
-  EXPECT_EQ(screen_->scroll_bottom(), 22);
+  EXPECT_EQ(screen_->scrollTop(), 1);
+  EXPECT_EQ(screen_->scrollBottom(), 22);
   ASSERT_EQ(files_.files.count(kAnsiPath), 1u);
   EXPECT_NE(files_.files[kAnsiPath].find("WELCOME"), std::string::npos);
   EXPECT_EQ(files_.files[kCopyDir + "NEWS.ANS"], files_.files[kAnsiPath]);

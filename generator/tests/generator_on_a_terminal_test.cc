@@ -53,7 +53,7 @@ TEST(GeneratorOnATerminalTest, ARunShowsAsItsGridWithoutBackColorEraseInUnder8KB
   const struct {
     const char* name;
     std::vector<std::string> args;
-    bool with_files;
+    bool withFiles;
     int status;
   } cases[] = {
       {"a whole /2 run", {"/2"}, true, 0},
@@ -65,7 +65,7 @@ TEST(GeneratorOnATerminalTest, ARunShowsAsItsGridWithoutBackColorEraseInUnder8KB
     MemoryFileSystem files;
     files.files["C:\\WORK\\BRAVIK.CFG"] =
         "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\BBS\r\n0;1;33\r\n44\r\n";
-    if (c.with_files) files.files["C:\\WORK\\NEWS.TXT"] = "Welcome|1 May\r\nHello ^Ncallers^G.\r\n";
+    if (c.withFiles) files.files["C:\\WORK\\NEWS.TXT"] = "Welcome|1 May\r\nHello ^Ncallers^G.\r\n";
     TerminalRun run = RunOnATerminal(c.args, files);
     EXPECT_EQ(run.status, c.status);
     EXPECT_LT(run.bytes.size(), 8192u);
@@ -73,7 +73,7 @@ TEST(GeneratorOnATerminalTest, ARunShowsAsItsGridWithoutBackColorEraseInUnder8KB
     terminal.Feed(run.bytes);
     EXPECT_EQ(terminal.faults(), std::vector<std::string>{});
     EXPECT_EQ(terminal.DifferencesFrom(run.grid), std::vector<std::string>{});
-    EXPECT_TRUE(terminal.cursor_visible());
+    EXPECT_TRUE(terminal.cursorVisible());
     EXPECT_EQ(terminal.colors(), TerminalColors{});
   }
 }

@@ -62,13 +62,13 @@ TEST(HelpScreenTest, EachHelpTailShowsTheSummaryAndEndsWithStatusZero) {
     environment.Set("BRAVIK", "C:\\WORK");
     MemoryFileSystem files;
     // The help claims nothing: it runs beside a bulletin run in the same directory.
-    files.held_elsewhere = true;
+    files.heldElsewhere = true;
     MemoryPrinter printer;
     TextScreen screen(console);
     EXPECT_EQ(RunGenerator(screen, files, printer, ProgramContext(environment, {tail})), 0);
     EXPECT_TRUE(ScreenMatches(screen.grid(), HelpScreen()));
-    EXPECT_EQ(screen.cursor_row(), 16);
-    EXPECT_EQ(screen.cursor_column(), 1);
+    EXPECT_EQ(screen.cursorRow(), 16);
+    EXPECT_EQ(screen.cursorColumn(), 1);
     EXPECT_EQ(screen.fore(), 7);
     EXPECT_EQ(screen.back(), 0);
     EXPECT_TRUE(files.opened.empty()) << "the help touches no file";

@@ -92,7 +92,7 @@ TEST(OutputSet, FileHeaderOfTheFilesOnlyLeavesThePrinterOut) {
 
 TEST(OutputSet, CloseClosesEverythingAndReportsTheFirstFailure) {
   Targets targets;
-  targets.ansi.fail_close_with = DiskFull;
+  targets.ansi.failCloseWith = DiskFull;
   auto output = targets.Make(Config(), true);
   try {
     output->Close();
@@ -111,8 +111,8 @@ TEST(OutputSet, BothFilesArePutInPlaceOnlyWhenBothAreClosed) {
   for (int failing : {0, 1, 2}) {
     SCOPED_TRACE(failing);
     Targets targets;
-    if (failing == 1) targets.ansi.fail_close_with = DiskFull;
-    if (failing == 2) targets.plain.fail_close_with = DiskFull;
+    if (failing == 1) targets.ansi.failCloseWith = DiskFull;
+    if (failing == 2) targets.plain.failCloseWith = DiskFull;
     auto output = targets.Make(Config(), false);
     output->WriteRow("ansi", "plain");
     EXPECT_EQ(ErrorOf([&] { output->Close(); }), failing == 0 ? 0 : DiskFull);

@@ -50,9 +50,9 @@ TEST(RowBlock, RowsStayWholeAcrossBlocks) {
 // Fails every write after the first ones, keeping nothing of the failing one.
 class FailingFile : public OutputFile {
  public:
-  FailingFile(std::string& bytes, int good_writes) : bytes_(bytes), good_writes_(good_writes) {}
+  FailingFile(std::string& bytes, int good_writes) : bytes_(bytes), goodWrites_(good_writes) {}
   void Write(std::string_view bytes) override {
-    if (good_writes_-- <= 0) throw RunError(DiskFull);
+    if (goodWrites_-- <= 0) throw RunError(DiskFull);
     bytes_.append(bytes);
   }
   void Close() override {}
@@ -60,7 +60,7 @@ class FailingFile : public OutputFile {
 
  private:
   std::string& bytes_;
-  int good_writes_;
+  int goodWrites_;
 };
 
 // What reaches a file is always the beginning of what was written: after a failed hand-over

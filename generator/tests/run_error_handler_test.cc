@@ -79,8 +79,8 @@ TEST(RunErrorHandlerTest, TwoBeepsThenTheMessageEndsTheRunWithStatusOne) {
   EXPECT_EQ(console.bells(), 2);
   EXPECT_EQ(screen.grid().RowText(14).substr(14, 49), "NEWS.TXT not found." + std::string(30, ' '));
   EXPECT_EQ(screen.grid().at(14, 15).fore, 20);
-  EXPECT_EQ(screen.cursor_row(), 18);
-  EXPECT_EQ(screen.cursor_column(), 1);
+  EXPECT_EQ(screen.cursorRow(), 18);
+  EXPECT_EQ(screen.cursorColumn(), 1);
 }
 
 }  // namespace

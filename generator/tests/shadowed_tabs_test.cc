@@ -12,8 +12,8 @@ struct TabCase {
   const char* what;
   std::string title;
   std::string date;  // as the title line's first cut left it
-  std::string expected_title;
-  std::string expected_date;
+  std::string expectedTitle;
+  std::string expectedDate;
 };
 
 TEST(FitShadowedTabsTest, CutsTheDateByBothLengthsAndWidensShortTitles) {
@@ -36,8 +36,8 @@ TEST(FitShadowedTabsTest, CutsTheDateByBothLengthsAndWidensShortTitles) {
     const ShadowedTabs tabs = FitShadowedTabs(c.title, c.date);
     const std::string title = std::string(tabs.title.left, ' ') + std::string(tabs.title.text) +
                               std::string(tabs.title.right, ' ');
-    EXPECT_EQ(title, c.expected_title) << c.what;
-    EXPECT_EQ(tabs.date, c.expected_date) << c.what;
+    EXPECT_EQ(title, c.expectedTitle) << c.what;
+    EXPECT_EQ(tabs.date, c.expectedDate) << c.what;
   }
 }
 

@@ -70,8 +70,8 @@ TEST_F(TitleScreenTest, CentringRoundsAHalfToTheEvenColumn) {
     const std::string row = screen_.grid().RowText(7);
     EXPECT_EQ(row.find('x'), static_cast<size_t>(c.column - 1));
     EXPECT_EQ(row.find_last_of('x'), static_cast<size_t>(c.column + c.length - 2));
-    EXPECT_EQ(screen_.cursor_row(), 8);
-    EXPECT_EQ(screen_.cursor_column(), 1);
+    EXPECT_EQ(screen_.cursorRow(), 8);
+    EXPECT_EQ(screen_.cursorColumn(), 1);
   }
 }
 
@@ -102,7 +102,7 @@ TEST_F(TitleScreenTest, LogoKeepsItsRowsColorScheme) {
   DrawTitleScreen(screen_, "4.07");
   struct Scheme {
     std::string glyph;
-    int fore, back, left_fore, right_fore;
+    int fore, back, leftFore, rightFore;
   };
   const Scheme schemes[kLogoRows] = {{"▄", 11, 3, 15, 8},
                                      {"█", 11, 7, 15, 8},
@@ -114,8 +114,8 @@ TEST_F(TitleScreenTest, LogoKeepsItsRowsColorScheme) {
     const Scheme& s = schemes[r];
     const int row = kLogoTop + r;
     const Cell glyph{Glyph(s.glyph), static_cast<uint8_t>(s.fore), static_cast<uint8_t>(s.back)};
-    const Cell left{Glyph("▐"), static_cast<uint8_t>(s.left_fore), 7};
-    const Cell right{Glyph("▌"), static_cast<uint8_t>(s.right_fore), 7};
+    const Cell left{Glyph("▐"), static_cast<uint8_t>(s.leftFore), 7};
+    const Cell right{Glyph("▌"), static_cast<uint8_t>(s.rightFore), 7};
     enum { kOutside, kAfterLeftEdge, kInGlyphs } state = kOutside;
     for (int column = kLogoLeft; column < kLogoLeft + kLogoWidth; ++column) {
       SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column));
@@ -152,7 +152,7 @@ TEST_F(TitleScreenTest, StatusTextsOverwriteWithoutErasing) {
   const Cell& cell = screen_.grid().at(14, 15);
   EXPECT_EQ(cell.fore, 1);
   EXPECT_EQ(cell.back, 7);
-  EXPECT_EQ(screen_.cursor_row(), 15);
+  EXPECT_EQ(screen_.cursorRow(), 15);
 }
 
 TEST_F(TitleScreenTest, StopBlanksTheFieldAndLeavesTheCursorBelowTheScreen) {
@@ -169,8 +169,8 @@ TEST_F(TitleScreenTest, StopBlanksTheFieldAndLeavesTheCursorBelowTheScreen) {
     EXPECT_EQ(screen_.grid().at(14, column).fore, 20) << "column " << column;
     EXPECT_EQ(screen_.grid().at(14, column).back, 7) << "column " << column;
   }
-  EXPECT_EQ(screen_.cursor_row(), 18);
-  EXPECT_EQ(screen_.cursor_column(), 1);
+  EXPECT_EQ(screen_.cursorRow(), 18);
+  EXPECT_EQ(screen_.cursorColumn(), 1);
   EXPECT_EQ(screen_.fore(), 7);
   EXPECT_EQ(screen_.back(), 0);
   EXPECT_EQ(screen_.grid().at(4, 10).ch, Glyph("┌")) << "the title screen stays";

@@ -104,7 +104,7 @@ HostPath DosPathResolver::Resolve(std::string_view dos_path) const {
   if (parts.root == PathParts::Root::Drive) {
     base = env_.Get(std::string("BRAVIK_DRIVE_") + parts.drive);
     if (base.empty()) {
-      result.drive_unavailable = true;
+      result.driveUnavailable = true;
       return result;
     }
   } else if (parts.root == PathParts::Root::HostRoot) {
@@ -133,7 +133,7 @@ HostPath DosPathResolver::Resolve(std::string_view dos_path) const {
         } else {
           // From here on nothing exists to be matched; the host call reports what is missing.
           found_so_far = false;
-          if (i + 1 < parts.components.size()) result.directory_missing = true;
+          if (i + 1 < parts.components.size()) result.directoryMissing = true;
         }
       }
       names.push_back(std::move(name));

@@ -29,9 +29,9 @@ struct HostPath {
   std::string directory;
   std::string name;
   // The drive letter names no host directory.
-  bool drive_unavailable = false;
+  bool driveUnavailable = false;
   // A directory before the last component does not exist.
-  bool directory_missing = false;
+  bool directoryMissing = false;
 };
 
 class DosPathResolver {

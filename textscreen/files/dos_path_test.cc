@@ -29,7 +29,7 @@ TEST_F(DosPathTest, FindsNamesRegardlessOfCase) {
     EXPECT_EQ(host.path, dir_ / "Bbs/News/news.txt") << dos;
     EXPECT_EQ(host.directory, dir_ / "Bbs/News") << dos;
     EXPECT_EQ(host.name, "news.txt") << dos;
-    EXPECT_FALSE(host.directory_missing) << dos;
+    EXPECT_FALSE(host.directoryMissing) << dos;
   }
 }
 
@@ -47,12 +47,12 @@ TEST_F(DosPathTest, NewNameIsKeptAsGiven) {
   dir_.MakeDirectory("news");
   HostPath host = Resolve("C:\\NEWS\\New.Ans");
   EXPECT_EQ(host.path, dir_ / "news/New.Ans");
-  EXPECT_FALSE(host.directory_missing);
+  EXPECT_FALSE(host.directoryMissing);
 }
 
 TEST_F(DosPathTest, MissingDirectoryOnTheWayIsMarked) {
   HostPath host = Resolve("C:\\NOWHERE\\Sub\\NEWS.TXT");
-  EXPECT_TRUE(host.directory_missing);
+  EXPECT_TRUE(host.directoryMissing);
   EXPECT_EQ(host.path, dir_ / "NOWHERE/Sub/NEWS.TXT");
 }
 
@@ -65,9 +65,9 @@ TEST_F(DosPathTest, DriveAloneIsItsDirectory) {
 }
 
 TEST_F(DosPathTest, UnmappedDriveIsUnavailable) {
-  EXPECT_TRUE(Resolve("E:\\NEWS.TXT").drive_unavailable);
-  EXPECT_TRUE(Resolve("e:").drive_unavailable);
-  EXPECT_FALSE(Resolve("C:\\NEWS.TXT").drive_unavailable);
+  EXPECT_TRUE(Resolve("E:\\NEWS.TXT").driveUnavailable);
+  EXPECT_TRUE(Resolve("e:").driveUnavailable);
+  EXPECT_FALSE(Resolve("C:\\NEWS.TXT").driveUnavailable);
 }
 
 TEST_F(DosPathTest, AbsoluteAndRelativeHostPaths) {
@@ -104,7 +104,7 @@ TEST_F(DosPathTest, ParentNeverClimbsAboveARoot) {
   EXPECT_EQ(Resolve("..\\..\\NEWS.TXT").path, "../../NEWS.TXT");
   EXPECT_EQ(Resolve("a\\..\\..\\NEWS.TXT").path, "../NEWS.TXT");
   // A missing directory is not made good by climbing out of it.
-  EXPECT_TRUE(Resolve("C:\\NOWHERE\\..\\x").directory_missing);
+  EXPECT_TRUE(Resolve("C:\\NOWHERE\\..\\x").directoryMissing);
 }
 
 // The working directory as BRAVIK spells it, and as the programs hold it: in upper case.

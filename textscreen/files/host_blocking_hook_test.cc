@@ -37,7 +37,7 @@ class BlockingHookTest : public HostFileSystemTest {
   std::vector<long long> seen_;
   std::string watched_;
   HostFileSystem hooked_{env_, [this] { seen_.push_back(SizeOf(watched_)); }};
-  HostPrinter hooked_printer_{env_, [this] { seen_.push_back(SizeOf(watched_)); }};
+  HostPrinter hookedPrinter_{env_, [this] { seen_.push_back(SizeOf(watched_)); }};
 };
 
 TEST_F(BlockingHookTest, RunsBeforeEachStepThatCanWait) {
@@ -45,7 +45,7 @@ TEST_F(BlockingHookTest, RunsBeforeEachStepThatCanWait) {
     const char* what;
     std::string watched;
     std::function<void()> step;
-    long long size_seen;  // the watched file as the hook sees it
+    long long sizeSeen;  // the watched file as the hook sees it
   };
   dir_.Write("NEWS.TXT", "news");
   dir_.MakeDirectory("board");
@@ -69,8 +69,8 @@ TEST_F(BlockingHookTest, RunsBeforeEachStepThatCanWait) {
        -1},
       {"a printer write", printer,
        [&] {
-         hooked_printer_.Write("line", true);
-         hooked_printer_.Flush();
+         hookedPrinter_.Write("line", true);
+         hookedPrinter_.Flush();
        },
        0},
       {"a copy", dir_ / "board/NEWS.ANS", [&] { hooked_.CopyFiles({"C:\\NEWS.ANS"}, "C:\\BOARD"); },
@@ -82,7 +82,7 @@ TEST_F(BlockingHookTest, RunsBeforeEachStepThatCanWait) {
     seen_.clear();
     step.step();
     ASSERT_FALSE(seen_.empty()) << "the hook did not run";
-    EXPECT_EQ(seen_.front(), step.size_seen);
+    EXPECT_EQ(seen_.front(), step.sizeSeen);
   }
 }
 

@@ -106,7 +106,7 @@ TEST_F(HostCopyTest, OneFailedCopyLeavesBothOldFiles) {
   struct Case {
     const char* name;
     const char* blocked;  // the target that is in the way
-    bool as_directory;    // a directory there, else a read-only file
+    bool asDirectory;    // a directory there, else a read-only file
   };
   const Case kCases[] = {
       {"plain target a directory", "NEWS.ASC", true},
@@ -119,7 +119,7 @@ TEST_F(HostCopyTest, OneFailedCopyLeavesBothOldFiles) {
     const std::string board = dir_.MakeDirectory(std::string("Board ") + c.name);
     for (const char* name : {"NEWS.ANS", "NEWS.ASC"}) {
       const std::string path = board + "/" + name;
-      if (std::string(name) == c.blocked && c.as_directory) {
+      if (std::string(name) == c.blocked && c.asDirectory) {
         dir_.MakeDirectory(std::string("Board ") + c.name + "/" + name);
       } else {
         dir_.Write(std::string("Board ") + c.name + "/" + name, std::string("old ") + name);
@@ -129,7 +129,7 @@ TEST_F(HostCopyTest, OneFailedCopyLeavesBothOldFiles) {
     EXPECT_EQ(CopyBoth(board), CopyResult::Failed);
     EXPECT_EQ(ListHostDirectory(board), "NEWS.ANS NEWS.ASC");
     for (const char* name : {"NEWS.ANS", "NEWS.ASC"}) {
-      if (std::string(name) == c.blocked && c.as_directory) continue;
+      if (std::string(name) == c.blocked && c.asDirectory) continue;
       EXPECT_EQ(ReadHostFile(board + "/" + name), std::string("old ") + name) << name;
     }
   }

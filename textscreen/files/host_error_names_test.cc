@@ -77,7 +77,7 @@ TEST_F(HostErrorNamesTest, AFailedWriteNamesTheFileWritten) {
 
 TEST(HostErrorTest, CarriesTheNumberOfTheFailureAndTheNameOfTheFile) {
   const struct {
-    const char* dos_path;
+    const char* dosPath;
     int err;
     int code;
     const char* name;
@@ -90,9 +90,9 @@ TEST(HostErrorTest, CarriesTheNumberOfTheFailureAndTheNameOfTheFile) {
       {"", EIO, DeviceIoError, ""},
   };
   for (const auto& c : kCases) {
-    const RunError error = HostError(c.dos_path, c.err);
-    EXPECT_EQ(error.code(), c.code) << c.dos_path;
-    EXPECT_EQ(error.file(), c.name) << c.dos_path;
+    const RunError error = HostError(c.dosPath, c.err);
+    EXPECT_EQ(error.code(), c.code) << c.dosPath;
+    EXPECT_EQ(error.file(), c.name) << c.dosPath;
   }
 }
 

@@ -38,7 +38,7 @@ size_t HostInputFile::Read(char* buffer, size_t size) {
   for (;;) {
     ssize_t n = read(fd_, buffer, size);
     if (n >= 0) return static_cast<size_t>(n);
-    if (errno != EINTR) throw HostError(dos_path_, errno);
+    if (errno != EINTR) throw HostError(dosPath_, errno);
   }
 }
 
@@ -51,9 +51,9 @@ bool HostInputFile::Rewind() {
 HostOutputFile::HostOutputFile(std::unique_ptr<ReplacementFile> file, std::string dos_path,
                                std::function<void()> before_write)
     : file_(std::move(file)),
-      dos_path_(std::move(dos_path)),
+      dosPath_(std::move(dos_path)),
       fd_(file_->fd()),
-      before_write_(std::move(before_write)) {
+      beforeWrite_(std::move(before_write)) {
   block_.reserve(kBlockSize);
 }
 
@@ -62,7 +62,7 @@ HostOutputFile::~HostOutputFile() = default;
 
 int HostOutputFile::Flush() {
   if (block_.empty()) return 0;
-  if (before_write_) before_write_();
+  if (beforeWrite_) beforeWrite_();
   size_t written = 0;
   int err = WriteAllToFd(fd_, block_, &written);
   block_.erase(0, written);
@@ -75,14 +75,14 @@ void HostOutputFile::Write(std::string_view bytes) {
     block_.append(bytes);
     return;
   }
-  if (int err = Flush()) throw HostError(dos_path_, err);
+  if (int err = Flush()) throw HostError(dosPath_, err);
   if (bytes.size() < kBlockSize) {
     block_.append(bytes);
     return;
   }
   // Large pieces go straight out rather than through the block.
-  if (before_write_) before_write_();
-  if (int err = WriteAllToFd(fd_, bytes)) throw HostError(dos_path_, err);
+  if (beforeWrite_) beforeWrite_();
+  if (int err = WriteAllToFd(fd_, bytes)) throw HostError(dosPath_, err);
 }
 
 void HostOutputFile::Close() {
@@ -91,12 +91,12 @@ void HostOutputFile::Close() {
   if (int finished = file_->Finish(); err == 0) err = finished;
   fd_ = -1;
   block_.clear();
-  if (err != 0) throw HostError(dos_path_, err);
+  if (err != 0) throw HostError(dosPath_, err);
 }
 
 void HostOutputFile::Commit() {
   if (fd_ >= 0) throw RunError(UnexpectedError);  // not closed yet
-  if (int err = file_->PutInPlace()) throw HostError(dos_path_, err);
+  if (int err = file_->PutInPlace()) throw HostError(dosPath_, err);
 }
 
 }  // namespace bbs

@@ -26,7 +26,7 @@ int WriteAllToFd(int fd, std::string_view bytes, size_t* written = nullptr);
 // Failures of both files are raised with the DOS path the file was opened by.
 class HostInputFile : public InputFile {
  public:
-  HostInputFile(int fd, std::string dos_path) : fd_(fd), dos_path_(std::move(dos_path)) {}
+  HostInputFile(int fd, std::string dos_path) : fd_(fd), dosPath_(std::move(dos_path)) {}
   ~HostInputFile() override;
   HostInputFile(const HostInputFile&) = delete;
   HostInputFile& operator=(const HostInputFile&) = delete;
@@ -37,7 +37,7 @@ class HostInputFile : public InputFile {
 
  private:
   int fd_;
-  std::string dos_path_;
+  std::string dosPath_;
 };
 
 class HostOutputFile : public OutputFile {
@@ -61,9 +61,9 @@ class HostOutputFile : public OutputFile {
   int Flush();
 
   std::unique_ptr<ReplacementFile> file_;
-  std::string dos_path_;
+  std::string dosPath_;
   int fd_;  // -1 once closed
-  std::function<void()> before_write_;
+  std::function<void()> beforeWrite_;
   std::string block_;
 };
 

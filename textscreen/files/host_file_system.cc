@@ -25,7 +25,7 @@ namespace {
 // The DOS path resolved, when it can be used at all: its drive exists (68 otherwise).
 HostPath ResolveReachable(const DosPathResolver& resolver, const std::string& dos_path) {
   HostPath host = resolver.Resolve(dos_path);
-  if (host.drive_unavailable) throw HostError(dos_path, ENODEV);
+  if (host.driveUnavailable) throw HostError(dos_path, ENODEV);
   return host;
 }
 
@@ -34,7 +34,7 @@ HostPath ResolveReachable(const DosPathResolver& resolver, const std::string& do
 // may be gone although the path's names were all found.
 [[noreturn]] void RaiseForExistingFile(const std::string& dos_path, int err, const HostPath& path) {
   struct stat info;
-  if (err == ENOENT && (path.directory_missing || stat(path.directory.c_str(), &info) != 0)) {
+  if (err == ENOENT && (path.directoryMissing || stat(path.directory.c_str(), &info) != 0)) {
     err = ENOTDIR;
   }
   throw HostError(dos_path, err);
@@ -53,7 +53,7 @@ bool IsReadOnlyFile(const struct stat& info) {
 // new file from taking the name. A link, FIFO or device there is replaced, so only what is at the
 // name itself counts.
 void CheckReplaceableTarget(const std::string& dos_path, const HostPath& path) {
-  if (path.directory_missing) throw HostError(dos_path, ENOTDIR);
+  if (path.directoryMissing) throw HostError(dos_path, ENOTDIR);
   if (path.name.empty()) throw HostError(dos_path, EISDIR);  // a root is a directory
   struct stat info;
   if (lstat(path.path.c_str(), &info) != 0) return;
@@ -95,17 +95,17 @@ bool IsSameFile(const struct stat& a, const struct stat& b) {
 }  // namespace
 
 struct HostFileSystem::CopyTarget {
-  std::string source_path;
+  std::string sourcePath;
   std::string directory;
   std::string name;
-  struct stat source_info;
+  struct stat sourceInfo;
 };
 
 HostFileSystem::HostFileSystem(const Environment& env, std::function<void()> before_blocking)
-    : before_blocking_(std::move(before_blocking)), resolver_(env) {}
+    : beforeBlocking_(std::move(before_blocking)), resolver_(env) {}
 
 HostFileSystem::~HostFileSystem() {
-  if (current_directory_fd_ >= 0) close(current_directory_fd_);
+  if (currentDirectoryFd_ >= 0) close(currentDirectoryFd_);
 }
 
 std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, InputKind kind) {
@@ -141,7 +141,7 @@ std::unique_ptr<OutputFile> HostFileSystem::CreateOutput(const std::string& path
   CheckReplaceableTarget(path, host);
   auto file = std::make_unique<ReplacementFile>(host.directory, host.name);
   if (int err = file->Create()) RaiseForNewFile(path, err);
-  return std::make_unique<HostOutputFile>(std::move(file), path, before_blocking_);
+  return std::make_unique<HostOutputFile>(std::move(file), path, beforeBlocking_);
 }
 
 void HostFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
@@ -156,13 +156,13 @@ void HostFileSystem::ReplaceFile(const std::string& path, std::string_view conte
 bool HostFileSystem::FindCopyTarget(const std::string& source, const std::string& directory,
                                     CopyTarget* target) const {
   HostPath from = resolver_.Resolve(source);
-  if (from.drive_unavailable || from.name.empty()) return false;
-  if (stat(from.path.c_str(), &target->source_info) != 0) return false;
+  if (from.driveUnavailable || from.name.empty()) return false;
+  if (stat(from.path.c_str(), &target->sourceInfo) != 0) return false;
   HostPath into = resolver_.Resolve(directory);
-  if (into.drive_unavailable) return false;
+  if (into.driveUnavailable) return false;
   struct stat info;
   if (stat(into.path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
-  target->source_path = from.path;
+  target->sourcePath = from.path;
   target->directory = into.path;
   // The source's name as it stands on disk, or the entry of the directory that DOS would take
   // for it, so that a copy replaces "news.ans" instead of adding "NEWS.ANS" beside it.
@@ -202,18 +202,18 @@ CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
 }
 
 bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy) {
-  if (!S_ISREG(target.source_info.st_mode)) return false;
+  if (!S_ISREG(target.sourceInfo.st_mode)) return false;
   const std::string target_path = JoinHostPath(target.directory, target.name);
   struct stat old_file;
   if (stat(target_path.c_str(), &old_file) == 0) {
-    if (IsSameFile(old_file, target.source_info)) return true;  // already there: nothing to do
+    if (IsSameFile(old_file, target.sourceInfo)) return true;  // already there: nothing to do
     if (IsReadOnlyFile(old_file)) return false;
   }
   // A directory in the way would only refuse the rename, after the other copy took its place.
   if (lstat(target_path.c_str(), &old_file) == 0 && S_ISDIR(old_file.st_mode)) return false;
 
   auto made = std::make_unique<ReplacementFile>(target.directory, target.name);
-  int from = open(target.source_path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  int from = open(target.sourcePath.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
   if (from < 0) return false;
   int err = made->Create();
   if (err == 0) err = CopyFd(from, made->fd());
@@ -233,27 +233,27 @@ std::string HostFileSystem::CurrentDirectory() {
   }
   const int here = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (here < 0) throw HostError({}, errno);
-  if (current_directory_fd_ >= 0) close(current_directory_fd_);
-  current_directory_fd_ = here;
-  current_directory_name_ = DosNameFromHost(buffer.data());
-  return current_directory_name_;
+  if (currentDirectoryFd_ >= 0) close(currentDirectoryFd_);
+  currentDirectoryFd_ = here;
+  currentDirectoryName_ = DosNameFromHost(buffer.data());
+  return currentDirectoryName_;
 }
 
 void HostFileSystem::ChangeDirectory(const std::string& path) {
   // The way back to the directory CurrentDirectory named goes through its descriptor: its host
   // name may hold what no DOS path spells, a "\" or a character beyond CP437. A directory that
   // cannot be entered, for whatever reason, is as good as missing.
-  if (current_directory_fd_ >= 0 && path == current_directory_name_) {
-    if (fchdir(current_directory_fd_) != 0) throw HostError(path, ENOTDIR);
+  if (currentDirectoryFd_ >= 0 && path == currentDirectoryName_) {
+    if (fchdir(currentDirectoryFd_) != 0) throw HostError(path, ENOTDIR);
     return;
   }
   const HostPath host = ResolveReachable(resolver_, path);
-  if (host.directory_missing || chdir(host.path.c_str()) != 0) throw HostError(path, ENOTDIR);
+  if (host.directoryMissing || chdir(host.path.c_str()) != 0) throw HostError(path, ENOTDIR);
 }
 
 void HostFileSystem::MakeDirectory(const std::string& path) {
   const HostPath host = ResolveReachable(resolver_, path);
-  if (host.directory_missing) throw HostError(path, ENOTDIR);
+  if (host.directoryMissing) throw HostError(path, ENOTDIR);
   if (host.name.empty()) throw HostError(path, EEXIST);  // a root always exists
   // The name in any case is taken: a directory is not made beside a file or directory that DOS
   // would take for it.
@@ -272,7 +272,7 @@ void HostFileSystem::DeleteFile(const std::string& path) {
 
 void HostFileSystem::ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) {
   const HostPath host = resolver_.Resolve(directory);
-  if (host.drive_unavailable || host.directory_missing) return;
+  if (host.driveUnavailable || host.directoryMissing) return;
   claim_ = std::make_unique<HostDirectoryClaim>(host.path, user == DirectoryUser::Generator ? 0 : 1);
 }
 

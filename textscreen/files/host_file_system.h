@@ -60,14 +60,14 @@ class HostFileSystem : public FileSystem {
   static bool MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy);
 
   void BeforeBlocking() const {
-    if (before_blocking_) before_blocking_();
+    if (beforeBlocking_) beforeBlocking_();
   }
 
-  std::function<void()> before_blocking_;
+  std::function<void()> beforeBlocking_;
   DosPathResolver resolver_;
   // The directory that CurrentDirectory last named, held open, and the name it gave.
-  int current_directory_fd_ = -1;
-  std::string current_directory_name_;
+  int currentDirectoryFd_ = -1;
+  std::string currentDirectoryName_;
   std::unique_ptr<HostDirectoryClaim> claim_;
 };
 

@@ -7,7 +7,7 @@ namespace {
 
 // One character of a host name, or one byte that is not part of valid UTF-8 (raw).
 struct NameUnit {
-  char32_t code_point;
+  char32_t codePoint;
   bool raw;
 };
 
@@ -70,7 +70,7 @@ std::string DosNameFromHost(std::string_view host) {
       dos.push_back('?');
       continue;
     }
-    const auto byte = Cp437FromCodePoint(unit.code_point);
+    const auto byte = Cp437FromCodePoint(unit.codePoint);
     dos.push_back(byte ? static_cast<char>(*byte) : '?');
   }
   return dos;
@@ -83,7 +83,7 @@ bool HostNamesMatchIgnoringCase(std::string_view a, std::string_view b) {
     const NameUnit x = NextUnit(a, i);
     const NameUnit y = NextUnit(b, j);
     if (x.raw != y.raw) return false;
-    if (x.raw ? x.code_point != y.code_point : FoldCase(x.code_point) != FoldCase(y.code_point)) {
+    if (x.raw ? x.codePoint != y.codePoint : FoldCase(x.codePoint) != FoldCase(y.codePoint)) {
       return false;
     }
   }
@@ -99,7 +99,7 @@ std::string HostNameInLowerCase(std::string_view host) {
     if (unit.raw) {
       lower.append(host.substr(start, i - start));
     } else {
-      AppendUtf8(FoldCase(unit.code_point), lower);
+      AppendUtf8(FoldCase(unit.codePoint), lower);
     }
   }
   return lower;

@@ -17,7 +17,7 @@ constexpr char kDefaultPrinter[] = "/dev/lp0";
 }  // namespace
 
 HostPrinter::HostPrinter(const Environment& env, std::function<void()> before_blocking)
-    : env_(env), before_blocking_(std::move(before_blocking)) {}
+    : env_(env), beforeBlocking_(std::move(before_blocking)) {}
 
 HostPrinter::~HostPrinter() {
   if (fd_ < 0) return;
@@ -41,7 +41,7 @@ void HostPrinter::Open() {
 }
 
 void HostPrinter::Write(std::string_view text, bool end_line) {
-  if (before_blocking_) before_blocking_();
+  if (beforeBlocking_) beforeBlocking_();
   if (fd_ < 0) Open();
   pending_.append(text);
   if (end_line) pending_.append("\r\n");
@@ -49,7 +49,7 @@ void HostPrinter::Write(std::string_view text, bool end_line) {
 }
 
 void HostPrinter::Flush() {
-  if (before_blocking_) before_blocking_();
+  if (beforeBlocking_) beforeBlocking_();
   Send();
 }
 

@@ -38,7 +38,7 @@ class HostPrinter : public Printer {
   void Send();
 
   const Environment& env_;
-  std::function<void()> before_blocking_;
+  std::function<void()> beforeBlocking_;
   int fd_ = -1;
   std::string pending_;
 };

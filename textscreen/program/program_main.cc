@@ -83,9 +83,9 @@ int RunProgram(int argc, char** argv, Program program, TerminalUse use) {
   }
   // The screen is given back on every way out, before any word on standard error.
   screen.Finish();
-  if (failure.empty() && pipe != nullptr && pipe->write_error() != 0) {
+  if (failure.empty() && pipe != nullptr && pipe->writeError() != 0) {
     failure = "the screen could not be written to standard output: " +
-              std::string(std::strerror(pipe->write_error()));
+              std::string(std::strerror(pipe->writeError()));
   }
   if (!failure.empty()) {
     status = 1;

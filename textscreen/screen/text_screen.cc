@@ -19,8 +19,8 @@ void Require(bool condition) {
 TextScreen::TextScreen(Console& console) : console_(console), keys_(console) {}
 
 void TextScreen::TakeOverScreen() {
-  if (grid_mode_) return;
-  grid_mode_ = true;
+  if (gridMode_) return;
+  gridMode_ = true;
   console_.EnterGridMode();
   dirty_ = true;
 }
@@ -29,9 +29,9 @@ void TextScreen::SetTextMode() {
   TakeOverScreen();
   grid_.Fill(Cell{' ', static_cast<uint8_t>(fore_), static_cast<uint8_t>(back_)});
   row_ = column_ = 1;
-  wrap_pending_ = false;
-  scroll_top_ = 1;
-  scroll_bottom_ = kScreenRows;
+  wrapPending_ = false;
+  scrollTop_ = 1;
+  scrollBottom_ = kScreenRows;
   dirty_ = true;
 }
 
@@ -48,28 +48,28 @@ void TextScreen::Locate(std::optional<int> row, std::optional<int> column) {
   TakeOverScreen();
   if (row) row_ = *row;
   if (column) column_ = *column;
-  wrap_pending_ = false;
+  wrapPending_ = false;
   dirty_ = true;
 }
 
 void TextScreen::SetCursor(bool visible, int first_line, int last_line) {
   Require(first_line >= 0 && first_line <= 31 && last_line >= 0 && last_line <= 31);
-  cursor_visible_ = visible;
+  cursorVisible_ = visible;
   dirty_ = true;
 }
 
 void TextScreen::ScrollBand() {
-  for (int r = scroll_top_; r < scroll_bottom_; ++r)
+  for (int r = scrollTop_; r < scrollBottom_; ++r)
     for (int c = 1; c <= kScreenColumns; ++c) grid_.at(r, c) = grid_.at(r + 1, c);
   for (int c = 1; c <= kScreenColumns; ++c)
-    grid_.at(scroll_bottom_, c) =
+    grid_.at(scrollBottom_, c) =
         Cell{' ', static_cast<uint8_t>(fore_), static_cast<uint8_t>(back_)};
 }
 
 void TextScreen::NewLine() {
-  wrap_pending_ = false;
+  wrapPending_ = false;
   column_ = 1;
-  if (row_ == scroll_bottom_) {
+  if (row_ == scrollBottom_) {
     ScrollBand();
   } else if (row_ < kScreenRows) {
     ++row_;
@@ -77,10 +77,10 @@ void TextScreen::NewLine() {
 }
 
 void TextScreen::PutChar(unsigned char ch) {
-  if (wrap_pending_) NewLine();
+  if (wrapPending_) NewLine();
   grid_.at(row_, column_) = Cell{ch, static_cast<uint8_t>(fore_), static_cast<uint8_t>(back_)};
   if (column_ == kScreenColumns) {
-    wrap_pending_ = true;
+    wrapPending_ = true;
   } else {
     ++column_;
   }
@@ -88,7 +88,7 @@ void TextScreen::PutChar(unsigned char ch) {
 
 void TextScreen::Print(std::string_view text, bool end_line) {
   if (!text.empty()) {
-    if (wrap_pending_) {
+    if (wrapPending_) {
       NewLine();
     } else if (column_ != 1 && column_ - 1 + static_cast<int>(text.size()) > kScreenColumns) {
       NewLine();
@@ -96,7 +96,7 @@ void TextScreen::Print(std::string_view text, bool end_line) {
     for (char ch : text) PutChar(static_cast<unsigned char>(ch));
   }
   if (end_line) NewLine();
-  if (!grid_mode_) {
+  if (!gridMode_) {
     if (!text.empty()) console_.StreamText(text, fore_, back_);
     if (end_line) console_.StreamLineEnd();
   }
@@ -107,7 +107,7 @@ void TextScreen::Print(std::string_view text, bool end_line) {
 void TextScreen::PrintSpaces(int count) {
   Require(count >= 0);
   for (int i = 0; i < count; ++i) PutChar(' ');
-  if (!grid_mode_ && count > 0) console_.StreamText(std::string(count, ' '), fore_, back_);
+  if (!gridMode_ && count > 0) console_.StreamText(std::string(count, ' '), fore_, back_);
   dirty_ = true;
   PresentIfDue();
 }
@@ -116,15 +116,15 @@ void TextScreen::ClearScreen() {
   TakeOverScreen();
   grid_.Fill(Cell{' ', static_cast<uint8_t>(fore_), static_cast<uint8_t>(back_)});
   row_ = column_ = 1;
-  wrap_pending_ = false;
+  wrapPending_ = false;
   dirty_ = true;
 }
 
 void TextScreen::SetScrollWindow(int top, int bottom) {
   Require(top >= 1 && bottom <= kScreenRows && top <= bottom);
   TakeOverScreen();
-  scroll_top_ = top;
-  scroll_bottom_ = bottom;
+  scrollTop_ = top;
+  scrollBottom_ = bottom;
 }
 
 int TextScreen::ReadCell(int row, int column) {
@@ -169,18 +169,18 @@ void TextScreen::Tone(int frequency, int duration_ms) {
 }
 
 void TextScreen::Present() {
-  if (!grid_mode_ || !dirty_) return;
-  console_.Show(grid_, CursorState{row_, column_, cursor_visible_});
+  if (!gridMode_ || !dirty_) return;
+  console_.Show(grid_, CursorState{row_, column_, cursorVisible_});
   dirty_ = false;
-  last_present_ = std::chrono::steady_clock::now();
+  lastPresent_ = std::chrono::steady_clock::now();
 }
 
 void TextScreen::PresentIfDue() {
-  if (grid_mode_ && std::chrono::steady_clock::now() - last_present_ > kPresentInterval) Present();
+  if (gridMode_ && std::chrono::steady_clock::now() - lastPresent_ > kPresentInterval) Present();
 }
 
 void TextScreen::Finish() {
-  console_.Finish(grid_, CursorState{row_, column_, cursor_visible_});
+  console_.Finish(grid_, CursorState{row_, column_, cursorVisible_});
 }
 
 }  // namespace bbs

@@ -60,13 +60,13 @@ class TextScreen {
   void Finish();
 
   const ScreenGrid& grid() const { return grid_; }
-  int cursor_row() const { return row_; }
-  int cursor_column() const { return column_; }
-  bool cursor_visible() const { return cursor_visible_; }
+  int cursorRow() const { return row_; }
+  int cursorColumn() const { return column_; }
+  bool cursorVisible() const { return cursorVisible_; }
   int fore() const { return fore_; }
   int back() const { return back_; }
-  int scroll_top() const { return scroll_top_; }
-  int scroll_bottom() const { return scroll_bottom_; }
+  int scrollTop() const { return scrollTop_; }
+  int scrollBottom() const { return scrollBottom_; }
 
  private:
   void TakeOverScreen();
@@ -80,15 +80,15 @@ class TextScreen {
   ScreenGrid grid_;
   int row_ = 1;
   int column_ = 1;
-  bool wrap_pending_ = false;
+  bool wrapPending_ = false;
   int fore_ = 7;
   int back_ = 0;
-  int scroll_top_ = 1;
-  int scroll_bottom_ = kScreenRows;
-  bool cursor_visible_ = true;
-  bool grid_mode_ = false;
+  int scrollTop_ = 1;
+  int scrollBottom_ = kScreenRows;
+  bool cursorVisible_ = true;
+  bool gridMode_ = false;
   bool dirty_ = false;
-  std::chrono::steady_clock::time_point last_present_{};
+  std::chrono::steady_clock::time_point lastPresent_{};
 };
 
 }  // namespace bbs

@@ -23,8 +23,8 @@ class TextScreenTest : public testing::Test {
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }
   void ExpectCursor(int row, int column) const {
-    EXPECT_EQ(screen_.cursor_row(), row);
-    EXPECT_EQ(screen_.cursor_column(), column);
+    EXPECT_EQ(screen_.cursorRow(), row);
+    EXPECT_EQ(screen_.cursorColumn(), column);
   }
 
   ScriptedConsole console_;
@@ -179,18 +179,18 @@ TEST_F(TextScreenTest, ValuesOutOfRangeAreIllegalCalls) {
   // A refused call changes nothing.
   EXPECT_EQ(screen_.fore(), 7);
   EXPECT_EQ(screen_.back(), 0);
-  EXPECT_EQ(screen_.scroll_top(), 1);
-  EXPECT_EQ(screen_.scroll_bottom(), 25);
+  EXPECT_EQ(screen_.scrollTop(), 1);
+  EXPECT_EQ(screen_.scrollBottom(), 25);
 }
 
 TEST_F(TextScreenTest, PlainConsoleOutputUntilTheScreenIsTakenOver) {
   screen_.Print("first", true);
   screen_.Print("second", false);
   EXPECT_EQ(console_.streamed(), "first\nsecond");
-  EXPECT_FALSE(console_.grid_mode());
+  EXPECT_FALSE(console_.gridMode());
   EXPECT_EQ(screen_.grid().RowText(1).substr(0, 5), "first");  // the grid holds it as well
   screen_.Locate(10, 1);
-  EXPECT_TRUE(console_.grid_mode());
+  EXPECT_TRUE(console_.gridMode());
   screen_.Print("third", true);
   EXPECT_EQ(console_.streamed(), "first\nsecond");
 }
@@ -198,11 +198,11 @@ TEST_F(TextScreenTest, PlainConsoleOutputUntilTheScreenIsTakenOver) {
 TEST_F(TextScreenTest, PauseKeepsTheKeyWaiting) {
   console_.Type("k");
   screen_.Pause(3);
-  EXPECT_EQ(console_.slept_ms(), 0);
+  EXPECT_EQ(console_.sleptMs(), 0);
   EXPECT_EQ(screen_.PollKey(), "k");
   console_.TypeLull();
   screen_.Pause(2);
-  EXPECT_EQ(console_.slept_ms(), 2000);
+  EXPECT_EQ(console_.sleptMs(), 2000);
 }
 
 TEST_F(TextScreenTest, PauseDoesNotWaitForAKeyAlreadyReadAhead) {
@@ -210,7 +210,7 @@ TEST_F(TextScreenTest, PauseDoesNotWaitForAKeyAlreadyReadAhead) {
   EXPECT_EQ(screen_.PollKey(), "\x1b");  // "q" was read to tell Esc from a cursor key
   console_.TypeLull();
   screen_.Pause(5);
-  EXPECT_EQ(console_.slept_ms(), 0);
+  EXPECT_EQ(console_.sleptMs(), 0);
   EXPECT_EQ(screen_.PollKey(), "q");
 }
 
@@ -229,7 +229,7 @@ TEST_F(TextScreenTest, SoundsGoToTheConsole) {
   screen_.Beep();
   screen_.Tone(1760, 29);
   EXPECT_EQ(console_.bells(), 2);
-  EXPECT_EQ(console_.slept_ms(), 29);
+  EXPECT_EQ(console_.sleptMs(), 29);
 }
 
 }  // namespace

@@ -101,8 +101,8 @@ std::string KeyDecoder::Poll() {
   for (;;) {
     int b = NextByte(0);
     if (b < 0) return "";
-    bool completes_enter = after_cr_ && b == '\n';
-    after_cr_ = b == '\r';
+    bool completes_enter = afterCr_ && b == '\n';
+    afterCr_ = b == '\r';
     if (completes_enter) continue;
     std::string key = Decode(static_cast<unsigned char>(b));
     if (!key.empty()) return key;

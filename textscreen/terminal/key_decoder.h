@@ -47,7 +47,7 @@ class KeyDecoder {
   Console& console_;
   std::deque<unsigned char> pending_;  // bytes read ahead and given back
   bool ended_ = false;
-  bool after_cr_ = false;  // the last byte was a CR, so an LF now completes its Enter
+  bool afterCr_ = false;  // the last byte was a CR, so an LF now completes its Enter
 };
 
 }  // namespace bbs

@@ -8,7 +8,7 @@
 namespace bbs {
 
 PipeConsole::PipeConsole(int in_fd, int out_fd, KeyboardModes keyboard)
-    : out_fd_(out_fd), session_(in_fd, out_fd, keyboard, /*watch_resize=*/false), input_(in_fd) {}
+    : outFd_(out_fd), session_(in_fd, out_fd, keyboard, /*watch_resize=*/false), input_(in_fd) {}
 
 void PipeConsole::Finish(const ScreenGrid& grid, const CursorState&) {
   if (finished_) return;
@@ -17,14 +17,14 @@ void PipeConsole::Finish(const ScreenGrid& grid, const CursorState&) {
   std::string text = grid.ToUtf8Text();
   std::string_view rest = text;
   while (!rest.empty()) {
-    ssize_t n = write(out_fd_, rest.data(), rest.size());
+    ssize_t n = write(outFd_, rest.data(), rest.size());
     if (n > 0) {
       rest.remove_prefix(static_cast<size_t>(n));
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
       // A full disk, a reader that went away (with SIGPIPE ignored): the screen is lost.
-      write_error_ = n < 0 ? errno : ENOSPC;
+      writeError_ = n < 0 ? errno : ENOSPC;
       return;
     }
   }

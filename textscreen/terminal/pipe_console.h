@@ -31,14 +31,14 @@ class PipeConsole : public Console {
   void Finish(const ScreenGrid& grid, const CursorState& cursor) override;
 
   // After Finish: 0 when the whole final screen was written, otherwise the errno of the failure.
-  int write_error() const { return write_error_; }
+  int writeError() const { return writeError_; }
 
  private:
-  int out_fd_;
+  int outFd_;
   TerminalSession session_;
   FdInput input_;
   bool finished_ = false;
-  int write_error_ = 0;
+  int writeError_ = 0;
 };
 
 }  // namespace bbs

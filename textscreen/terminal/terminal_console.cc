@@ -45,18 +45,18 @@ void WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 TerminalConsole::TerminalConsole(int in_fd, int out_fd, KeyboardModes keyboard)
-    : out_fd_(out_fd), session_(in_fd, out_fd, keyboard, /*watch_resize=*/true), input_(in_fd) {
+    : outFd_(out_fd), session_(in_fd, out_fd, keyboard, /*watch_resize=*/true), input_(in_fd) {
   // Killed before the screen is taken over, the terminal only needs its colours back.
   session_.SetLeaveBytes("\x1b[0m");
 }
 
 TerminalConsole::~TerminalConsole() {
   // An escaped exception or an early return: the terminal is given back all the same.
-  if (!finished_) Finish(last_grid_, last_cursor_);
+  if (!finished_) Finish(lastGrid_, lastCursor_);
 }
 
 void TerminalConsole::Flush() {
-  WriteAll(out_fd_, out_);
+  WriteAll(outFd_, out_);
   out_.clear();
 }
 
@@ -66,37 +66,37 @@ void TerminalConsole::StreamText(std::string_view cp437, int fore, int back) {
       CellColors(Cell{' ', static_cast<uint8_t>(fore), static_cast<uint8_t>(back)});
   if (colors.fore == 7) colors.fore = kTerminalDefault;
   if (colors.back == 0) colors.back = kTerminalDefault;
-  ChangeColors(stream_colors_, colors, out_);
+  ChangeColors(streamColors_, colors, out_);
   for (char ch : cp437) AppendUtf8(Cp437Glyph(static_cast<uint8_t>(ch)), out_);
   Flush();
 }
 
 void TerminalConsole::StreamLineEnd() {
   // Back to the terminal's colours first, so that a scroll does not paint the new line.
-  ChangeColors(stream_colors_, TerminalColors{}, out_);
+  ChangeColors(streamColors_, TerminalColors{}, out_);
   out_ += "\r\n";
   Flush();
 }
 
 void TerminalConsole::EnterGridMode() {
-  grid_mode_ = true;
+  gridMode_ = true;
   ClearAndRedraw();
 }
 
 void TerminalConsole::ClearAndRedraw() {
   int rows, columns;
-  TerminalSize(out_fd_, rows, columns);
+  TerminalSize(outFd_, rows, columns);
   out_ += kResetAndClear;
   painter_.Cleared(rows, columns);
-  painter_.Paint(last_grid_, last_cursor_, out_);
+  painter_.Paint(lastGrid_, lastCursor_, out_);
   UpdateLeaveBytes();
   Flush();
 }
 
 void TerminalConsole::Show(const ScreenGrid& grid, const CursorState& cursor) {
-  last_grid_ = grid;
-  last_cursor_ = cursor;
-  if (!grid_mode_) return;
+  lastGrid_ = grid;
+  lastCursor_ = cursor;
+  if (!gridMode_) return;
   // A program that draws without ever waiting for a key, like the generator, still sees a
   // resize: the next frame is drawn anew at the new size.
   if (TerminalSession::TakeResize()) {
@@ -110,12 +110,12 @@ void TerminalConsole::Show(const ScreenGrid& grid, const CursorState& cursor) {
 }
 
 void TerminalConsole::UpdateLeaveBytes() {
-  session_.SetLeaveBytes(painter_.LeaveBytes(last_grid_, last_cursor_));
+  session_.SetLeaveBytes(painter_.LeaveBytes(lastGrid_, lastCursor_));
 }
 
 void TerminalConsole::AfterSignal() {
   // Only a resize comes through during a wait; the screen is drawn anew at its new size.
-  if (TerminalSession::TakeResize() && grid_mode_ && !finished_) ClearAndRedraw();
+  if (TerminalSession::TakeResize() && gridMode_ && !finished_) ClearAndRedraw();
 }
 
 void TerminalConsole::WaitForFullScreen(std::string_view program_name) {
@@ -124,7 +124,7 @@ void TerminalConsole::WaitForFullScreen(std::string_view program_name) {
   int shown_rows = 0, shown_columns = 0;
   for (;;) {
     int rows, columns;
-    TerminalSize(out_fd_, rows, columns);
+    TerminalSize(outFd_, rows, columns);
     if (rows >= kScreenRows && columns >= kScreenColumns) break;
     if (rows != shown_rows || columns != shown_columns) {
       shown_rows = rows;
@@ -134,7 +134,7 @@ void TerminalConsole::WaitForFullScreen(std::string_view program_name) {
               ". Enlarge it, or press Enter to go on.\r\n";
       Flush();
     }
-    InputStatus status = input_.Wait(kRecheckMs, session_.wait_mask());
+    InputStatus status = input_.Wait(kRecheckMs, session_.waitMask());
     if (status == InputStatus::End) break;
     if (status != InputStatus::Ready) continue;
     unsigned char key = input_.Read();
@@ -146,7 +146,7 @@ void TerminalConsole::WaitForFullScreen(std::string_view program_name) {
 
 InputStatus TerminalConsole::WaitForInput(int timeout_ms) {
   Flush();
-  return input_.Wait(timeout_ms, session_.wait_mask(), [this] { AfterSignal(); });
+  return input_.Wait(timeout_ms, session_.waitMask(), [this] { AfterSignal(); });
 }
 
 void TerminalConsole::Bell() {
@@ -156,15 +156,15 @@ void TerminalConsole::Bell() {
 
 void TerminalConsole::Sleep(int ms) {
   Flush();
-  SleepFor(ms, session_.wait_mask(), [this] { AfterSignal(); });
+  SleepFor(ms, session_.waitMask(), [this] { AfterSignal(); });
 }
 
 void TerminalConsole::Finish(const ScreenGrid& grid, const CursorState& cursor) {
   if (finished_) return;
   finished_ = true;
-  if (grid_mode_) {
-    last_grid_ = grid;
-    last_cursor_ = cursor;
+  if (gridMode_) {
+    lastGrid_ = grid;
+    lastCursor_ = cursor;
     if (TerminalSession::TakeResize()) {
       ClearAndRedraw();
     } else {
@@ -172,7 +172,7 @@ void TerminalConsole::Finish(const ScreenGrid& grid, const CursorState& cursor) 
     }
     out_ += painter_.LeaveBytes(grid, cursor);
   } else {
-    ChangeColors(stream_colors_, TerminalColors{}, out_);
+    ChangeColors(streamColors_, TerminalColors{}, out_);
   }
   // From here a signal only has the modes to restore: the leave bytes are on their way.
   session_.SetLeaveBytes("");

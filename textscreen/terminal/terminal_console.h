@@ -49,15 +49,15 @@ class TerminalConsole : public Console {
   void Flush();
   void UpdateLeaveBytes();
 
-  int out_fd_;
+  int outFd_;
   TerminalSession session_;
   FdInput input_;
   TerminalPainter painter_;
-  std::optional<TerminalColors> stream_colors_ = TerminalColors{};
-  bool grid_mode_ = false;
+  std::optional<TerminalColors> streamColors_ = TerminalColors{};
+  bool gridMode_ = false;
   bool finished_ = false;
-  ScreenGrid last_grid_;
-  CursorState last_cursor_;
+  ScreenGrid lastGrid_;
+  CursorState lastCursor_;
   std::string out_;
 };
 

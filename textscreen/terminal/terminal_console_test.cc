@@ -84,8 +84,8 @@ TEST_F(TerminalConsoleTest, GridModeClearsThenDrawsChangesAndLeavesBelowTheScree
   EXPECT_EQ(terminal.DifferencesFrom(grid), std::vector<std::string>{});
   EXPECT_EQ(terminal.faults(), std::vector<std::string>{});
   EXPECT_EQ(terminal.bells(), 1);
-  EXPECT_TRUE(terminal.cursor_visible());
-  EXPECT_EQ(terminal.cursor_row(), 4);
+  EXPECT_TRUE(terminal.cursorVisible());
+  EXPECT_EQ(terminal.cursorRow(), 4);
   EXPECT_EQ(terminal.colors(), TerminalColors{});
 }
 

@@ -66,22 +66,22 @@ void ChangeColors(std::optional<TerminalColors>& current, const TerminalColors& 
 }
 
 void TerminalPainter::Cleared(int rows, int columns) {
-  terminal_rows_ = rows;
-  terminal_columns_ = columns;
+  terminalRows_ = rows;
+  terminalColumns_ = columns;
   rows_ = std::min(rows, kScreenRows);
   columns_ = std::min(columns, kScreenColumns);
   shown_.fill(Cell{' ', 7, kClearedBack});
   colors_ = TerminalColors{};
-  cursor_row_ = cursor_column_ = 1;
+  cursorRow_ = cursorColumn_ = 1;
   // After a stop the shell may have shown the cursor: it is set again at the next Paint.
-  cursor_visible_.reset();
+  cursorVisible_.reset();
 }
 
 void TerminalPainter::MoveTo(int row, int column, std::string& out) {
-  if (cursor_row_ == row && cursor_column_ == column) return;
-  if (cursor_row_ == row && cursor_column_ > 0 && column > cursor_column_) {
+  if (cursorRow_ == row && cursorColumn_ == column) return;
+  if (cursorRow_ == row && cursorColumn_ > 0 && column > cursorColumn_) {
     out += "\x1b[";
-    if (column - cursor_column_ > 1) AppendNumber(column - cursor_column_, out);
+    if (column - cursorColumn_ > 1) AppendNumber(column - cursorColumn_, out);
     out += 'C';
   } else {
     out += "\x1b[";
@@ -92,8 +92,8 @@ void TerminalPainter::MoveTo(int row, int column, std::string& out) {
     }
     out += 'H';
   }
-  cursor_row_ = row;
-  cursor_column_ = column;
+  cursorRow_ = row;
+  cursorColumn_ = column;
 }
 
 bool TerminalPainter::WritableAsIs(const Cell& cell) const {
@@ -112,12 +112,12 @@ void TerminalPainter::PaintRow(const ScreenGrid& grid, int row, std::string& out
         ++gap_end;
       // A few unchanged cells before a changed one are cheaper written again than skipped.
       bool rewrite = gap_end <= columns_ && gap_end - column <= kRewriteGapMax &&
-                     cursor_row_ == row && cursor_column_ == column;
+                     cursorRow_ == row && cursorColumn_ == column;
       for (int c = column; rewrite && c < gap_end; ++c) rewrite = WritableAsIs(grid.at(row, c));
       if (rewrite) {
         for (int c = column; c < gap_end; ++c)
           out += static_cast<char>(grid.at(row, c).ch == 0 ? ' ' : grid.at(row, c).ch);
-        cursor_column_ = gap_end;
+        cursorColumn_ = gap_end;
       }
       column = gap_end;
       continue;
@@ -134,24 +134,24 @@ void TerminalPainter::PaintRow(const ScreenGrid& grid, int row, std::string& out
     AppendUtf8(Cp437Glyph(wanted.ch), out);
     shown(row, column) = wanted;
     // Writing the terminal's last column leaves its cursor waiting to wrap: placed afresh then.
-    bool lost = column == terminal_columns_ || MayBeWide(wanted.ch);
-    cursor_column_ = lost ? 0 : column + 1;
-    if (lost) cursor_row_ = 0;
+    bool lost = column == terminalColumns_ || MayBeWide(wanted.ch);
+    cursorColumn_ = lost ? 0 : column + 1;
+    if (lost) cursorRow_ = 0;
     ++column;
   }
 }
 
 void TerminalPainter::Paint(const ScreenGrid& grid, const CursorState& cursor, std::string& out) {
-  if (!cursor.visible && cursor_visible_ != false) {
+  if (!cursor.visible && cursorVisible_ != false) {
     out += "\x1b[?25l";
-    cursor_visible_ = false;
+    cursorVisible_ = false;
   }
   for (int row = 1; row <= rows_; ++row) PaintRow(grid, row, out);
   if (cursor.visible) {
     MoveTo(std::clamp(cursor.row, 1, rows_), std::clamp(cursor.column, 1, columns_), out);
-    if (cursor_visible_ != true) {
+    if (cursorVisible_ != true) {
       out += "\x1b[?25h";
-      cursor_visible_ = true;
+      cursorVisible_ = true;
     }
   }
 }
@@ -171,9 +171,9 @@ std::string TerminalPainter::LeaveBytes(const ScreenGrid& grid, const CursorStat
   }
   row = std::min(row, rows_ + 1);
   std::string out = "\x1b[0m\x1b[?25h\x1b[";
-  AppendNumber(std::min(row, terminal_rows_), out);
+  AppendNumber(std::min(row, terminalRows_), out);
   out += 'H';
-  if (row > terminal_rows_) out += "\r\n";
+  if (row > terminalRows_) out += "\r\n";
   return out;
 }
 

@@ -64,15 +64,15 @@ class TerminalPainter {
   bool WritableAsIs(const Cell& cell) const;
   Cell& shown(int row, int column) { return shown_[(row - 1) * kScreenColumns + (column - 1)]; }
 
-  int terminal_rows_ = kScreenRows;
-  int terminal_columns_ = kScreenColumns;
+  int terminalRows_ = kScreenRows;
+  int terminalColumns_ = kScreenColumns;
   int rows_ = kScreenRows;        // the grid rows that fit on the terminal
   int columns_ = kScreenColumns;  // the grid columns that fit
   std::array<Cell, kScreenRows * kScreenColumns> shown_{};
   std::optional<TerminalColors> colors_;
-  int cursor_row_ = 0;  // where the terminal's cursor stands; 0 when not known
-  int cursor_column_ = 0;
-  std::optional<bool> cursor_visible_;
+  int cursorRow_ = 0;  // where the terminal's cursor stands; 0 when not known
+  int cursorColumn_ = 0;
+  std::optional<bool> cursorVisible_;
 };
 
 }  // namespace bbs

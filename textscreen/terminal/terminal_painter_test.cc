@@ -86,10 +86,10 @@ TEST_F(TerminalPainterTest, TerminalShowsTheGridThroughRandomChanges) {
     Paint(cursor);
     ASSERT_EQ(terminal_.DifferencesFrom(grid_), std::vector<std::string>{}) << "round " << round;
     ASSERT_EQ(terminal_.faults(), std::vector<std::string>{});
-    EXPECT_EQ(terminal_.cursor_visible(), cursor.visible);
+    EXPECT_EQ(terminal_.cursorVisible(), cursor.visible);
     if (cursor.visible) {
-      EXPECT_EQ(terminal_.cursor_row(), cursor.row);
-      EXPECT_EQ(terminal_.cursor_column(), cursor.column);
+      EXPECT_EQ(terminal_.cursorRow(), cursor.row);
+      EXPECT_EQ(terminal_.cursorColumn(), cursor.column);
     }
   }
 }
@@ -134,8 +134,8 @@ TEST_F(TerminalPainterTest, GridIsClippedToASmallerTerminal) {
   Paint(CursorState{20, 70, true});
   EXPECT_EQ(terminal_.DifferencesFrom(grid_), std::vector<std::string>{});
   EXPECT_EQ(terminal_.faults(), std::vector<std::string>{});
-  EXPECT_EQ(terminal_.cursor_row(), 10);  // placed as near as the terminal allows
-  EXPECT_EQ(terminal_.cursor_column(), 40);
+  EXPECT_EQ(terminal_.cursorRow(), 10);  // placed as near as the terminal allows
+  EXPECT_EQ(terminal_.cursorColumn(), 40);
 }
 
 TEST_F(TerminalPainterTest, ControlRangeGlyphsAreSentAsUnicode) {
@@ -151,9 +151,9 @@ TEST_F(TerminalPainterTest, ControlRangeGlyphsAreSentAsUnicode) {
 
 struct LeaveCase {
   const char* name;
-  int terminal_rows;
+  int terminalRows;
   CursorState cursor;
-  int last_drawn_row;  // 0: none
+  int lastDrawnRow;  // 0: none
   std::string leave;
 };
 
@@ -170,8 +170,8 @@ TEST_F(TerminalPainterTest, LeavesTheCursorBelowTheDrawnScreen) {
   for (const LeaveCase& c : cases) {
     SCOPED_TRACE(c.name);
     ScreenGrid grid;
-    if (c.last_drawn_row > 0) grid.at(c.last_drawn_row, 7) = Cell{' ', 7, 1};
-    painter_.Cleared(c.terminal_rows, 80);
+    if (c.lastDrawnRow > 0) grid.at(c.lastDrawnRow, 7) = Cell{' ', 7, 1};
+    painter_.Cleared(c.terminalRows, 80);
     EXPECT_EQ(painter_.LeaveBytes(grid, c.cursor), c.leave);
   }
 }

@@ -80,17 +80,17 @@ void RestoreTerminalForSignal() noexcept {
 
 TerminalSession::TerminalSession(int in_fd, int out_fd, KeyboardModes keyboard,
                                  bool watch_resize)
-    : watch_resize_(watch_resize) {
+    : watchResize_(watch_resize) {
   // No signal may find the modes changed but not yet recorded.
   const sigset_t hold = AllButJobControl();
-  sigprocmask(SIG_BLOCK, &hold, &saved_mask_);
+  sigprocmask(SIG_BLOCK, &hold, &savedMask_);
   g_in_fd = in_fd;
   g_out_fd = out_fd;
   g_leave_size[0] = g_leave_size[1] = 0;
   g_raw = 0;
-  wait_mask_ = saved_mask_;
-  sigset_t during = saved_mask_;
-  if (watch_resize_) {
+  waitMask_ = savedMask_;
+  sigset_t during = savedMask_;
+  if (watchResize_) {
     g_resized = 0;
     struct sigaction winch {};
     winch.sa_handler = OnResize;
@@ -98,7 +98,7 @@ TerminalSession::TerminalSession(int in_fd, int out_fd, KeyboardModes keyboard,
     sigemptyset(&winch.sa_mask);
     sigaction(SIGWINCH, &winch, &g_old_winch);
     sigaddset(&during, SIGWINCH);
-    sigdelset(&wait_mask_, SIGWINCH);
+    sigdelset(&waitMask_, SIGWINCH);
   }
 
   if (keyboard == KeyboardModes::Raw && isatty(in_fd) &&
@@ -113,7 +113,7 @@ TerminalSession::TerminalSession(int in_fd, int out_fd, KeyboardModes keyboard,
     sigaction(SIGTSTP, nullptr, &old_stop);
     // Ignored by whoever started the program (a shell without job control): no stop to handle.
     if (old_stop.sa_handler != SIG_IGN) {
-      watch_stop_ = true;
+      watchStop_ = true;
       g_old_stop = old_stop;
       struct sigaction stop {};
       stop.sa_handler = OnStop;
@@ -166,12 +166,12 @@ void TerminalSession::End() {
   SetLeaveBytes("");
   if (g_raw) tcsetattr(g_in_fd, TCSANOW, &g_saved_modes);
   g_raw = 0;
-  if (watch_stop_) {
+  if (watchStop_) {
     sigaction(SIGTSTP, &g_old_stop, nullptr);
     sigaction(SIGCONT, &g_old_continue, nullptr);
   }
-  if (watch_resize_) sigaction(SIGWINCH, &g_old_winch, nullptr);
-  sigprocmask(SIG_SETMASK, watch_resize_ ? &saved_mask_ : &during, nullptr);
+  if (watchResize_) sigaction(SIGWINCH, &g_old_winch, nullptr);
+  sigprocmask(SIG_SETMASK, watchResize_ ? &savedMask_ : &during, nullptr);
 }
 
 }  // namespace bbs

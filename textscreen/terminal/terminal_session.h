@@ -39,7 +39,7 @@ class TerminalSession {
   void SetLeaveBytes(std::string_view bytes);
 
   // The signal mask for waits: the current one with SIGWINCH let through.
-  const sigset_t* wait_mask() const { return &wait_mask_; }
+  const sigset_t* waitMask() const { return &waitMask_; }
 
   // True once after each resize of the terminal (and each return from a stop), whether it came
   // during a wait or while the program was busy.
@@ -50,10 +50,10 @@ class TerminalSession {
 
  private:
   bool active_ = false;
-  bool watch_resize_ = false;
-  bool watch_stop_ = false;
-  sigset_t saved_mask_;
-  sigset_t wait_mask_;
+  bool watchResize_ = false;
+  bool watchStop_ = false;
+  sigset_t savedMask_;
+  sigset_t waitMask_;
 };
 
 // Gives the terminal of the open session back: its modes, then the leave bytes. Does nothing

@@ -70,7 +70,7 @@ class PseudoTerminalTest : public testing::Test {
     size.ws_col = 80;
     child_ = forkpty(&master_, nullptr, nullptr, &size);
     ASSERT_GE(child_, 0);
-    if (child_ == 0) child_program_();
+    if (child_ == 0) childProgram_();
   }
   void TearDown() override {
     if (child_ > 0 && !reaped_) {
@@ -109,7 +109,7 @@ class PseudoTerminalTest : public testing::Test {
     return modes;
   }
 
-  void (*child_program_)() = RunChild;
+  void (*childProgram_)() = RunChild;
   int master_ = -1;
   pid_t child_ = -1;
   bool reaped_ = false;
@@ -150,7 +150,7 @@ TEST_F(PseudoTerminalTest, ResizeRedrawsTheScreenClipped) {
 class BusyPseudoTerminalTest : public PseudoTerminalTest {
  protected:
   BusyPseudoTerminalTest() {
-    child_program_ = RunBusyChild;
+    childProgram_ = RunBusyChild;
     if (pipe(go_) == 0) g_go_read = go_[0];
   }
   ~BusyPseudoTerminalTest() override {

@@ -16,7 +16,7 @@ struct FakeFileRecord {
   std::string bytes;
   bool closed = false;
   bool committed = false;
-  int fail_close_with = 0;  // a RunError code for Close, 0 for none
+  int failCloseWith = 0;  // a RunError code for Close, 0 for none
 };
 
 class FakeOutputFile : public OutputFile {
@@ -25,7 +25,7 @@ class FakeOutputFile : public OutputFile {
   void Write(std::string_view bytes) override { record_.bytes.append(bytes); }
   void Close() override {
     record_.closed = true;
-    if (record_.fail_close_with != 0) throw RunError(record_.fail_close_with);
+    if (record_.failCloseWith != 0) throw RunError(record_.failCloseWith);
   }
   void Commit() override { record_.committed = true; }
 

@@ -67,7 +67,7 @@ std::string MemoryFileSystem::Key(const std::string& path) const {
     ch = DosUpper(ch);
   }
   if (p.size() >= 2 && p[1] == ':') {
-    if (p[0] != 'C' && !every_directory_exists) throw Fault(DeviceUnavailable, path);
+    if (p[0] != 'C' && !everyDirectoryExists) throw Fault(DeviceUnavailable, path);
     const std::string drive = p.substr(0, 2);
     p.erase(0, 2);
     if (p.empty()) return drive;  // a drive alone is its current directory; here its root
@@ -89,7 +89,7 @@ const std::string* MemoryFileSystem::File(const std::string& path) const {
 
 bool MemoryFileSystem::IsDirectory(const std::string& key) const {
   if (key.size() == 2 || directories_.count(key)) return true;
-  return every_directory_exists && !files.count(key);
+  return everyDirectoryExists && !files.count(key);
 }
 
 std::string MemoryFileSystem::NewEntryKey(const std::string& path) const {
@@ -110,7 +110,7 @@ std::unique_ptr<InputFile> MemoryFileSystem::OpenInput(const std::string& path, 
 
 std::unique_ptr<OutputFile> MemoryFileSystem::CreateOutput(const std::string& path) {
   const std::string key = NewEntryKey(path);
-  if (read_only.count(key)) throw Fault(PathFileAccessError, path);
+  if (readOnly.count(key)) throw Fault(PathFileAccessError, path);
   files[key].clear();
   auto limit = room.find(key);
   return std::make_unique<Output>(*this, key, DosFileName(path),
@@ -119,7 +119,7 @@ std::unique_ptr<OutputFile> MemoryFileSystem::CreateOutput(const std::string& pa
 
 void MemoryFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
   const std::string key = NewEntryKey(path);
-  if (read_only.count(key)) throw Fault(PathFileAccessError, path);
+  if (readOnly.count(key)) throw Fault(PathFileAccessError, path);
   files[key] = std::string(content);
 }
 
@@ -135,7 +135,7 @@ CopyResult MemoryFileSystem::CopyFiles(const std::vector<std::string>& sources,
       if (found == files.end()) return CopyResult::Failed;
       const std::string target = into + "\\" + NameOf(from);
       if (target == from) continue;
-      if (read_only.count(target) || directories_.count(target)) return CopyResult::Failed;
+      if (readOnly.count(target) || directories_.count(target)) return CopyResult::Failed;
       copies[target] = found->second;
     }
   } catch (const RunError&) {
@@ -166,7 +166,7 @@ void MemoryFileSystem::DeleteFile(const std::string& path) {
 }
 
 void MemoryFileSystem::ClaimWorkingDirectory(const std::string& directory, DirectoryUser) {
-  if (held_elsewhere) throw RunError(PathFileAccessError);
+  if (heldElsewhere) throw RunError(PathFileAccessError);
   claimed.push_back(directory);
 }
 

@@ -35,7 +35,7 @@ class MemoryFileSystem : public FileSystem {
   // The content of each file by its key.
   std::map<std::string, std::string> files;
   // Files that can be read but neither replaced nor created anew (PathFileAccessError).
-  std::set<std::string> read_only;
+  std::set<std::string> readOnly;
   // Bytes a new file may take before a write to it fails with DiskFull; no entry: no limit.
   std::map<std::string, size_t> room;
   // Every path opened for reading, as the program named it, in order.
@@ -45,9 +45,9 @@ class MemoryFileSystem : public FileSystem {
   // Every new file put in place, by its key, in order.
   std::vector<std::string> committed;
   // Another process of the same kind holds every working directory.
-  bool held_elsewhere = false;
+  bool heldElsewhere = false;
   // False: only the directories that were added or made exist, on drive C: alone.
-  bool every_directory_exists = true;
+  bool everyDirectoryExists = true;
 
   // The key of a path. A drive other than C: raises 68 unless every directory exists.
   std::string Key(const std::string& path) const;

@@ -51,7 +51,7 @@ TEST(MemoryFileSystemTest, AnySpellingOfAPathNamesTheSameFile) {
 // With only the directories it was given, the disk fails as the host does.
 TEST(MemoryFileSystemTest, MissingPlacesFailWithTheHostsNumbers) {
   MemoryFileSystem disk;
-  disk.every_directory_exists = false;
+  disk.everyDirectoryExists = false;
   disk.AddDirectory("C:\\BBS");
   disk.PutFile("C:\\BBS\\BRAVIK.CFG", "cfg");
   const struct {
@@ -101,7 +101,7 @@ TEST(MemoryFileSystemTest, ANewFileIsThereAtCloseAndAFullDiskKeepsWhatFitted) {
   plain.reset();
   EXPECT_EQ(disk.files["C:\\NEWS.ASC"], "abcde");
 
-  disk.read_only.insert("C:\\NEWS.ANS");
+  disk.readOnly.insert("C:\\NEWS.ANS");
   EXPECT_EQ(ErrorOf([&] { disk.CreateOutput("C:\\NEWS.ANS"); }), PathFileAccessError);
   EXPECT_EQ(ErrorOf([&] { disk.ReplaceFile("C:\\NEWS.ANS", ""); }), PathFileAccessError);
   EXPECT_EQ(disk.files["C:\\NEWS.ANS"], "rows");
@@ -116,13 +116,13 @@ TEST(MemoryFileSystemTest, CopiesAreBothOrNeither) {
   EXPECT_EQ(disk.files["C:\\BBS\\NEWS.ASC"], "plain");
   EXPECT_EQ(disk.CopyFiles(both, "c:\\work"), CopyResult::SameFile);
 
-  disk.read_only.insert("C:\\BOARD\\NEWS.ASC");
+  disk.readOnly.insert("C:\\BOARD\\NEWS.ASC");
   EXPECT_EQ(disk.CopyFiles(both, "C:\\BOARD"), CopyResult::Failed);
   EXPECT_EQ(disk.files.count("C:\\BOARD\\NEWS.ANS"), 0u);
   EXPECT_EQ(disk.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\GONE"}, "C:\\BBS"),
             CopyResult::Failed);
 
-  disk.every_directory_exists = false;
+  disk.everyDirectoryExists = false;
   EXPECT_EQ(disk.CopyFiles(both, "C:\\NOWHERE"), CopyResult::Failed);
   EXPECT_EQ(disk.CopyFiles(both, "D:\\"), CopyResult::Failed);
 }
@@ -131,7 +131,7 @@ TEST(MemoryFileSystemTest, AHeldDirectoryCannotBeClaimed) {
   MemoryFileSystem disk;
   disk.ClaimWorkingDirectory("C:\\WORK\\", DirectoryUser::Generator);
   EXPECT_EQ(disk.claimed, std::vector<std::string>{"C:\\WORK\\"});
-  disk.held_elsewhere = true;
+  disk.heldElsewhere = true;
   EXPECT_EQ(ErrorOf([&] { disk.ClaimWorkingDirectory("C:\\WORK\\", DirectoryUser::Editor); }),
             PathFileAccessError);
 }
@@ -139,7 +139,7 @@ TEST(MemoryFileSystemTest, AHeldDirectoryCannotBeClaimed) {
 // A fault double overrides one call; every other call reaches the wrapped file system.
 TEST(ForwardingFileSystemTest, PassesEveryCallOn) {
   MemoryFileSystem disk;
-  disk.every_directory_exists = false;
+  disk.everyDirectoryExists = false;
   class RefusedDelete : public ForwardingFileSystem {
    public:
     using ForwardingFileSystem::ForwardingFileSystem;

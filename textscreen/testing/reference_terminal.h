@@ -43,9 +43,9 @@ class ReferenceTerminal {
       : parts_(std::make_unique<Parts>(rows, columns)) {}
 
   void Feed(std::string_view bytes) {
-    vterm_input_write(parts_->screen_vt.get(), bytes.data(), bytes.size());
-    vterm_input_write(parts_->state_vt.get(), bytes.data(), bytes.size());
-    vterm_input_write(parts_->parser_vt.get(), bytes.data(), bytes.size());
+    vterm_input_write(parts_->screenVt.get(), bytes.data(), bytes.size());
+    vterm_input_write(parts_->stateVt.get(), bytes.data(), bytes.size());
+    vterm_input_write(parts_->parserVt.get(), bytes.data(), bytes.size());
     vterm_screen_flush_damage(parts_->screen);
   }
 
@@ -62,15 +62,15 @@ class ReferenceTerminal {
     return out;
   }
 
-  int cursor_row() const { return CursorPosition().row + 1; }
-  int cursor_column() const { return CursorPosition().col + 1; }
-  bool cursor_visible() const { return parts_->cursor_visible; }
+  int cursorRow() const { return CursorPosition().row + 1; }
+  int cursorColumn() const { return CursorPosition().col + 1; }
+  bool cursorVisible() const { return parts_->cursorVisible; }
   int bells() const { return parts_->bells; }
   const std::vector<std::string>& faults() const { return parts_->faults; }
 
   // The colours the terminal writes in now.
   TerminalColors colors() const {
-    VTermState* state = vterm_obtain_state(parts_->screen_vt.get());
+    VTermState* state = vterm_obtain_state(parts_->screenVt.get());
     VTermValue fore, back, blink;
     vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &fore);
     vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &back);
@@ -113,12 +113,12 @@ class ReferenceTerminal {
     Parts(int r, int c)
         : rows(r),
           columns(c),
-          screen_vt(vterm_new(r, c)),
-          state_vt(vterm_new(r, c)),
-          parser_vt(vterm_new(r, c)) {
-      for (VTerm* vt : {screen_vt.get(), state_vt.get(), parser_vt.get()}) vterm_set_utf8(vt, 1);
+          screenVt(vterm_new(r, c)),
+          stateVt(vterm_new(r, c)),
+          parserVt(vterm_new(r, c)) {
+      for (VTerm* vt : {screenVt.get(), stateVt.get(), parserVt.get()}) vterm_set_utf8(vt, 1);
 
-      screen = vterm_obtain_screen(screen_vt.get());
+      screen = vterm_obtain_screen(screenVt.get());
       static const VTermScreenCallbacks screen_callbacks = {
           .damage = nullptr,
           .moverect = nullptr,
@@ -132,7 +132,7 @@ class ReferenceTerminal {
       vterm_screen_set_callbacks(screen, &screen_callbacks, this);
       vterm_screen_reset(screen, 1);
 
-      state = vterm_obtain_state(state_vt.get());
+      state = vterm_obtain_state(stateVt.get());
       static const VTermStateCallbacks state_callbacks = {
           .putglyph = nullptr,
           .movecursor = nullptr,
@@ -158,13 +158,13 @@ class ReferenceTerminal {
           .dcs = &Parts::Dcs,
           .resize = nullptr,
       };
-      vterm_parser_set_callbacks(parser_vt.get(), &parser_callbacks, this);
+      vterm_parser_set_callbacks(parserVt.get(), &parser_callbacks, this);
     }
 
     static Parts& Of(void* user) { return *static_cast<Parts*>(user); }
 
     static int SetTermProp(VTermProp prop, VTermValue* value, void* user) {
-      if (prop == VTERM_PROP_CURSORVISIBLE) Of(user).cursor_visible = value->boolean != 0;
+      if (prop == VTERM_PROP_CURSORVISIBLE) Of(user).cursorVisible = value->boolean != 0;
       return 1;
     }
     static int Bell(void* user) {
@@ -245,19 +245,19 @@ class ReferenceTerminal {
 
     int rows;
     int columns;
-    VTermPtr screen_vt;
-    VTermPtr state_vt;
-    VTermPtr parser_vt;
+    VTermPtr screenVt;
+    VTermPtr stateVt;
+    VTermPtr parserVt;
     VTermScreen* screen = nullptr;
     VTermState* state = nullptr;
-    bool cursor_visible = true;
+    bool cursorVisible = true;
     int bells = 0;
     std::vector<std::string> faults;
   };
 
   VTermPos CursorPosition() const {
     VTermPos pos;
-    vterm_state_get_cursorpos(vterm_obtain_state(parts_->screen_vt.get()), &pos);
+    vterm_state_get_cursorpos(vterm_obtain_state(parts_->screenVt.get()), &pos);
     return pos;
   }
 

@@ -8,13 +8,13 @@ InputStatus ScriptedConsole::WaitForInput(int timeout_ms) {
   while (!keys_.empty() && keys_.front() == kLull) {
     keys_.pop_front();
     if (timeout_ms >= 0) {
-      slept_ms_ += timeout_ms;
+      sleptMs_ += timeout_ms;
       return InputStatus::Timeout;
     }
   }
   if (!keys_.empty()) return InputStatus::Ready;
   // A script that has run out is a keyboard whose input has ended; a wait costs no real time.
-  if (timeout_ms > 0) slept_ms_ += timeout_ms;
+  if (timeout_ms > 0) sleptMs_ += timeout_ms;
   return InputStatus::End;
 }
 
@@ -24,7 +24,7 @@ unsigned char ScriptedConsole::ReadByte() {
   return b;
 }
 
-size_t ScriptedConsole::keys_left() const {
+size_t ScriptedConsole::keysLeft() const {
   return static_cast<size_t>(
       std::count_if(keys_.begin(), keys_.end(), [](int b) { return b != kLull; }));
 }

@@ -25,22 +25,22 @@ class ScriptedConsole : public Console {
 
   void StreamText(std::string_view cp437, int, int) override { streamed_ += cp437; }
   void StreamLineEnd() override { streamed_ += '\n'; }
-  void EnterGridMode() override { grid_mode_ = true; }
+  void EnterGridMode() override { gridMode_ = true; }
   void Show(const ScreenGrid&, const CursorState&) override { ++shows_; }
   InputStatus WaitForInput(int timeout_ms) override;
   unsigned char ReadByte() override;
   void Bell() override { ++bells_; }
-  void Sleep(int ms) override { slept_ms_ += ms; }
+  void Sleep(int ms) override { sleptMs_ += ms; }
   void Finish(const ScreenGrid&, const CursorState&) override { finished_ = true; }
 
   int bells() const { return bells_; }
-  long slept_ms() const { return slept_ms_; }
-  bool grid_mode() const { return grid_mode_; }
+  long sleptMs() const { return sleptMs_; }
+  bool gridMode() const { return gridMode_; }
   bool finished() const { return finished_; }
   int shows() const { return shows_; }
   const std::string& streamed() const { return streamed_; }
   // Key bytes not read yet (lulls not counted).
-  size_t keys_left() const;
+  size_t keysLeft() const;
 
  private:
   static constexpr int kLull = -1;
@@ -48,9 +48,9 @@ class ScriptedConsole : public Console {
   std::deque<int> keys_;
   std::string streamed_;
   int bells_ = 0;
-  long slept_ms_ = 0;
+  long sleptMs_ = 0;
   int shows_ = 0;
-  bool grid_mode_ = false;
+  bool gridMode_ = false;
   bool finished_ = false;
 };
 
