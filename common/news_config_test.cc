@@ -8,6 +8,7 @@
 
 #include "textscreen/error_codes.h"
 #include "textscreen/files/host_file_system.h"
+#include "textscreen/testing/error_of.h"
 #include "textscreen/testing/host_test_directory.h"
 #include "textscreen/testing/map_environment.h"
 #include "textscreen/testing/memory_input_file.h"
@@ -18,15 +19,6 @@ namespace {
 // The default file, byte for byte: nine values, each ended by CR LF.
 constexpr std::string_view kDefaultFile =
     "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n44\r\n";
-
-int ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const RunError& error) {
-    return error.code();
-  }
-  return 0;
-}
 
 // Read in pieces of 7 bytes, so that line ends and quotes fall on the edges of reads too.
 std::vector<std::string> ReadItems(std::string_view text, int count) {

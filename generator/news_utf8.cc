@@ -76,24 +76,11 @@ char32_t CodePointOf(const unsigned char* p, int length) {
 int Utf8SequenceAt(const unsigned char* p, const unsigned char* end) {
   const unsigned lead = p[0];
   if (lead < 0x80) return 1;
-  // The range of the second byte narrows for the leads that could otherwise give an overlong
-  // form (E0, F0), a surrogate (ED) or a code point past U+10FFFF (F4).
-  int length;
-  unsigned low = 0x80;
-  unsigned high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
+  const Utf8Lead shape = Utf8LeadOf(static_cast<unsigned char>(lead));
+  if (shape.length == 0) return 0;
+  const int length = shape.length;
+  unsigned low = shape.secondLow;
+  unsigned high = shape.secondHigh;
   for (int k = 1; k < length; ++k) {
     if (p + k == end) return kUtf8CutOff;
     const unsigned byte = p[k];

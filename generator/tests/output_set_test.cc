@@ -7,6 +7,7 @@
 #include <string>
 
 #include "textscreen/error_codes.h"
+#include "textscreen/testing/error_of.h"
 #include "textscreen/testing/fake_output_file.h"
 #include "textscreen/testing/memory_printer.h"
 
@@ -24,16 +25,6 @@ struct Targets {
                                        echo ? &printer : nullptr, config);
   }
 };
-
-// The number a call raises; 0 when it returns.
-int ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const RunError& error) {
-    return error.code();
-  }
-  return 0;
-}
 
 NewsConfig Config() {
   NewsConfig config;

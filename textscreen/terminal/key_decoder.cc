@@ -180,26 +180,14 @@ std::string KeyDecoder::DecodeSs3() {
 }
 
 std::string KeyDecoder::DecodeUtf8(unsigned char lead) {
-  int extra;
-  int second_low = 0x80, second_high = 0xBF;  // ranges that exclude overlong forms and surrogates
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    extra = 1;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    extra = 2;
-    if (lead == 0xE0) second_low = 0xA0;
-    if (lead == 0xED) second_high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    extra = 3;
-    if (lead == 0xF0) second_low = 0x90;
-    if (lead == 0xF4) second_high = 0x8F;
-  } else {
-    return std::string(1, static_cast<char>(lead));
-  }
+  const Utf8Lead shape = Utf8LeadOf(lead);
+  if (shape.length < 2) return std::string(1, static_cast<char>(lead));
+  const int extra = shape.length - 1;
   char32_t code_point = lead & (0x3F >> extra);
   std::string read;
   for (int k = 0; k < extra; ++k) {
     int b = NextByte(kSequencePauseMs);
-    bool fits = k == 0 ? b >= second_low && b <= second_high : IsContinuation(b);
+    bool fits = k == 0 ? b >= shape.secondLow && b <= shape.secondHigh : IsContinuation(b);
     if (!fits) {
       // Not UTF-8 after all: the lead byte is a CP437 character, the rest is decoded afresh.
       if (b >= 0) read.push_back(static_cast<char>(b));

@@ -1,4 +1,4 @@
-// What the host file system tests share: a scratch drive C: and the error number of a call.
+// What the host file system tests share: a scratch drive C:.
 #ifndef TEXTSCREEN_TESTING_HOST_FILE_SYSTEM_FIXTURE_H_
 #define TEXTSCREEN_TESTING_HOST_FILE_SYSTEM_FIXTURE_H_
 
@@ -10,20 +10,11 @@
 
 #include "textscreen/error_codes.h"
 #include "textscreen/files/host_file_system.h"
+#include "textscreen/testing/error_of.h"
 #include "textscreen/testing/host_test_directory.h"
 #include "textscreen/testing/map_environment.h"
 
 namespace bbs {
-
-// The number a call raises; 0 when it returns.
-inline int ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const RunError& error) {
-    return error.code();
-  }
-  return 0;
-}
 
 // Drive C: is a fresh scratch directory; no other drive is mapped.
 class HostFileSystemTest : public ::testing::Test {

@@ -10,20 +10,11 @@
 #include <vector>
 
 #include "textscreen/error_codes.h"
+#include "textscreen/testing/error_of.h"
 #include "textscreen/testing/forwarding_file_system.h"
 
 namespace bbs {
 namespace {
-
-// The number a call raises; 0 when it returns.
-int ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const RunError& error) {
-    return error.code();
-  }
-  return 0;
-}
 
 std::string ReadAll(InputFile& file) {
   std::string text;
