@@ -7,7 +7,9 @@
 // sees how it ended. A signal ignored at start (nohup, a job started in the background) stays
 // ignored. SIGXFSZ is ignored: a file-size limit makes the write fail (EFBIG, "Disk full!")
 // instead of killing the program silently. The faults of the program itself (SIGSEGV, SIGABRT
-// and their kind) are left to their default action and to the tools that report them.
+// and their kind) are put right the same way first; a real fault then meets what handled it
+// before (the default, with its core, or a sanitizer's report), one sent from outside ends the
+// program by that signal.
 #ifndef TEXTSCREEN_PROGRAM_PROGRAM_SIGNALS_H_
 #define TEXTSCREEN_PROGRAM_PROGRAM_SIGNALS_H_
 

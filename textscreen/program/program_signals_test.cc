@@ -33,8 +33,9 @@ int InChild(Body body) {
 }
 
 TEST(ProgramSignalsTest, EachEndingSignalRemovesTheTemporaryFilesAndEndsTheProgramByItself) {
-  for (int sig : {SIGHUP, SIGINT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
-                  SIGPIPE, SIGIO, SIGRTMIN + 2}) {
+  for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                  SIGPROF, SIGXCPU, SIGPIPE, SIGIO, SIGRTMIN + 2, SIGABRT, SIGSEGV, SIGBUS, SIGFPE,
+                  SIGILL, SIGTRAP, SIGSYS}) {
     SCOPED_TRACE(strsignal(sig));
     HostTestDirectory dir;
     const std::string stray = dir.Write(".~NEWS.ANS.tmp", "half a bulletin");
@@ -49,6 +50,22 @@ TEST(ProgramSignalsTest, EachEndingSignalRemovesTheTemporaryFilesAndEndsTheProgr
     struct stat info;
     EXPECT_NE(stat(stray.c_str(), &info), 0) << "the temporary file is still there";
   }
+}
+
+// A fault of the program itself (here an illegal instruction) cleans up the same way, and then
+// meets whoever handled it before (the default: the end by that signal, with its core).
+TEST(ProgramSignalsTest, AFaultOfTheProgramRemovesTheTemporaryFilesFirst) {
+  HostTestDirectory dir;
+  const std::string stray = dir.Write(".~NEWS.ASC.tmp", "half a bulletin");
+  int status = InChild([&] {
+    InstallProgramSignals();
+    RememberTemporaryFile(stray);
+    __builtin_trap();
+  });
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+  EXPECT_EQ(WTERMSIG(status), SIGILL);
+  struct stat info;
+  EXPECT_NE(stat(stray.c_str(), &info), 0) << "the temporary file is still there";
 }
 
 TEST(ProgramSignalsTest, ASignalIgnoredAtStartStaysIgnored) {
