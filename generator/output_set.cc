@@ -87,8 +87,7 @@ void OutputSet::Close() {
   if (printer_ != nullptr) attempt([this] { printer_->Flush(); });
   if (first_failure) std::rethrow_exception(first_failure);
   // Only a whole bulletin replaces the previous one, and both files together.
-  ansi_.Commit();
-  plain_.Commit();
+  ansi_.CommitWith(plain_);
 }
 
 }  // namespace bbs

@@ -70,4 +70,15 @@ void RowBlock::Commit() {
   file_.reset();
 }
 
+void RowBlock::CommitWith(RowBlock& other) {
+  if (!file_ || !other.file_) {
+    Commit();
+    other.Commit();
+    return;
+  }
+  file_->CommitWith(*other.file_);
+  file_.reset();
+  other.file_.reset();
+}
+
 }  // namespace bbs

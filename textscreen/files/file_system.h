@@ -61,6 +61,13 @@ class OutputFile {
   // After Close: the new file takes the place of the file of its name. Raises RunError on
   // failure.
   virtual void Commit() = 0;
+  // After Close of both: this file and other take their places together, so that a failure (or
+  // a signal) never leaves a new file of one kind beside an old one of the other. Raises
+  // RunError on failure, both old files (or their absence) then standing as they were.
+  virtual void CommitWith(OutputFile& other) {
+    Commit();
+    other.Commit();
+  }
 };
 
 // What a copy into a directory achieved.

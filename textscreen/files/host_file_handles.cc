@@ -99,4 +99,16 @@ void HostOutputFile::Commit() {
   if (int err = file_->PutInPlace()) throw HostError(dosPath_, err);
 }
 
+void HostOutputFile::CommitWith(OutputFile& other) {
+  auto* host = dynamic_cast<HostOutputFile*>(&other);
+  if (host == nullptr) {
+    OutputFile::CommitWith(other);
+    return;
+  }
+  if (fd_ >= 0 || host->fd_ >= 0) throw RunError(UnexpectedError);  // not closed yet
+  if (int err = ReplacementFile::PutAllInPlace({file_.get(), host->file_.get()})) {
+    throw HostError(dosPath_, err);
+  }
+}
+
 }  // namespace bbs

@@ -55,6 +55,8 @@ class HostOutputFile : public OutputFile {
   void Write(std::string_view bytes) override;
   void Close() override;
   void Commit() override;
+  // Two new files of the host are exchanged with their old ones as a pair.
+  void CommitWith(OutputFile& other) override;
 
  private:
   // Writes out the gathered block; on failure keeps what did not get out and returns the errno.

@@ -1,6 +1,7 @@
 #include "textscreen/files/replace_by_rename.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,13 +114,23 @@ void ReplacementFile::DropOld() {
 }
 
 int ReplacementFile::PutAllInPlace(const std::vector<ReplacementFile*>& files) {
-  for (size_t i = 0; i < files.size(); ++i) {
-    if (int err = files[i]->SwapIn()) {
+  // No signal may end the program between two exchanges: it would leave a new file of one kind
+  // beside an old one of the other, and its clean-up would remove the old files that wait under
+  // the temporary names to be put back. One that arrives meanwhile ends it right after.
+  sigset_t all, before;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &before);
+  int err = 0;
+  for (size_t i = 0; i < files.size() && err == 0; ++i) {
+    if ((err = files[i]->SwapIn()) != 0) {
       while (i-- > 0) files[i]->SwapBack();
-      return err;
     }
   }
-  for (ReplacementFile* file : files) file->DropOld();
+  if (err == 0) {
+    for (ReplacementFile* file : files) file->DropOld();
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  if (err != 0) return err;
   if (!files.empty()) SyncDirectory(files.front()->directory_);
   return 0;
 }
