@@ -22,8 +22,8 @@ struct BodyRowFrame {
   std::string plainAfter;
 };
 
-// ansi_before + the line's ANSI form + ansi_after, and plain_before + its plain form +
-// plain_after, as one row (OutputSet::WriteRow).
+// ansiBefore + the line's ANSI form + ansiAfter, and plainBefore + its plain form +
+// plainAfter, as one row (OutputSet::WriteRow).
 void WriteBodyRow(OutputSet& output, const BodyRowFrame& frame, const PlacedLine& line,
                   const CodeReplacements& replacements);
 

@@ -98,7 +98,7 @@ class FileSystem {
   // empty directory is the current directory. Both or neither: every copy is written to a
   // temporary file there first, and they are renamed over the targets only when all are whole,
   // so a failure leaves every old file there as it was. A source that already is the file of its
-  // name there needs no copy (kSameFile when that holds for all). Reports by its result; never
+  // name there needs no copy (SameFile when that holds for all). Reports by its result; never
   // raises.
   virtual CopyResult CopyFiles(const std::vector<std::string>& sources,
                                const std::string& directory) = 0;

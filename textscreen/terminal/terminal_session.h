@@ -12,7 +12,7 @@
 // when it goes on (SIGCONT), the keyboard is raw again and the screen is to be drawn anew: that
 // is reported as a resize.
 //
-// With watch_resize, SIGWINCH is blocked except during the waits that use wait_mask(), so a
+// With watch_resize, SIGWINCH is blocked except during the waits that use waitMask(), so a
 // resize is noticed while the program waits or between two frames (TakeResize), never in the
 // middle of drawing.
 #ifndef TEXTSCREEN_TERMINAL_TERMINAL_SESSION_H_

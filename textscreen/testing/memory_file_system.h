@@ -4,11 +4,11 @@
 // Files and directories are kept by their whole DOS path as the programs name them made whole:
 // upper case, backslashes, no trailing one, relative paths taken from the current directory
 // ("C:\WORK\NEWS.TXT"; the root of drive C: is "C:"). The generator's own paths already are in
-// that form, so a test may read and set `files`, `read_only` and `room` by them directly; Key
+// that form, so a test may read and set `files`, `readOnly` and `room` by them directly; Key
 // gives the form of any other path.
 //
 // By default every directory exists, on every drive: a test about files need not make their
-// directories. With every_directory_exists off only the root of C:, the directories added with
+// directories. With everyDirectoryExists off only the root of C:, the directories added with
 // AddDirectory and those the program makes exist, and every other drive is unavailable (68), as
 // an unmapped one is on the host; a missing directory on the way is then path not found (76).
 //
