@@ -1,9 +1,12 @@
 #include "textscreen/printer/host_printer.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <utility>
 
 #include "textscreen/error_codes.h"
@@ -14,6 +17,22 @@ namespace {
 
 constexpr char kDefaultPrinter[] = "/dev/lp0";
 
+// Writes to the printer with SIGPIPE held back: a printer whose reader went away (a spooler's
+// FIFO) is a failed write, reported as such, and the signal it raised is taken back.
+int WriteToPrinter(int fd, std::string_view bytes) {
+  sigset_t pipe_only, before;
+  sigemptyset(&pipe_only);
+  sigaddset(&pipe_only, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe_only, &before);
+  int err = WriteAllToFd(fd, bytes);
+  if (err == EPIPE) {
+    const timespec now{0, 0};
+    sigtimedwait(&pipe_only, nullptr, &now);
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return err;
+}
+
 }  // namespace
 
 HostPrinter::HostPrinter(const Environment& env, std::function<void()> before_blocking)
@@ -21,7 +40,7 @@ HostPrinter::HostPrinter(const Environment& env, std::function<void()> before_bl
 
 HostPrinter::~HostPrinter() {
   if (fd_ < 0) return;
-  WriteAllToFd(fd_, pending_);  // best effort on the way out
+  WriteToPrinter(fd_, pending_);  // best effort on the way out
   close(fd_);
 }
 
@@ -55,7 +74,7 @@ void HostPrinter::Flush() {
 
 void HostPrinter::Send() {
   if (fd_ < 0 || pending_.empty()) return;
-  int err = WriteAllToFd(fd_, pending_);
+  int err = WriteToPrinter(fd_, pending_);
   // What the printer refused is dropped with the rest: the error stops the run, and the way out
   // must not stall on the same printer again.
   pending_.clear();

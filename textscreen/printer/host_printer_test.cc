@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -27,6 +28,34 @@ TEST_F(HostPrinterTest, PrinterAppendsLinesToTheDevice) {
   printer_.Write(" two", true);
   printer_.Flush();
   EXPECT_EQ(ReadHostFile(device), "earlier\r\nNEWS\r\n  part two\r\n");
+}
+
+// A printer whose reader went away (a print spooler's FIFO) is a device error like any other
+// failed write: the run stops with its message, not silently by SIGPIPE.
+TEST_F(HostPrinterTest, APrinterWhoseReaderLeftIsADeviceError) {
+  const std::string fifo = dir_ / "spool";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  env_.Set("BRAVIK_PRINTER", fifo);
+  pid_t child = fork();
+  if (child == 0) {
+    int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    HostPrinter printer(env_);
+    printer.Write("first line", true);  // opens the printer while the reader is there
+    close(reader);
+    int code = 0;
+    try {
+      printer.Flush();
+    } catch (const RunError& error) {
+      code = error.code();
+    }
+    sigset_t pending;
+    sigpending(&pending);
+    _exit(sigismember(&pending, SIGPIPE) ? 3 : code == DeviceIoError ? 0 : 2);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(HostPrinterTest, PrinterWritesWhatIsLeftAtTheEnd) {
