@@ -1,8 +1,5 @@
 #include "common/news_config.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "textscreen/error_codes.h"
 
 namespace bbs {
@@ -10,22 +7,6 @@ namespace {
 
 // The ANSI colour digit of each text-mode colour 0 to 7: the two orders swap red and blue.
 constexpr char kAnsiDigit[8] = {'0', '4', '2', '6', '1', '5', '3', '7'};
-
-// A configuration held in memory, read as its file would be.
-class TextInput : public InputFile {
- public:
-  explicit TextInput(std::string_view text) : text_(text) {}
-  size_t Read(char* buffer, size_t size) override {
-    const size_t n = std::min(size, text_.size() - pos_);
-    if (n > 0) std::memcpy(buffer, text_.data() + pos_, n);
-    pos_ += n;
-    return n;
-  }
-
- private:
-  std::string_view text_;
-  size_t pos_ = 0;
-};
 
 }  // namespace
 
@@ -96,11 +77,6 @@ NewsConfig ReadNewsConfig(InputFile& file) {
   NewsConfig config;
   for (std::string& value : config.values) value = reader.ReadItem();
   return config;
-}
-
-NewsConfig ParseNewsConfig(std::string_view content) {
-  TextInput file(content);
-  return ReadNewsConfig(file);
 }
 
 std::string FormatNewsConfig(const NewsConfig& config) {

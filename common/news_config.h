@@ -83,8 +83,6 @@ class ListItemReader {
   bool atEnd_ = false;
 };
 
-// The nine values from the bytes of a file; InputPastEnd when fewer than nine items.
-NewsConfig ParseNewsConfig(std::string_view content);
 // The nine values read from an open file; nothing after the ninth is read.
 NewsConfig ReadNewsConfig(InputFile& file);
 // The file's bytes: the nine values, each followed by CR LF. A value holding a comma or a line

@@ -16,6 +16,12 @@
 namespace bbs {
 namespace {
 
+// The nine values from the bytes of a file; InputPastEnd when fewer than nine items.
+NewsConfig ParseNewsConfig(std::string_view content) {
+  MemoryInputFile file{std::string(content)};
+  return ReadNewsConfig(file);
+}
+
 // The default file, byte for byte: nine values, each ended by CR LF.
 constexpr std::string_view kDefaultFile =
     "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n44\r\n";

@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "textscreen/screen/dos_text.h"
 #include "textscreen/files/host_names.h"
+#include "textscreen/screen/dos_text.h"
+#include "textscreen/screen/text_screen.h"
 
 namespace bbs {
 
@@ -19,6 +20,18 @@ inline std::string WorkingDirectoryFrom(std::string_view bravik) {
   std::string dir = DosUpperCase(DosNameFromHost(bravik));
   if (!dir.empty() && dir.back() != '\\') dir += '\\';
   return dir;
+}
+
+// What both programs print on the plain console when BRAVIK is missing: how to set it. Each
+// says in its own word what happened to the buffer ("defined", "detected").
+inline void ExplainMissingEnvironment(TextScreen& screen, std::string_view what_happened) {
+  screen.Print("", true);
+  screen.Print("Environment buffer was not " + std::string(what_happened) + ".", true);
+  for (const char* line : {"You must set it up like this, in your AUTOEXEC.BAT:", "",
+                           "Syntax : SET BRAVIK={drive}{path}", "Example: SET BRAVIK=C:\\RA\\NEWS",
+                           "On Linux: export BRAVIK=/srv/bbs/news", "", ""}) {
+    screen.Print(line, true);
+  }
 }
 
 }  // namespace bbs

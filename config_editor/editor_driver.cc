@@ -18,14 +18,8 @@ namespace bbs {
 namespace {
 
 // Without BRAVIK the editor does not know where BRAVIK.CFG lives; it says how to set it and ends.
-EditorOutcome ExplainMissingEnvironment(TextScreen& screen) {
-  for (const char* line :
-       {"", "Environment buffer was not detected.",
-        "You must set it up like this, in your AUTOEXEC.BAT:", "",
-        "Syntax : SET BRAVIK={drive}{path}", "Example: SET BRAVIK=C:\\RA\\NEWS",
-        "On Linux: export BRAVIK=/srv/bbs/news", "", ""}) {
-    screen.Print(line, true);
-  }
+EditorOutcome EndWithoutEnvironment(TextScreen& screen) {
+  ExplainMissingEnvironment(screen, "detected");
   return EditorOutcome::EndProgram(1);
 }
 
@@ -58,7 +52,7 @@ void RunCreateDialog(EditorState& state) {
 EditorOutcome StartUp(EditorState& state, const ProgramContext& context) {
   TextScreen& screen = state.screen;
   state.workDir = WorkingDirectoryFrom(context.ReadEnvironment("BRAVIK"));
-  if (state.workDir.empty()) return ExplainMissingEnvironment(screen);
+  if (state.workDir.empty()) return EndWithoutEnvironment(screen);
   // One session at a time in a working directory: two would share the scratch file and save
   // each other's edits. Claimed before any file is touched, so that a second one changes nothing.
   state.files.ClaimWorkingDirectory(state.workDir, DirectoryUser::Editor);

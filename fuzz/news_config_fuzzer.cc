@@ -16,9 +16,16 @@
 #include "common/news_config.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/testing/memory_file_system.h"
+#include "textscreen/testing/memory_input_file.h"
 
 namespace bbs {
 namespace {
+
+// The nine values from the bytes of a file, as a file is read.
+NewsConfig ParseNewsConfig(std::string_view content) {
+  MemoryInputFile file{std::string(content)};
+  return ReadNewsConfig(file);
+}
 
 constexpr char kPath[] = "C:\\BBS\\BRAVIK.CFG";
 

@@ -31,13 +31,7 @@ void PrintLine(TextScreen& screen, std::string_view utf8) { screen.Print(Utf8ToC
 std::string WorkingDirectory(TextScreen& screen, const ProgramContext& context) {
   std::string dir = WorkingDirectoryFrom(context.ReadEnvironment("BRAVIK"));
   if (dir.empty() && !IsHelpRequest(context.CommandTail())) {
-    for (std::string_view line :
-         {"", "Environment buffer was not defined.",
-          "You must set it up like this, in your AUTOEXEC.BAT:", "",
-          "Syntax : SET BRAVIK={drive}{path}", "Example: SET BRAVIK=C:\\RA\\NEWS",
-          "On Linux: export BRAVIK=/srv/bbs/news", "", ""}) {
-      PrintLine(screen, line);
-    }
+    ExplainMissingEnvironment(screen, "defined");
     throw ProgramEnd{1};
   }
   return dir;

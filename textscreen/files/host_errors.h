@@ -2,8 +2,9 @@
 //
 // The host reports its failures as errno values; the programs know only the numbers of their
 // error tables and, for a failure on a file, the file's name as they wrote it. HostError is the
-// one place where the first become the second: every failure of the host file system is raised
-// through it, with the DOS path of the file it met.
+// one place where the first become the second for files: every failure of the host file system
+// is raised through it, with the DOS path of the file it met. (The printer, a device with no
+// file name, keeps the device numbers of its own: printer/host_printer.cc.)
 #ifndef TEXTSCREEN_FILES_HOST_ERRORS_H_
 #define TEXTSCREEN_FILES_HOST_ERRORS_H_
 

@@ -15,13 +15,10 @@
 #include <utility>
 
 #include "textscreen/files/file_system.h"
+#include "textscreen/fd_write.h"
 #include "textscreen/files/replace_by_rename.h"
 
 namespace bbs {
-
-// Writes all of bytes to fd, riding out interrupted and partial writes. Returns 0 or the errno of
-// the failure; *written tells how much got out before it.
-int WriteAllToFd(int fd, std::string_view bytes, size_t* written = nullptr);
 
 // Failures of both files are raised with the DOS path the file was opened by.
 class HostInputFile : public InputFile {

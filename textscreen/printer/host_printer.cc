@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "textscreen/error_codes.h"
-#include "textscreen/files/host_file_handles.h"
+#include "textscreen/fd_write.h"
 
 namespace bbs {
 namespace {

@@ -1,8 +1,8 @@
 // The first line printer, where the generator echoes its plain bulletin under /P.
 //
-// A door of its own beside FileSystem: a program that prints nothing is never handed a printer
-// it could reach by mistake, and a test puts a MemoryPrinter (textscreen/testing) in the host
-// printer's place.
+// A door of its own beside FileSystem, with its own numbers (a device fault, out of paper, a
+// device error; never a file's): a test puts a MemoryPrinter (textscreen/testing) in the host
+// printer's place without touching the files.
 #ifndef TEXTSCREEN_PRINTER_PRINTER_H_
 #define TEXTSCREEN_PRINTER_PRINTER_H_
 

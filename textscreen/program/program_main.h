@@ -1,6 +1,6 @@
 // The entry of each of the three programs.
 //
-// RunProgram catches the signals that end a program (ProgramSignals), picks the console (a
+// RunProgram catches the signals that end a program (InstallProgramSignals), picks the console (a
 // terminal that can place the cursor, or else a pipe, a file or a terminal without cursor
 // control on standard output), builds the text screen, the file system and the printer over the
 // real host, runs the program with them and its context (the environment and the command line),

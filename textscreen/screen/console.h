@@ -30,7 +30,7 @@ class Console {
 
   // Waits up to timeout_ms (negative: without limit) for an input byte.
   virtual InputStatus WaitForInput(int timeout_ms) = 0;
-  // The next input byte; only after WaitForInput said kReady.
+  // The next input byte; only after WaitForInput said Ready.
   virtual unsigned char ReadByte() = 0;
 
   virtual void Bell() = 0;

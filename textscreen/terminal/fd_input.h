@@ -25,7 +25,7 @@ class FdInput {
   InputStatus Wait(int timeout_ms, const sigset_t* wait_mask = nullptr,
                    const std::function<void()>& on_signal = {});
 
-  // The next byte; only after Wait said kReady.
+  // The next byte; only after Wait said InputStatus::Ready.
   unsigned char Read() { return static_cast<unsigned char>(buffer_[start_++]); }
 
  private:

@@ -1,9 +1,6 @@
 #include "textscreen/terminal/pipe_console.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <string>
+#include "textscreen/fd_write.h"
 
 namespace bbs {
 
@@ -14,20 +11,8 @@ void PipeConsole::Finish(const ScreenGrid& grid, const CursorState&) {
   if (finished_) return;
   finished_ = true;
   session_.End();
-  std::string text = grid.ToUtf8Text();
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    ssize_t n = write(outFd_, rest.data(), rest.size());
-    if (n > 0) {
-      rest.remove_prefix(static_cast<size_t>(n));
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      // A full disk, a reader that went away (with SIGPIPE ignored): the screen is lost.
-      writeError_ = n < 0 ? errno : ENOSPC;
-      return;
-    }
-  }
+  // A full disk, a reader that went away (with SIGPIPE ignored): the screen is lost.
+  writeError_ = WriteAllToFd(outFd_, grid.ToUtf8Text());
 }
 
 }  // namespace bbs

@@ -4,8 +4,8 @@
 // the final screen goes out as UTF-8 text, one line a row, trailing blanks removed, up to the
 // last row that holds a character. Keys are the bytes of the input as they come; when the input
 // is a terminal after all and the program reads keys, it is put in raw mode like a terminal
-// console's keyboard. At the end of the input every wait reports kEnd at once. Sounds make no
-// noise. A final screen that cannot be written out is remembered (writeError).
+// console's keyboard. At the end of the input every wait reports InputStatus::End at once.
+// Sounds make no noise. A final screen that cannot be written out is remembered (writeError).
 #ifndef TEXTSCREEN_TERMINAL_PIPE_CONSOLE_H_
 #define TEXTSCREEN_TERMINAL_PIPE_CONSOLE_H_
 

@@ -4,7 +4,7 @@
 // arrive one by one, unechoed; Ctrl-C still interrupts and Ctrl-Z still suspends. A program that
 // reads no key leaves the modes alone, so that it can run in the background without stopping on
 // SIGTTOU. The session keeps the modes it found and gives them back at its end, and also when a
-// signal ends the program (RestoreTerminalForSignal, from the handlers of ProgramSignals): the
+// signal ends the program (RestoreTerminalForSignal, from InstallProgramSignals' handlers): the
 // modes, then the "leave" bytes (the colour reset, the cursor shown and placed below the screen).
 // Signals are process-wide, so there is at most one session at a time.
 //
