@@ -69,8 +69,8 @@ EditorOutcome StartUp(EditorState& state, const ProgramContext& context) {
 }
 
 // Runs one step of the editor with every failure on its way to the error handler, whose outcome
-// then stands for the step's: numbered errors by their code, exhausted memory as code 7, anything
-// else as the unexpected error.
+// then stands for the step's: numbered errors by their code, exhausted memory as OutOfMemory,
+// anything else as the unexpected error.
 template <typename Step>
 EditorOutcome RunHandled(EditorState& state, Step&& step) {
   try {

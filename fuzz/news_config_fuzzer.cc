@@ -1,7 +1,7 @@
 // BRAVIK.CFG from any bytes: read by the file's reading rules, written back and read again.
 //
 // What must hold for every input: reading gives nine values or the one error of a short file
-// (62), the same through the file system as from the bytes, no value longer than 255
+// (InputPastEnd), the same through the file system as from the bytes, no value longer than 255
 // characters; and whatever was read survives a save and a load unchanged whenever the file's
 // layout can carry it. A value holding a comma or a line end (CR or LF) is saved in quotes, which
 // carry anything but a quote; any other value is saved as it stands, which loses a blank or a tab

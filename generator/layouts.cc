@@ -1,7 +1,5 @@
 #include "generator/layouts.h"
 
-#include "generator/form_pieces.h"
-
 namespace bbs {
 
 LayoutFunction LayoutFor(OutputMode mode) {

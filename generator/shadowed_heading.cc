@@ -2,12 +2,13 @@
 // light grey, dark grey along the tab's edges; the rule starts in the dark grey the upper edge
 // ended with.
 
+#include "generator/shadowed_heading.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "generator/layout_pieces.h"
-#include "generator/shadowed_heading.h"
 #include "textscreen/screen/cp437.h"
 
 namespace bbs {

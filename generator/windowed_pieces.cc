@@ -1,13 +1,14 @@
 // The rows of a window: its top edge with the title tab, body rows, bottom edge with the date
 // tab, and the prompt under it.
 
+#include "generator/windowed_pieces.h"
+
 #include <string>
 #include <string_view>
 
 #include "generator/layout_pieces.h"
 #include "generator/news_text_reader.h"
 #include "generator/placed_line.h"
-#include "generator/windowed_pieces.h"
 #include "textscreen/screen/cp437.h"
 
 namespace bbs {

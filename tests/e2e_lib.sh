@@ -28,6 +28,8 @@
 #   e2e_wait_text TEXT [SECONDS]
 #                            Waits (default 10 s) until TEXT is on the screen; returns 1 on
 #                            timeout.
+#   e2e_await_text TEXT      e2e_wait_text, failing the test on a timeout.
+#   e2e_await_gone TEXT      Waits (10 s) until TEXT has left the screen; fails the test then.
 #   e2e_pid                  Prints the process id of COMMAND while it runs (to send signals).
 #
 # Keys:
@@ -131,6 +133,18 @@ e2e_wait_text() {
   local text=$1 tenths=$((${2:-10} * 10))
   until e2e_capture | grep -qF -- "$text"; do
     ((tenths-- > 0)) || return 1
+    sleep 0.1
+  done
+}
+
+# Waits for TEXT on the screen; a timeout fails the test.
+e2e_await_text() { e2e_wait_text "$1" || e2e_fail "waiting for \"$1\""; }
+
+# Waits until TEXT has left the screen (a dialog closed); after 10 s the test fails.
+e2e_await_gone() {
+  local tenths=100
+  while e2e_capture | grep -qF -- "$1"; do
+    ((tenths-- > 0)) || e2e_fail "\"$1\" stays on the screen"
     sleep 0.1
   done
 }

@@ -20,15 +20,8 @@ printf '0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n44\r\n
 # The editor's environment: drive C: is $drive, the working directory C:\BBS. (Colours are read
 # from letters: a terminal need not give a blank the foreground it was drawn in.)
 start_editor() { e2e_start "$E2E_TMP" BRAVIK_DRIVE_C="$drive" 'BRAVIK=c:\bbs' -- "$bravset" "$@"; }
-wait_for() { e2e_wait_text "$1" || e2e_fail "waiting for \"$1\""; }
-# Waits until a dialog's text has left the screen.
-wait_gone() {
-  local tenths=100
-  while e2e_capture | grep -qF -- "$1"; do
-    ((tenths-- > 0)) || e2e_fail "\"$1\" stays on the screen"
-    sleep 0.1
-  done
-}
+wait_for() { e2e_await_text "$1"; }
+wait_gone() { e2e_await_gone "$1"; }
 # Line N of BRAVIK.CFG without its CR LF.
 cfg_line() { sed -n "${1}p" "$cfg" | tr -d '\r'; }
 # The editor has ended; its status and closing line.

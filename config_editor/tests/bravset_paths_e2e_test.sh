@@ -19,14 +19,8 @@ default_cfg() {
 default_cfg "$work"
 mkdir -p "$drive/Bulletins"
 
-wait_for() { e2e_wait_text "$1" || e2e_fail "waiting for \"$1\""; }
-wait_gone() {
-  local tenths=100
-  while e2e_capture | grep -qF -- "$1"; do
-    ((tenths-- > 0)) || e2e_fail "\"$1\" stays on the screen"
-    sleep 0.1
-  done
-}
+wait_for() { e2e_await_text "$1"; }
+wait_gone() { e2e_await_gone "$1"; }
 # Opens the copy directory entry, types TEXT and waits for SHOWN in the field, then Enter.
 enter_directory() {
   wait_for "Border color"

@@ -2,10 +2,11 @@
 //
 // Every operation resolves its DOS path (DosPathResolver: drive letters, either separator,
 // names found regardless of case) and turns host failures into the programs' errors through
-// HostError, with the name of the file as the program wrote it: 68 for a drive letter that names
-// no host directory, 76 when a directory on the way is missing, 53 for a missing file to read or
-// delete, the rest by ErrorCodeForErrno. A regular file without any write permission is
-// read-only, as a DOS file with that attribute: it is not overwritten (75). New files, copies and
+// HostError, with the name of the file as the program wrote it: DeviceUnavailable for a drive
+// letter that names no host directory, PathNotFound when a directory on the way is missing,
+// FileNotFound for a missing file to read or delete, the rest by ErrorCodeForErrno. A regular
+// file without any write permission is read-only, as a DOS file with that attribute: it is not
+// overwritten (PathFileAccessError). New files, copies and
 // whole-file replacements go through a temporary file renamed into place. ChangeDirectory back to
 // what CurrentDirectory named always returns there, whatever that directory's host name holds.
 // Before each step that can make the program wait (opening or creating a file, writing a block

@@ -9,8 +9,9 @@
 //
 // By default every directory exists, on every drive: a test about files need not make their
 // directories. With everyDirectoryExists off only the root of C:, the directories added with
-// AddDirectory and those the program makes exist, and every other drive is unavailable (68), as
-// an unmapped one is on the host; a missing directory on the way is then path not found (76).
+// AddDirectory and those the program makes exist, and every other drive is unavailable
+// (DeviceUnavailable), as an unmapped one is on the host; a missing directory on the way is then
+// PathNotFound.
 //
 // A new file is written in place: its bytes reach `files` at Close, or as far as they got when
 // it is dropped, so that a test sees what a failing run wrote; the paths that were committed are
