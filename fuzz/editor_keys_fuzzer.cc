@@ -21,7 +21,7 @@
 #include "config_editor/directory_entry.h"
 #include "config_editor/editor_driver.h"
 #include "textscreen/screen/console.h"
-#include "textscreen/terminal/key_decoder.h"
+#include "textscreen/screen/key_decoder.h"
 #include "textscreen/testing/map_environment.h"
 #include "textscreen/testing/memory_file_system.h"
 #include "textscreen/testing/memory_printer.h"

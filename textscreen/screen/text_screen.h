@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "textscreen/screen/console.h"
-#include "textscreen/terminal/key_decoder.h"
+#include "textscreen/screen/key_decoder.h"
 #include "textscreen/screen/screen_grid.h"
 
 namespace bbs {

@@ -1,4 +1,4 @@
-#include "textscreen/terminal/key_decoder.h"
+#include "textscreen/screen/key_decoder.h"
 
 #include <gtest/gtest.h>
 

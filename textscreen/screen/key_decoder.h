@@ -7,8 +7,8 @@
 // editing and function keys their PC scan codes; escape sequences of other keys are dropped whole.
 // A UTF-8 character with a CP437 glyph gives that byte, other characters are dropped, and a byte
 // that is not valid UTF-8 is taken as the CP437 byte it is.
-#ifndef TEXTSCREEN_TERMINAL_KEY_DECODER_H_
-#define TEXTSCREEN_TERMINAL_KEY_DECODER_H_
+#ifndef TEXTSCREEN_SCREEN_KEY_DECODER_H_
+#define TEXTSCREEN_SCREEN_KEY_DECODER_H_
 
 #include <deque>
 #include <string>
@@ -52,4 +52,4 @@ class KeyDecoder {
 
 }  // namespace bbs
 
-#endif  // TEXTSCREEN_TERMINAL_KEY_DECODER_H_
+#endif  // TEXTSCREEN_SCREEN_KEY_DECODER_H_
