@@ -72,6 +72,13 @@ class PseudoTerminalTest : public testing::Test {
     ASSERT_GE(child_, 0);
     if (child_ == 0) childProgram_();
   }
+  // The terminal grows or shrinks as a window would; the child gets SIGWINCH.
+  void ResizeTo(unsigned short rows, unsigned short columns) {
+    winsize size{};
+    size.ws_row = rows;
+    size.ws_col = columns;
+    ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &size), 0);
+  }
   void TearDown() override {
     if (child_ > 0 && !reaped_) {
       kill(child_, SIGKILL);
@@ -134,10 +141,7 @@ TEST_F(PseudoTerminalTest, RawKeysWhileRunningAndModesBackAtTheEnd) {
 TEST_F(PseudoTerminalTest, ResizeRedrawsTheScreenClipped) {
   ASSERT_TRUE(ReadUntil("READY"));
   size_t first = output_.size();
-  winsize size{};
-  size.ws_row = 10;
-  size.ws_col = 3;
-  ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &size), 0);
+  ResizeTo(10, 3);
   ASSERT_TRUE(ReadUntil("\x1b[2J", first));
   ASSERT_TRUE(ReadUntil("REA", first));
   // Drawn again at three columns: the rest of the word is clipped off.
@@ -165,10 +169,7 @@ class BusyPseudoTerminalTest : public PseudoTerminalTest {
 TEST_F(BusyPseudoTerminalTest, ResizeWhileBusyRedrawsAtTheNextFrame) {
   ASSERT_TRUE(ReadUntil("READY"));
   size_t first = output_.size();
-  winsize size{};
-  size.ws_row = 10;
-  size.ws_col = 3;
-  ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &size), 0);
+  ResizeTo(10, 3);
   Go();
   EXPECT_EQ(WEXITSTATUS(WaitForChild()), 0);
   ReadUntil("\x1b[3H", first);
