@@ -6,8 +6,8 @@
 # the same file system. The copy directory is the working directory, so the finishing step
 # copies nothing and the two write the same bytes. It then times a news text with accented
 # letters, box drawing and shades twice, written in CP437 and in UTF-8, checks that both give the
-# same bulletin and prints the ratio of their times. It then counts the bytes that the title screen and a whole
-# `bravik /2` run on the shipped example send to a terminal.
+# same bulletin and prints the ratio of their times. It then counts the bytes that the title
+# screen and a whole `bravik /2` run on the shipped example send to a terminal.
 #
 # Usage: bench/run.sh [--big] [--micro] [--repeats N] [--build DIR]
 #   --big    also run every layout once on a 640 MiB NEWS.TXT (needs about 8 GB of free disk)
