@@ -14,19 +14,18 @@ struct NameUnit {
 // The unit at position i, moving i past it.
 NameUnit NextUnit(std::string_view name, size_t& i) {
   const auto lead = static_cast<unsigned char>(name[i]);
-  const size_t extra = lead < 0xC0 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-  if (lead >= 0xC0 && lead <= 0xF4 && i + extra < name.size()) {
-    char32_t cp = lead & (0x3F >> extra);
-    bool valid = true;
-    for (size_t k = 1; k <= extra; ++k) {
+  const Utf8Lead shape = Utf8LeadOf(lead);
+  if (shape.length >= 2 && i + shape.length <= name.size()) {
+    const auto second = static_cast<unsigned char>(name[i + 1]);
+    bool valid = second >= shape.secondLow && second <= shape.secondHigh;
+    char32_t cp = lead & (0x7F >> shape.length);
+    for (int k = 1; k < shape.length; ++k) {
       const auto next = static_cast<unsigned char>(name[i + k]);
       valid = valid && (next & 0xC0) == 0x80;
       cp = (cp << 6) | (next & 0x3F);
     }
-    // No overlong forms, no surrogates, nothing past U+10FFFF.
-    static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (valid && cp >= kSmallest[extra] && (cp < 0xD800 || cp > 0xDFFF) && cp <= 0x10FFFF) {
-      i += extra + 1;
+    if (valid) {
+      i += shape.length;
       return {cp, false};
     }
   }
