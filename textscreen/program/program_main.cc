@@ -12,8 +12,8 @@
 #include "textscreen/error_codes.h"
 #include "textscreen/files/host_file_system.h"
 #include "textscreen/printer/host_printer.h"
-#include "textscreen/terminal/pipe_console.h"
 #include "textscreen/program/program_signals.h"
+#include "textscreen/terminal/pipe_console.h"
 #include "textscreen/terminal/terminal_console.h"
 
 namespace bbs {
