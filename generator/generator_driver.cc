@@ -48,6 +48,7 @@ void StartUp(GeneratorRun& run, TextScreen& screen, const ProgramContext& contex
   PrintLine(screen, "■ Reseting Files.");
   PrintLine(screen, "■ Declaring a variable and allocating storage space.");
   run.commandWords = SplitCommandWords(context.CommandTail());
+  run.options = ReadGeneratorOptions(context.LongOptions());
   PrintLine(screen, "■ Setting version.");
   PrintLine(screen, std::string("■ Starting BRAVIK ") + kGeneratorVersion + ".");
 }
@@ -61,6 +62,13 @@ void ShowFirstScreen(TextScreen& screen, const ProgramContext& context) {
 // The options of the command line; returns only with a layout chosen.
 void CheckOptions(GeneratorRun& run, TextScreen& screen, const ProgramContext& context) {
   const std::string& tail = context.CommandTail();
+  // An option the generator does not know stops the run whatever else the line holds.
+  if (!run.options.unknown.empty()) {
+    for (const std::string& unknown : run.options.unknown) {
+      context.Report("unknown option " + unknown + "; bravik --help lists the options");
+    }
+    StopWithMessage(screen, "Parameter error! Please, type BRAVIK /?");
+  }
   if (tail.empty()) {
     screen.Beep();
     StopWithMessage(screen, "Parameter missing! Please, type BRAVIK /?");
@@ -92,6 +100,7 @@ TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files,
   const NewsCharset charset = NewsCharsetFrom(context.ReadEnvironment("BRAVIK_CHARSET"));
   run.news = std::make_unique<NewsTextReader>(
       OpenNewsText(files.OpenInput(run.workDir + "NEWS.TXT"), charset));
+  run.news->SetWarnings(run.warnings);
   if (run.news->AtEnd()) StopRun(run, screen, printer, "NEWS.TXT is empty.");
   TitleLine first = run.news->ReadTitleLine();
 
@@ -127,6 +136,7 @@ int RunArmed(GeneratorRun& run, TextScreen& screen, FileSystem& files, Printer& 
 int RunGenerator(TextScreen& screen, FileSystem& files, Printer& printer,
                  const ProgramContext& context) {
   GeneratorRun run;
+  run.warnings = NewsWarnings(context);
   try {
     StartUp(run, screen, context);
     try {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "common/news_config.h"
+#include "generator/long_options.h"
 #include "generator/news_text_reader.h"
+#include "generator/news_warnings.h"
 #include "generator/output_mode.h"
 #include "generator/output_set.h"
 
@@ -16,6 +18,8 @@ namespace bbs {
 struct GeneratorRun {
   std::string workDir;                    // BRAVIK in upper case, ending in a backslash
   std::vector<std::string> commandWords;  // at most 10; only words 1 to 3 are examined
+  GeneratorOptions options;               // the "--" options
+  NewsWarnings warnings;                  // told on standard error
   OutputMode mode = OutputMode::StandardForm;
   bool printerEcho = false;
   NewsConfig config;

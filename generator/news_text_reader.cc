@@ -157,6 +157,7 @@ const TitleLine& NewsTextReader::ReadTitleLine() {
   if (AtEnd()) throw RunError(InputPastEnd);
   title_.title.clear();
   title_.date.clear();
+  title_.lineNumber = ++linesRead_;
   ReadLine(title_.title, kTitleKeep, &title_.date, kDateKeep);
   return title_;
 }
@@ -164,6 +165,7 @@ const TitleLine& NewsTextReader::ReadTitleLine() {
 const BodyLine& NewsTextReader::ReadBodyLine() {
   if (AtEnd()) throw RunError(InputPastEnd);
   BodyLine& line = body_;
+  line.lineNumber = ++linesRead_;
   const char* begin = buffer_.get() + pos_;
   const char* end = buffer_.get() + length_;
   const char* stop = FindStop(begin, end, kStops.lineEnd, false);

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "generator/news_warnings.h"
 #include "textscreen/files/file_system.h"
 
 namespace bbs {
@@ -28,6 +29,7 @@ constexpr int kDateKeep = 80;
 struct TitleLine {
   std::string title;
   std::string date;
+  NewsLineNumber lineNumber = 0;
 };
 
 enum class ItemEnd { Separator, LineLimit, EndOfFile };
@@ -35,12 +37,15 @@ enum class ItemEnd { Separator, LineLimit, EndOfFile };
 struct BodyLine {
   bool separator = false;
   std::string_view text;  // empty for a separator
+  NewsLineNumber lineNumber = 0;
 };
 
 class NewsTextReader {
  public:
   // file gives the text in CP437; see OpenNewsText for a text that may be UTF-8.
   explicit NewsTextReader(std::unique_ptr<InputFile> file);
+  NewsTextReader(const NewsTextReader&) = delete;  // its warnings may point into it
+  NewsTextReader& operator=(const NewsTextReader&) = delete;
 
   // True when no character is left before the end of the file or a 0x1A byte.
   bool AtEnd() {
@@ -54,6 +59,11 @@ class NewsTextReader {
   // reader's block, or for a line that runs across two blocks in a line buffer of the reader,
   // so reading a body line copies and allocates nothing.
   const BodyLine& ReadBodyLine();
+
+  // Where what the text holds but the bulletin cannot show is told (news_warnings.h); a reader
+  // without one tells nobody. The layouts tell it through their reader too.
+  void SetWarnings(NewsWarnings& warnings) { warnings_ = &warnings; }
+  NewsWarnings& warnings() const { return *warnings_; }
 
  private:
   static constexpr size_t kBufferSize = 64 * 1024;
@@ -73,6 +83,9 @@ class NewsTextReader {
   TitleLine title_;
   BodyLine body_;
   std::string straddling_;  // a body line that runs across two blocks
+  NewsLineNumber linesRead_ = 0;
+  NewsWarnings untold_;
+  NewsWarnings* warnings_ = &untold_;
 };
 
 }  // namespace bbs

@@ -241,6 +241,23 @@ TEST(NewsTextReader, BodyLinesAndSeparators) {
   }
 }
 
+// Warnings name the line of NEWS.TXT they are about, whatever ends the lines and however the
+// text is read.
+TEST(NewsTextReader, NumbersEachLineAsItStandsInTheText) {
+  const std::string text = "T1|d\r\nbody\n\r/***/\rT2\r\n" + std::string(200, 'x') + "\nlast";
+  for (size_t piece : {size_t{1}, size_t{7}, size_t{1} << 20}) {
+    NewsTextReader reader(std::make_unique<MemoryInputFile>(text, piece));
+    EXPECT_EQ(reader.ReadTitleLine().lineNumber, 1);
+    EXPECT_EQ(reader.ReadBodyLine().lineNumber, 2);
+    EXPECT_EQ(reader.ReadBodyLine().lineNumber, 3);  // the empty line of LF CR
+    EXPECT_EQ(reader.ReadBodyLine().lineNumber, 4);  // the separator
+    EXPECT_EQ(reader.ReadTitleLine().lineNumber, 5);
+    EXPECT_EQ(reader.ReadBodyLine().lineNumber, 6);  // a long line, cut
+    EXPECT_EQ(reader.ReadBodyLine().lineNumber, 7) << "read size " << piece;
+    EXPECT_TRUE(reader.AtEnd());
+  }
+}
+
 TEST(NewsTextReader, ReadingPastTheEndIsInputPastEnd) {
   for (const char* text : {"",
                            "\x1A"

@@ -7,19 +7,43 @@ namespace {
 
 std::string JoinedTail(const std::vector<std::string>& args) {
   std::string tail;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (i > 0) tail += ' ';
-    tail += args[i];
+  bool first = true;
+  for (const std::string& arg : args) {
+    if (arg.starts_with("--")) continue;
+    if (!first) tail += ' ';
+    tail += arg;
+    first = false;
   }
   size_t start = tail.find_first_not_of(' ');
   tail.erase(0, start == std::string::npos ? tail.size() : start);
   return DosUpperCase(tail);
 }
 
+std::vector<LongOption> LongOptionsOf(const std::vector<std::string>& args) {
+  std::vector<LongOption> options;
+  for (const std::string& arg : args) {
+    if (!arg.starts_with("--")) continue;
+    const size_t equals = arg.find('=');
+    if (equals == std::string::npos) {
+      options.push_back({arg.substr(2), std::nullopt});
+    } else {
+      options.push_back({arg.substr(2, equals - 2), arg.substr(equals + 1)});
+    }
+  }
+  return options;
+}
+
+SilentDiagnostics silence;
+
 }  // namespace
 
 ProgramContext::ProgramContext(const Environment& environment,
-                               const std::vector<std::string>& args)
-    : environment_(environment), tail_(JoinedTail(args)) {}
+                               const std::vector<std::string>& args, Diagnostics* diagnostics,
+                               CalendarDate today)
+    : environment_(environment),
+      tail_(JoinedTail(args)),
+      longOptions_(LongOptionsOf(args)),
+      diagnostics_(diagnostics != nullptr ? diagnostics : &silence),
+      today_(today) {}
 
 }  // namespace bbs

@@ -1,31 +1,54 @@
-// What a program is started with besides its screen and its devices: the environment and the
-// command line.
+// What a program is started with besides its screen and its devices: the environment, the
+// command line, the day it runs on, and the operator's lines on standard error.
 //
 // RunProgram hands each program its context; a test builds one from chosen variables and words.
 #ifndef TEXTSCREEN_PROGRAM_PROGRAM_CONTEXT_H_
 #define TEXTSCREEN_PROGRAM_PROGRAM_CONTEXT_H_
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "textscreen/program/calendar_date.h"
+#include "textscreen/program/diagnostics.h"
 #include "textscreen/program/environment.h"
 
 namespace bbs {
 
+// An argument "--name" (no value) or "--name=value", as typed.
+struct LongOption {
+  std::string name;
+  std::optional<std::string> value;
+
+  bool operator==(const LongOption&) const = default;
+};
+
 class ProgramContext {
  public:
-  // args are the command-line arguments after the program name.
-  ProgramContext(const Environment& environment, const std::vector<std::string>& args);
+  // args are the command-line arguments after the program name. Those starting with "--" are
+  // the long options; the others make the command tail. diagnostics null says nothing.
+  ProgramContext(const Environment& environment, const std::vector<std::string>& args,
+                 Diagnostics* diagnostics = nullptr, CalendarDate today = {});
 
   // The value of an environment variable, empty when unset.
   std::string ReadEnvironment(const std::string& name) const { return environment_.Get(name); }
-  // Arguments joined by single blanks, leading blanks dropped, a-z upper-cased, trailing blanks
-  // kept.
+  // The arguments that are no long option, joined by single blanks, leading blanks dropped,
+  // a-z upper-cased, trailing blanks kept.
   const std::string& CommandTail() const { return tail_; }
+  // The long options in the order given.
+  const std::vector<LongOption>& LongOptions() const { return longOptions_; }
+  // The local date when the program started.
+  CalendarDate Today() const { return today_; }
+  // One line for the operator on standard error.
+  void Report(std::string_view line) const { diagnostics_->Line(line); }
 
  private:
   const Environment& environment_;
   std::string tail_;
+  std::vector<LongOption> longOptions_;
+  Diagnostics* diagnostics_;
+  CalendarDate today_;
 };
 
 }  // namespace bbs

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "textscreen/testing/captured_diagnostics.h"
 #include "textscreen/testing/map_environment.h"
 
 namespace bbs {
@@ -29,7 +30,33 @@ INSTANTIATE_TEST_SUITE_P(Tails, CommandTailTest,
                                          TailCase{{"/P "}, "/P "}, TailCase{{"/P", ""}, "/P "},
                                          TailCase{{"", "  /1"}, "/1"}, TailCase{{"  "}, ""},
                                          TailCase{{"a\xe4z", "-?"}, "A\xe4Z -?"},
-                                         TailCase{{"x  y"}, "X  Y"}));
+                                         TailCase{{"x  y"}, "X  Y"},
+                                         TailCase{{"--check", "/2", "--board=x", "/p"}, "/2 /P"},
+                                         TailCase{{"--help"}, ""},
+                                         TailCase{{"-?", "-x"}, "-? -X"}));
+
+TEST(LongOptionsTest, TakesOutDoubleDashArgumentsWithTheirValuesAsTyped) {
+  MapEnvironment env;
+  ProgramContext context(env, {"/2", "--Board=Mystic", "--check", "--", "--sauce=", "-x=1",
+                               "--a=b=c"});
+  const std::vector<LongOption> expected = {
+      {"Board", "Mystic"}, {"check", std::nullopt}, {"", std::nullopt}, {"sauce", ""},
+      {"a", "b=c"}};
+  EXPECT_EQ(context.LongOptions(), expected);
+  EXPECT_EQ(context.CommandTail(), "/2 -X=1");
+}
+
+TEST(ProgramContextTest, ReportsThroughItsDiagnosticsAndKeepsItsDay) {
+  MapEnvironment env;
+  CapturedDiagnostics said;
+  ProgramContext context(env, {}, &said, CalendarDate{2026, 12, 24});
+  context.Report("first");
+  context.Report("second");
+  EXPECT_EQ(said.lines, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(context.Today(), (CalendarDate{2026, 12, 24}));
+  ProgramContext silent(env, {});
+  silent.Report("nobody listens");  // must not crash
+}
 
 TEST(ProgramEnvironmentTest, ReadsVariablesEmptyWhenUnset) {
   MapEnvironment env(std::map<std::string, std::string>{{"BRAVIK", "C:\\RA\\NEWS"}});

@@ -13,6 +13,7 @@
 #include "textscreen/files/host_file_system.h"
 #include "textscreen/printer/host_printer.h"
 #include "textscreen/program/program_signals.h"
+#include "textscreen/program/standard_error_diagnostics.h"
 #include "textscreen/terminal/pipe_console.h"
 #include "textscreen/terminal/terminal_console.h"
 
@@ -62,7 +63,10 @@ int RunProgram(int argc, char** argv, Program program, TerminalUse use) {
   }
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  const ProgramContext context(environment, args);
+  // Lines on standard error wait while the screen is drawn on the terminal they would reach.
+  StandardErrorDiagnostics diagnostics(name, STDERR_FILENO,
+                                       pipe == nullptr && isatty(STDERR_FILENO));
+  const ProgramContext context(environment, args, &diagnostics, LocalDateToday());
   TextScreen screen(*console);
 
   int status = 1;
@@ -83,6 +87,7 @@ int RunProgram(int argc, char** argv, Program program, TerminalUse use) {
   }
   // The screen is given back on every way out, before any word on standard error.
   screen.Finish();
+  diagnostics.Flush();
   if (failure.empty() && pipe != nullptr && pipe->writeError() != 0) {
     failure = "the screen could not be written to standard output: " +
               std::string(std::strerror(pipe->writeError()));

@@ -1,0 +1,26 @@
+#include "generator/news_warnings.h"
+
+#include <string>
+
+namespace bbs {
+
+void NewsWarnings::AtLine(NewsLineNumber line, std::string_view what) {
+  std::string text = "NEWS.TXT:" + std::to_string(line) + ": ";
+  text += what;
+  Say(text);
+}
+
+void NewsWarnings::AboutText(std::string_view what) {
+  std::string text = "NEWS.TXT: ";
+  text += what;
+  Say(text);
+}
+
+void NewsWarnings::About(std::string_view what) { Say(what); }
+
+void NewsWarnings::Say(std::string_view line) {
+  ++count_;
+  if (context_ != nullptr) context_->Report(line);
+}
+
+}  // namespace bbs

@@ -1,0 +1,45 @@
+// What a run tells the operator about NEWS.TXT beside the bulletin.
+//
+// The bulletin shows only what its layout has room for; every title, date or body line it cuts,
+// and every line it cannot read as meant, is one line on standard error that names the line of
+// NEWS.TXT ("NEWS.TXT:14: body line cut after 69 characters: ..."). Warnings change neither the
+// bulletin nor the exit status of a run; a dry run counts them.
+#ifndef GENERATOR_NEWS_WARNINGS_H_
+#define GENERATOR_NEWS_WARNINGS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "textscreen/program/program_context.h"
+
+namespace bbs {
+
+// Where a line stands in NEWS.TXT, counting from 1: what a warning names.
+using NewsLineNumber = int64_t;
+
+class NewsWarnings {
+ public:
+  // Counts the warnings and says nothing: for the tests that do not listen.
+  NewsWarnings() = default;
+  explicit NewsWarnings(const ProgramContext& context) : context_(&context) {}
+
+  // "NEWS.TXT:<line>: <what>".
+  void AtLine(NewsLineNumber line, std::string_view what);
+  // "NEWS.TXT: <what>", for what concerns the text as a whole.
+  void AboutText(std::string_view what);
+  // A warning about something else than the text ("BRAVIK_TODAY=...").
+  void About(std::string_view what);
+
+  size_t count() const { return count_; }
+
+ private:
+  void Say(std::string_view line);
+
+  const ProgramContext* context_ = nullptr;
+  size_t count_ = 0;
+};
+
+}  // namespace bbs
+
+#endif  // GENERATOR_NEWS_WARNINGS_H_

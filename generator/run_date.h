@@ -1,0 +1,30 @@
+// The day a bulletin is made for, and the dates a news text names.
+//
+// A run takes the machine's local date as today; BRAVIK_TODAY=YYYY-MM-DD sets another, to see
+// tomorrow's bulletin before it is due, and for tests.
+#ifndef GENERATOR_RUN_DATE_H_
+#define GENERATOR_RUN_DATE_H_
+
+#include <optional>
+#include <string_view>
+
+#include "generator/news_warnings.h"
+#include "textscreen/program/calendar_date.h"
+#include "textscreen/program/program_context.h"
+
+namespace bbs {
+
+// "YYYY-MM-DD" naming a day that exists; none otherwise.
+std::optional<CalendarDate> ParseIsoDate(std::string_view text);
+// "DD.MM.YYYY" naming a day that exists; none otherwise.
+std::optional<CalendarDate> ParseDottedDate(std::string_view text);
+// Either form.
+std::optional<CalendarDate> ParseNewsDate(std::string_view text);
+
+// BRAVIK_TODAY when it is a date, else the context's local date; a BRAVIK_TODAY that is no date
+// is a warning.
+CalendarDate RunDate(const ProgramContext& context, NewsWarnings& warnings);
+
+}  // namespace bbs
+
+#endif  // GENERATOR_RUN_DATE_H_
