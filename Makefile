@@ -16,10 +16,17 @@ all:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBBS_TESTS=OFF
 	cmake --build build -j $(JOBS)
 
-example: all
+# The bulletin of the example is made in build/example/; only bravik is built for it.
+example:
+	bash tools/install-test-deps.sh example
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBBS_TESTS=OFF
+	cmake --build build -j $(JOBS) --target bravik
 	bash examples/run-example.sh build
 
+# tools/install-test-deps.sh first: on a fresh machine it installs what the tests need (as root)
+# or says what to install.
 test:
+	bash tools/install-test-deps.sh test
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBBS_SANITIZE=ON -DBBS_TESTS=ON \
 	  -DBBS_WERROR=ON
 	cmake --build build-asan -j $(JOBS)

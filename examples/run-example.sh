@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes a bulletin from the shipped example: copies NEWS.TXT and BRAVIK.CFG into a scratch
-# working directory, points the copy directory (value 7) at a "board" directory beside them,
+# Makes a bulletin from the shipped example: copies NEWS.TXT and BRAVIK.CFG into the working
+# directory example/ of the build directory (made afresh on every run), points the copy directory (value 7) at a "board" directory beside them,
 # runs `bravik /2` (standard form; its title screen shows here), then shows the NEWS.ANS it made.
 # Usage: run-example.sh [build directory]
 set -euo pipefail
@@ -13,9 +13,10 @@ if [[ ! -x $bravik ]]; then
   exit 1
 fi
 
-work=$(mktemp -d)
+work=$(cd "$build" && pwd)/example
 board=$work/board
-mkdir "$board"
+rm -rf "$work"
+mkdir -p "$board"
 cp "$here/NEWS.TXT" "$work/NEWS.TXT"
 # The shipped configuration with its seventh line, the copy directory, replaced.
 awk -v dir="$board" 'NR == 7 { printf "%s\r\n", dir; next } { print }' \

@@ -11,11 +11,12 @@
 #   e2e_expect_eq "exit status" 0 "$(e2e_status)"
 #   e2e_finish
 #
-# Each script gets its own tmux server (socket "bbs-NAME-PID"), killed at exit, and its own
-# scratch directory $E2E_TMP, removed at exit.
+# Each script gets its own scratch directory $E2E_TMP and its own tmux server, whose socket lies
+# in that directory; at exit the server is killed and the directory removed, so that a run leaves
+# nothing behind in /tmp (not even tmux's own directory of sockets there).
 #
 # Starting and waiting:
-#   e2e_init NAME            Sets E2E_NAME, E2E_SOCKET, E2E_TMP and the exit trap. Call first.
+#   e2e_init NAME            Sets E2E_NAME, E2E_TMP, E2E_SOCKET and the exit trap. Call first.
 #   e2e_start DIR [VAR=value ...] -- COMMAND [ARG ...]
 #                            Runs COMMAND in DIR, with the variables added to the environment, in
 #                            a new session of E2E_ROWS by E2E_COLUMNS (default 25 by 80; no status
@@ -62,19 +63,19 @@ E2E_FAILURES=0
 
 e2e_init() {
   E2E_NAME=$1
-  E2E_SOCKET="bbs-$1-$$"
   E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/bbs-e2e-$1.XXXXXX")
+  E2E_SOCKET=$E2E_TMP/.tmux.socket
   unset TMUX
   printf 'set -g status off\nset -g history-limit 100\n' >"$E2E_TMP/.tmux.conf"
   trap _e2e_cleanup EXIT
 }
 
 _e2e_cleanup() {
-  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null
+  tmux -S "$E2E_SOCKET" kill-server 2>/dev/null
   rm -rf "$E2E_TMP"
 }
 
-_e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_TMP/.tmux.conf" "$@"; }
+_e2e_tmux() { tmux -S "$E2E_SOCKET" -f "$E2E_TMP/.tmux.conf" "$@"; }
 
 e2e_start() {
   local dir=$1

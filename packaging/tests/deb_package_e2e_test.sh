@@ -92,7 +92,8 @@ help=$(env BRAVIK="$scratch" "$root/usr/bin/bravik" /? </dev/null) || status=$?
 
 # --- lintian -----------------------------------------------------------------------------------------
 if command -v lintian >/dev/null 2>&1; then
-  if ! report=$(lintian --fail-on error "$deb" 2>&1); then
+  # lintian's own scratch files go to the scratch directory too, removed with it.
+  if ! report=$(TMPDIR=$scratch lintian --fail-on error "$deb" 2>&1); then
     fail "lintian reports errors:"$'\n'"$report"
   fi
   [[ -z $(grep -E '^[EW]: ' <<<"$report" || true) ]] || echo "lintian: $report"
