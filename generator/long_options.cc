@@ -41,4 +41,8 @@ GeneratorOptions ReadGeneratorOptions(const std::vector<LongOption>& options) {
   return read;
 }
 
+bool IsGeneratorOption(const LongOption& option) {
+  return ReadGeneratorOptions({option}).unknown.empty();
+}
+
 }  // namespace bbs

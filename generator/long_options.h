@@ -26,6 +26,9 @@ struct GeneratorOptions {
 
 GeneratorOptions ReadGeneratorOptions(const std::vector<LongOption>& options);
 
+// Whether the generator takes the option as written.
+bool IsGeneratorOption(const LongOption& option);
+
 }  // namespace bbs
 
 #endif  // GENERATOR_LONG_OPTIONS_H_

@@ -1,7 +1,42 @@
 #include "generator/generator_driver.h"
+#include "generator/long_options.h"
+#include "generator/version.h"
 #include "textscreen/program/program_main.h"
 
-// The generator reads no key: it never changes the terminal's modes.
+namespace {
+
+constexpr char kHelp[] =
+    "Usage: bravik [/P] /1|/2|/3|/4|/5 [--check | --preview]\n"
+    "       bravik /?\n"
+    "Make the news bulletin NEWS.ANS and NEWS.ASC from NEWS.TXT in the working\n"
+    "directory and copy both into the copy directory of BRAVIK.CFG.\n"
+    "\n"
+    "  /1 .. /5    the layout: continuous form, standard form, one item per page,\n"
+    "              windows, shaded title tabs\n"
+    "  /P          print the plain bulletin too\n"
+    "  /?          the help screen\n"
+    "  --check     make the bulletin in memory only, write and copy nothing; exit\n"
+    "              status 1 after any warning or error\n"
+    "  --preview   as --check, then NEWS.ANS on standard output for this terminal\n"
+    "  --help      this text\n"
+    "  --version   the version\n"
+    "\n"
+    "Environment:\n"
+    "  BRAVIK          the working directory (BRAVIK.CFG, NEWS.TXT, the bulletin)\n"
+    "  BRAVIK_DRIVE_X  the host directory of drive X: (BRAVIK_DRIVE_C=/srv/bbs)\n"
+    "  BRAVIK_CHARSET  how NEWS.TXT is read: CP437, UTF-8 or AUTO (the default)\n"
+    "  BRAVIK_PRINTER  the printer of /P (default /dev/lp0)\n"
+    "\n"
+    "Error reasons and warnings go to standard error. Manual page: man bravik\n";
+
+bool KnowsOption(const bbs::LongOption& option) { return bbs::IsGeneratorOption(option); }
+
+}  // namespace
+
+// The generator reads no key: it never changes the terminal's modes. An unknown "--" option is
+// its own parameter error.
 int main(int argc, char** argv) {
-  return bbs::RunProgram(argc, argv, bbs::RunGenerator, bbs::TerminalUse::ShowOnly);
+  static const std::string version = std::string("bravik ") + bbs::kGeneratorVersion;
+  const bbs::ProgramUsage usage{version, kHelp, KnowsOption, true};
+  return bbs::RunProgram(argc, argv, bbs::RunGenerator, bbs::TerminalUse::ShowOnly, usage);
 }

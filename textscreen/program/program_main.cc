@@ -13,6 +13,7 @@
 #include "textscreen/files/host_file_system.h"
 #include "textscreen/printer/host_printer.h"
 #include "textscreen/program/program_signals.h"
+#include "textscreen/program/program_usage.h"
 #include "textscreen/program/standard_error_diagnostics.h"
 #include "textscreen/terminal/pipe_console.h"
 #include "textscreen/terminal/terminal_console.h"
@@ -35,10 +36,18 @@ bool PlacesCursor(const Environment& environment) {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, Program program, TerminalUse use) {
-  InstallProgramSignals();
+int RunProgram(int argc, char** argv, Program program, TerminalUse use,
+               const ProgramUsage& usage) {
   const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   ProcessEnvironment environment;
+  // --help and --version need nothing of the terminal, the environment or the files.
+  if (auto answered = AnswerUsageOptions(name, ProgramContext(environment, args).LongOptions(),
+                                         usage, STDOUT_FILENO, STDERR_FILENO)) {
+    return *answered;
+  }
+  InstallProgramSignals();
   const KeyboardModes keyboard =
       use == TerminalUse::Interactive ? KeyboardModes::Raw : KeyboardModes::LeftAlone;
 
@@ -61,8 +70,6 @@ int RunProgram(int argc, char** argv, Program program, TerminalUse use) {
     pipe = text.get();
     console = std::move(text);
   }
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   // Lines on standard error wait while the screen is drawn on the terminal they would reach.
   StandardErrorDiagnostics diagnostics(name, STDERR_FILENO,
                                        pipe == nullptr && isatty(STDERR_FILENO));

@@ -1,6 +1,6 @@
 // The entry of each of the three programs.
 //
-// RunProgram catches the signals that end a program (InstallProgramSignals), picks the console (a
+// RunProgram answers --help and --version (ProgramUsage), catches the signals that end a program (InstallProgramSignals), picks the console (a
 // terminal that can place the cursor, or else a pipe, a file or a terminal without cursor
 // control on standard output), builds the text screen, the file system and the printer over the
 // real host, runs the program with them and its context (the environment and the command line),
@@ -12,6 +12,7 @@
 #include "textscreen/files/file_system.h"
 #include "textscreen/printer/printer.h"
 #include "textscreen/program/program_context.h"
+#include "textscreen/program/program_usage.h"
 #include "textscreen/screen/text_screen.h"
 
 namespace bbs {
@@ -32,7 +33,9 @@ enum class TerminalUse {
   Interactive,
 };
 
-int RunProgram(int argc, char** argv, Program program, TerminalUse use);
+// usage answers --help and --version before anything else is looked at.
+int RunProgram(int argc, char** argv, Program program, TerminalUse use,
+               const ProgramUsage& usage);
 
 }  // namespace bbs
 

@@ -67,7 +67,7 @@ TEST(RunProgramTest, StatusScreenAndErrorLineForEveryWayOut) {
       dup2(err[1], STDERR_FILENO);
       char name[] = "/usr/bin/probe", a1[] = "/x", a2[] = "";
       char* argv[] = {name, a1, a2, nullptr};
-      _exit(RunProgram(3, argv, Probe, TerminalUse::ShowOnly));
+      _exit(RunProgram(3, argv, Probe, TerminalUse::ShowOnly, ProgramUsage{}));
     }
     close(out[1]);
     close(err[1]);
