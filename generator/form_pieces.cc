@@ -46,15 +46,15 @@ PlacedLine MakeFormTitleField(std::string_view title, bool first_item) {
                    kFieldWidth);
 }
 
-TitleBoxes::TitleBoxes(const OutputSet& output, const NewsConfig& config) {
+TitleBoxes::TitleBoxes(const OutputSet& output) {
   const BoxGlyphs& glyphs = Glyphs();
   const std::string& border = output.Border();
   const std::string reset(kRowReset);
   top_ = border + glyphs.top + reset;
   plainTop_ = glyphs.top;
-  // The right edge stands on a fixed black background, not on the border's own.
+  // Both sides in the border's own pair: a side on any other background would leave a notch.
   titleBefore_ = border + glyphs.side + output.Header() + "    ";
-  titleAfter_ = "    " + Sgr(config.borderFore() + ";40") + glyphs.side + reset;
+  titleAfter_ = "    " + border + glyphs.side + reset;
   plainTitleBefore_ = glyphs.side + "    ";
   plainTitleAfter_ = "    " + glyphs.side;
   bottom_ = border + glyphs.bottom + reset;

@@ -39,10 +39,10 @@ class FormHeading {
   std::string date_;
 };
 
-// The title boxes, their fixed pieces put together once from the colour pairs and value 1.
+// The title boxes, their fixed pieces put together once from the colour pairs.
 class TitleBoxes {
  public:
-  TitleBoxes(const OutputSet& output, const NewsConfig& config);
+  explicit TitleBoxes(const OutputSet& output);
   // Box top, title row, box bottom (with the date, cut to 18, when not empty) and an empty row.
   void WriteTitleBox(OutputSet& output, const PlacedLine& title_field, std::string_view date) const;
 

@@ -18,7 +18,7 @@ constexpr std::string_view kPromptReset = "\x1B[0;37m";
 class FullScreenSteps : public LayoutSteps {
  public:
   FullScreenSteps(const NewsConfig& config, OutputSet& output)
-      : output_(output), titleBoxes_(output, config), bodyRows_(output, config) {}
+      : output_(output), titleBoxes_(output), bodyRows_(output, config) {}
 
   void TopOfBulletin(const TitleLine& first) override {
     heading_.Prepare(first, /*first_item=*/true);

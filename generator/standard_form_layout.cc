@@ -11,7 +11,7 @@ namespace {
 class StandardFormSteps : public LayoutSteps {
  public:
   StandardFormSteps(const NewsConfig& config, OutputSet& output)
-      : output_(output), titleBoxes_(output, config), bodyRows_(output, config) {}
+      : output_(output), titleBoxes_(output), bodyRows_(output, config) {}
 
   void TopOfBulletin(const TitleLine& first) override {
     heading_.Prepare(first, true);

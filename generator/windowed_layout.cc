@@ -15,7 +15,7 @@ namespace {
 class WindowedSteps : public LayoutSteps {
  public:
   WindowedSteps(const NewsConfig& config, OutputSet& output)
-      : output_(output), edges_(output, config), bodyRows_(output, config) {}
+      : output_(output), edges_(output), bodyRows_(output, config) {}
 
   // The printer gets its one file header line here; later pages clear only the callers' screens.
   void TopOfBulletin(const TitleLine& first) override {

@@ -43,17 +43,15 @@ const WindowGlyphs& Glyphs() {
 
 }  // namespace
 
-WindowEdges::WindowEdges(const OutputSet& output, const NewsConfig& config) {
+WindowEdges::WindowEdges(const OutputSet& output) {
   const WindowGlyphs& g = Glyphs();
   const std::string indent(kAnsiIndent);
   const std::string plain_indent(kPlainIndent);
   const std::string reset(kRowReset);
-  // The right part of the top edge stands on black; the row keeps that colour for the row under
-  // it.
+  // The right part of the top edge is in the border pair again, as its left part; the row keeps
+  // that colour for the row under it.
   topBefore_ = indent + output.Border() + g.tabLeft + output.Header() + " ";
-  topAfter_ = " ";
-  topAfter_ += Sgr(config.borderFore() + ";40");
-  topAfter_ += g.tabRight;
+  topAfter_ = " " + output.Border() + g.tabRight;
   plainTopBefore_ = plain_indent + g.tabLeft + " ";
   plainTopAfter_ = " " + g.tabRight;
   edges_ = Repeated(g.edge, kTitleEdgeRun);

@@ -18,11 +18,10 @@ inline constexpr size_t kWindowTitleCut = 50;
 // The date tab of the bottom edge holds at most this much.
 inline constexpr size_t kWindowDateCut = 18;
 
-// A window's edges and prompt, their fixed pieces put together once from the colour pairs and
-// value 1.
+// A window's edges and prompt, their fixed pieces put together once from the colour pairs.
 class WindowEdges {
  public:
-  WindowEdges(const OutputSet& output, const NewsConfig& config);
+  explicit WindowEdges(const OutputSet& output);
   // The title row with the title tab (the title's first 50 characters), and the empty row
   // under it.
   void WriteWindowTop(OutputSet& output, std::string_view title) const;
