@@ -3,6 +3,8 @@
 # runs every test. `make test-portable` runs the generator's tests (its unit and golden tests, its
 # end-to-end tests and the bound on memory) on the portable scanners, those that processors
 # without SSE2 and SSSE3 run, built into build-portable/ (CI runs it after `make test`).
+# Each build's configure flags are its preset in CMakePresets.json (release, asan-tests, fuzz,
+# bench, deb), which bench/run.sh and packaging/build-deb.sh use as well.
 # `make deb` builds the Debian package into build-deb/ (packaging/build-deb.sh).
 # `make bench` times bravik against cat (bench/run.sh; figures in the README).
 # `make fuzz` builds the libFuzzer targets with clang and runs each from its seed corpus for
@@ -13,13 +15,13 @@ FUZZ_SECONDS ?= 30
 .PHONY: all example test test-portable deb bench fuzz clean
 
 all:
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBBS_TESTS=OFF
+	cmake --preset release
 	cmake --build build -j $(JOBS)
 
 # The bulletin of the example is made in build/example/; only bravik is built for it.
 example:
 	bash tools/install-test-deps.sh example
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBBS_TESTS=OFF
+	cmake --preset release
 	cmake --build build -j $(JOBS) --target bravik
 	bash examples/run-example.sh build
 
@@ -27,14 +29,12 @@ example:
 # or says what to install.
 test:
 	bash tools/install-test-deps.sh test
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBBS_SANITIZE=ON -DBBS_TESTS=ON \
-	  -DBBS_WERROR=ON
+	cmake --preset asan-tests
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
 test-portable:
-	cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=Debug -DBBS_SANITIZE=ON -DBBS_TESTS=ON \
-	  -DBBS_WERROR=ON -DBBS_PORTABLE_SCANNERS=ON
+	cmake --preset asan-tests -B build-portable -DBBS_PORTABLE_SCANNERS=ON
 	cmake --build build-portable -j $(JOBS) --target generator_tests bravik peak_memory
 	cd build-portable && ctest --output-on-failure -j $(JOBS) -R '^(generator|memory)\.'
 
@@ -45,8 +45,7 @@ bench:
 	bash bench/run.sh
 
 fuzz:
-	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DBBS_FUZZ=ON -DBBS_TESTS=OFF -DBBS_WERROR=ON
+	cmake --preset fuzz
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 	bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 

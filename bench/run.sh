@@ -35,8 +35,7 @@ while [[ $# -gt 0 ]]; do
 done
 
 cd "$source_dir"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DBBS_BENCH=ON -DBBS_TESTS=OFF > /dev/null
+cmake --preset bench -B "$build" > /dev/null
 cmake --build "$build" -j "$(nproc)" --target bravik make_news_text generator_bench > /dev/null
 bin=$(cd "$build" && pwd)
 

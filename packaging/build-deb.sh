@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of bravik, bravset and bravhue: a Release build with Debian's
 # hardening flags (dpkg-buildflags) and without the tests, installed under /usr and packed by
-# CPack's DEB generator. Prints the path of the .deb it made.
+# CPack's DEB generator (the preset deb). Prints the path of the .deb it made.
 # Usage: build-deb.sh [build directory, default build-deb] [C++ compiler]
 # Needs cmake, a C++ compiler, dpkg-dev (dpkg-shlibdeps, dpkg-buildflags) and file.
 set -euo pipefail
@@ -23,9 +23,9 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 
-"$cmake_cmd" -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
-  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
-  -DCMAKE_STRIP="$source_dir/packaging/strip-for-debian.sh" -DBBS_TESTS=OFF -DBBS_DEBIAN=ON >/dev/null
+# The rest of the configuration is the preset deb of CMakePresets.json.
+"$cmake_cmd" -S "$source_dir" --preset deb -B "$build" -DCMAKE_CXX_COMPILER="$cxx" \
+  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
 "$cmake_cmd" --build "$build" -j "$jobs" >/dev/null
 rm -f "$build"/*.deb
 (cd "$build" && "$cpack_cmd" -G DEB >/dev/null)
