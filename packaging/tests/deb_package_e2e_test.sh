@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package as `make deb` does and checks it: exactly the three programs, their
-# gzipped manual pages, the copyright file, the Debian changelog and the lintian overrides, owned
-# by root with the usual modes; the control fields (name, the version of debian/changelog, the
+# gzipped manual pages, the copyright file, the Debian changelog, the example (NEWS.TXT and
+# BRAVIK.CFG) and the lintian overrides, owned by root with the usual modes; the control fields (name, the version of debian/changelog, the
 # dependencies dpkg-shlibdeps found, the description); unpacked into a scratch root, the programs
 # run and the pages are the shipped ones. Then lintian, when installed, must report no error.
 set -euo pipefail
@@ -37,6 +37,8 @@ expected=$(sort <<EOF_FILES
 -rw-r--r-- root/root ./usr/share/man/man1/bravset.1.gz
 -rw-r--r-- root/root $doc/changelog.Debian.gz
 -rw-r--r-- root/root $doc/copyright
+-rw-r--r-- root/root $doc/examples/BRAVIK.CFG
+-rw-r--r-- root/root $doc/examples/NEWS.TXT
 -rw-r--r-- root/root ./usr/share/lintian/overrides/$BBS_PACKAGE_NAME
 EOF_FILES
 )
@@ -66,8 +68,11 @@ for word in bravik bravset bravhue NEWS.TXT NEWS.ANS NEWS.ASC BRAVIK.CFG; do
 done
 long_lines=$(awk 'length > 80' <<<"$description")
 [[ -z $long_lines ]] || fail "description lines over 80 characters: $long_lines"
-[[ -n $(field Maintainer) && -n $(field Section) && -n $(field Installed-Size) ]] ||
-  fail "Maintainer, Section or Installed-Size missing"
+[[ $(field Maintainer) == "Bravik Maintainers <maintainers@bravik.invalid>" ]] ||
+  fail "Maintainer: $(field Maintainer)"
+grep -qF " -- $(field Maintainer)  " "$BBS_SOURCE_DIR/packaging/debian/changelog" ||
+  fail "packaging/debian/changelog is not signed by the Maintainer, $(field Maintainer)"
+[[ -n $(field Section) && -n $(field Installed-Size) ]] || fail "Section or Installed-Size missing"
 
 # --- Unpacked into a scratch root: the programs run, the pages are the shipped ones ---------------
 root=$scratch/root
@@ -82,6 +87,24 @@ for program in bravik bravset bravhue; do
 done
 zcat "$root/usr/share/doc/$BBS_PACKAGE_NAME/changelog.Debian.gz" |
   cmp -s - "$BBS_SOURCE_DIR/packaging/debian/changelog" || fail "changelog.Debian.gz is not debian/changelog"
+cmp -s "$root/usr/share/doc/$BBS_PACKAGE_NAME/copyright" "$BBS_SOURCE_DIR/packaging/debian/copyright" ||
+  fail "the copyright file is not debian/copyright"
+grep -qx 'License: Expat' "$root/usr/share/doc/$BBS_PACKAGE_NAME/copyright" ||
+  fail "the copyright file names no Expat (MIT) licence"
+for example in NEWS.TXT BRAVIK.CFG; do
+  cmp -s "$root/usr/share/doc/$BBS_PACKAGE_NAME/examples/$example" "$BBS_SOURCE_DIR/examples/$example" ||
+    fail "usr/share/doc/$BBS_PACKAGE_NAME/examples/$example is not examples/$example"
+done
+# The unpacked bravik makes a bulletin from the shipped example, copied to where it may write.
+example=$scratch/example
+mkdir "$example"
+cp "$root/usr/share/doc/$BBS_PACKAGE_NAME/examples/NEWS.TXT" "$example/"
+awk -v dir="$example" 'NR == 7 { printf "%s\r\n", dir; next } { print }' \
+  "$root/usr/share/doc/$BBS_PACKAGE_NAME/examples/BRAVIK.CFG" >"$example/BRAVIK.CFG"
+status=0
+env BRAVIK="$example" "$root/usr/bin/bravik" /2 </dev/null >/dev/null || status=$?
+[[ $status -eq 0 && -s $example/NEWS.ANS && -s $example/NEWS.ASC ]] ||
+  fail "the unpacked bravik /2 on the shipped example (status $status) made no bulletin"
 status=0
 table=$("$root/usr/bin/bravhue" </dev/null) || status=$?
 [[ $status -eq 0 && $table == *"Color table for Bravik Hub"* && $table == *"^^ Color 31"* ]] ||
