@@ -415,14 +415,19 @@ TEST_F(DriverTest, StatusTextsLeadEachStepOfTheRun) {
   }
 }
 
-TEST_F(DriverTest, DiskFullMidBulletinKeepsWhatWasWrittenAndCopiesNothing) {
+// The new bulletin files are written beside the old ones: a full disk leaves yesterday's
+// bulletin whole in the working directory, and nothing reaches the copy directory.
+TEST_F(DriverTest, DiskFullMidBulletinKeepsTheOldBulletinAndCopiesNothing) {
   GiveFiles();
+  files_.files[kAnsiPath] = "yesterday's NEWS.ANS";
+  files_.files[kPlainPath] = "yesterday's NEWS.ASC";
   files_.room[kAnsiPath] = 40;
   EXPECT_EQ(Run({"/2"}), 1);
   EXPECT_EQ(Status(), "Disk full!");
   EXPECT_EQ(console_.bells(), 2);
-  EXPECT_FALSE(files_.files[kAnsiPath].empty());
-  EXPECT_LE(files_.files[kAnsiPath].size(), 40u);
+  EXPECT_EQ(files_.files[kAnsiPath], "yesterday's NEWS.ANS");
+  EXPECT_EQ(files_.files[kPlainPath], "yesterday's NEWS.ASC");
+  EXPECT_EQ(files_.committed, std::vector<std::string>{});
   EXPECT_EQ(files_.files.count(kCopyDir + "NEWS.ANS"), 0u);
   EXPECT_EQ(files_.files.count(kCopyDir + "NEWS.ASC"), 0u);
   ExpectStoppedBelowTheTitleScreen();

@@ -25,39 +25,32 @@ RunError Fault(int code, const std::string& path) { return RunError(code, DosFil
 
 }  // namespace
 
-// Buffers everything and hands it over at Close or destruction, as a real file's buffer reaches
-// the disk only then.
+// A new file beside the old one, as the host writes it: its bytes take the place of the old file
+// (or of its absence) only at Commit, and a file dropped before that leaves the old one whole.
 class MemoryFileSystem::Output : public OutputFile {
  public:
   Output(MemoryFileSystem& disk, std::string key, std::string name, size_t room)
       : disk_(disk), key_(std::move(key)), name_(std::move(name)), room_(room) {}
-  ~Output() override { Flush(); }
   // A full disk takes what fits, as a real one does, and then fails.
   void Write(std::string_view bytes) override {
-    if (room_ != std::string::npos && written_ + bytes.size() > room_) {
-      buffer_ += bytes.substr(0, room_ - written_);
-      written_ = room_;
+    if (room_ != std::string::npos && content_.size() + bytes.size() > room_) {
+      content_ += bytes.substr(0, room_ - content_.size());
       throw RunError(DiskFull, name_);
     }
-    buffer_ += bytes;
-    written_ += bytes.size();
+    content_ += bytes;
   }
-  void Close() override { Flush(); }
-  // Written in place all along: only the note is left to make.
-  void Commit() override { disk_.committed.push_back(key_); }
+  void Close() override {}
+  void Commit() override {
+    disk_.files[key_] = std::move(content_);
+    disk_.committed.push_back(key_);
+  }
 
  private:
-  void Flush() {
-    disk_.files[key_] += buffer_;
-    buffer_.clear();
-  }
-
   MemoryFileSystem& disk_;
   std::string key_;
   std::string name_;  // as the program named the file, for its errors
   size_t room_;
-  std::string buffer_;
-  size_t written_ = 0;
+  std::string content_;
 };
 
 std::string MemoryFileSystem::Key(const std::string& path) const {
@@ -111,7 +104,6 @@ std::unique_ptr<InputFile> MemoryFileSystem::OpenInput(const std::string& path, 
 std::unique_ptr<OutputFile> MemoryFileSystem::CreateOutput(const std::string& path) {
   const std::string key = NewEntryKey(path);
   if (readOnly.count(key)) throw Fault(PathFileAccessError, path);
-  files[key].clear();
   auto limit = room.find(key);
   return std::make_unique<Output>(*this, key, DosFileName(path),
                                   limit == room.end() ? std::string::npos : limit->second);

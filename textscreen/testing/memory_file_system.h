@@ -13,9 +13,10 @@
 // (DeviceUnavailable), as an unmapped one is on the host; a missing directory on the way is then
 // PathNotFound.
 //
-// A new file is written in place: its bytes reach `files` at Close, or as far as they got when
-// it is dropped, so that a test sees what a failing run wrote; the paths that were committed are
-// noted in `committed`.
+// A new file keeps the FileSystem's contract as the host's does: it is written beside the old
+// one, whose content stays in `files` until Commit puts the new bytes in its place; a new file
+// dropped before that (a failing run) leaves the old file whole, or no file. The paths that were
+// committed are noted in `committed`.
 #ifndef TEXTSCREEN_TESTING_MEMORY_FILE_SYSTEM_H_
 #define TEXTSCREEN_TESTING_MEMORY_FILE_SYSTEM_H_
 

@@ -75,13 +75,15 @@ TEST(MemoryFileSystemTest, MissingPlacesFailWithTheHostsNumbers) {
   EXPECT_EQ(disk.CurrentDirectory(), "C:\\BBS\\OUT");
 }
 
-TEST(MemoryFileSystemTest, ANewFileIsThereAtCloseAndAFullDiskKeepsWhatFitted) {
+// What the contract suite cannot see: the disk's own records and limits (file_system_contract_test
+// holds the rest against the host's file system).
+TEST(MemoryFileSystemTest, ANewFileReachesFilesAtCommitAndIsNoted) {
   MemoryFileSystem disk;
   disk.room["C:\\NEWS.ASC"] = 5;
   auto ansi = disk.CreateOutput("C:\\NEWS.ANS");
   ansi->Write("rows");
-  EXPECT_EQ(disk.files["C:\\NEWS.ANS"], "") << "buffered until Close";
   ansi->Close();
+  EXPECT_EQ(disk.files.count("C:\\NEWS.ANS"), 0u) << "not before Commit";
   ansi->Commit();
   EXPECT_EQ(disk.files["C:\\NEWS.ANS"], "rows");
   EXPECT_EQ(disk.committed, std::vector<std::string>{"C:\\NEWS.ANS"});
@@ -90,7 +92,7 @@ TEST(MemoryFileSystemTest, ANewFileIsThereAtCloseAndAFullDiskKeepsWhatFitted) {
   plain->Write("abc");
   EXPECT_EQ(ErrorOf([&] { plain->Write("defg"); }), DiskFull);
   plain.reset();
-  EXPECT_EQ(disk.files["C:\\NEWS.ASC"], "abcde");
+  EXPECT_EQ(disk.files.count("C:\\NEWS.ASC"), 0u);
 
   disk.readOnly.insert("C:\\NEWS.ANS");
   EXPECT_EQ(ErrorOf([&] { disk.CreateOutput("C:\\NEWS.ANS"); }), PathFileAccessError);
@@ -144,6 +146,7 @@ TEST(ForwardingFileSystemTest, PassesEveryCallOn) {
   auto output = files.CreateOutput("NEWS.ANS");
   output->Write("ansi");
   output->Close();
+  output->Commit();
   EXPECT_EQ(ReadAll(*files.OpenInput("BRAVIK.CFG", InputKind::SettingsFile)), "cfg");
   EXPECT_EQ(files.CopyFiles({"NEWS.ANS"}, "C:\\"), CopyResult::Delivered);
   files.ClaimWorkingDirectory("C:\\BBS\\", DirectoryUser::Editor);
