@@ -1,5 +1,7 @@
 #include "common/news_config.h"
 
+#include <algorithm>
+
 #include "textscreen/error_codes.h"
 
 namespace bbs {
@@ -17,10 +19,23 @@ NewsConfig DefaultNewsConfig() {
 int ListItemReader::Peek() {
   if (pos_ == size_ && !atEnd_) {
     pos_ = 0;
-    size_ = file_.Read(buffer_, sizeof buffer_);
-    atEnd_ = size_ == 0;
+    if (readSoFar_ < kReadLimit) {
+      size_ = file_.Read(buffer_, std::min(sizeof buffer_, kReadLimit - readSoFar_));
+      readSoFar_ += size_;
+      atEnd_ = size_ == 0;
+    } else {
+      // One byte more tells a file that ends at the limit from one that goes on.
+      char next;
+      size_ = 0;
+      cutOff_ = file_.Read(&next, 1) != 0;
+      atEnd_ = true;
+    }
   }
   return pos_ < size_ ? static_cast<unsigned char>(buffer_[pos_]) : -1;
+}
+
+void ListItemReader::EndOfItem() {
+  if (cutOff_) throw RunError(InputPastEnd);
 }
 
 void ListItemReader::TakeLineEnd(int first) {
@@ -40,7 +55,10 @@ std::string ListItemReader::ReadItem() {
   if (Peek() == '"') {
     Take();
     for (int ch = Peek(); ch != '"'; ch = Peek()) {
-      if (ch < 0) return value;  // cut off by the end of the file: taken as it stands
+      if (ch < 0) {
+        EndOfItem();
+        return value;  // cut off by the end of the file: taken as it stands
+      }
       keep(ch);
       Take();
     }
@@ -55,18 +73,20 @@ std::string ListItemReader::ReadItem() {
     return value;
   }
 
-  for (int ch = Peek(); ch >= 0; ch = Peek()) {
+  bool ended = false;  // by a comma or a line end
+  for (int ch = Peek(); ch >= 0 && !ended; ch = Peek()) {
     if (ch == ',') {
       Take();
-      break;
-    }
-    if (ch == '\r' || ch == '\n') {
+      ended = true;
+    } else if (ch == '\r' || ch == '\n') {
       TakeLineEnd(ch);
-      break;
+      ended = true;
+    } else {
+      keep(ch);
+      Take();
     }
-    keep(ch);
-    Take();
   }
+  if (!ended) EndOfItem();
   size_t end = value.find_last_not_of(' ');
   value.erase(end == std::string::npos ? 0 : end + 1);
   return value;
@@ -82,8 +102,11 @@ NewsConfig ReadNewsConfig(InputFile& file) {
 std::string FormatNewsConfig(const NewsConfig& config) {
   std::string content;
   for (const std::string& value : config.values) {
-    // Unquoted, a comma or a line end would cut the value in two and shift every later one.
-    const bool quoted = value.find_first_of(",\r\n") != std::string::npos &&
+    // Unquoted, a comma or a line end would cut the value in two and shift every later one, and
+    // the blanks at either end would be read past.
+    const bool blank_edged =
+        !value.empty() && (value.front() == ' ' || value.front() == '\t' || value.back() == ' ');
+    const bool quoted = (blank_edged || value.find_first_of(",\r\n") != std::string::npos) &&
                         value.find('"') == std::string::npos;
     if (quoted) content += '"';
     content += value;

@@ -60,11 +60,13 @@ NewsConfig DefaultNewsConfig();
 // Reads list items one after another by the file's reading rules: blanks before an item skipped,
 // a quoted item runs to the next quote, otherwise to the next comma or line end (CR LF, a lone LF
 // or a lone CR), trailing blanks removed. An item keeps its first kValueLimit characters, the
-// rest is read past, so that a file of any size costs no memory. Reading past the end raises
-// RunError(InputPastEnd).
+// rest is read past, so that a file of any size costs no memory. Only the first kReadLimit bytes
+// of the file are read, so that a huge file costs no time either: an item not ended within them
+// is missing. Reading past the end raises RunError(InputPastEnd).
 class ListItemReader {
  public:
   static constexpr size_t kValueLimit = 255;
+  static constexpr size_t kReadLimit = 64 * 1024;
 
   explicit ListItemReader(InputFile& file) : file_(file) {}
   std::string ReadItem();
@@ -76,18 +78,24 @@ class ListItemReader {
   // Takes a line end's LF after its CR.
   void TakeLineEnd(int first);
 
+  // At the end of what is read: raises InputPastEnd when that is the read limit, not the file's
+  // end.
+  void EndOfItem();
+
   InputFile& file_;
   char buffer_[4096];
   size_t pos_ = 0;
   size_t size_ = 0;
+  size_t readSoFar_ = 0;
   bool atEnd_ = false;
+  bool cutOff_ = false;  // the file goes on past the read limit
 };
 
 // The nine values read from an open file; nothing after the ninth is read.
 NewsConfig ReadNewsConfig(InputFile& file);
 // The file's bytes: the nine values, each followed by CR LF. A value holding a comma or a line
-// end is written in quotes, so that it reads back as itself (unless it holds a quote as well,
-// which no form of the file can carry).
+// end, or with blanks at either end, is written in quotes, so that it reads back as itself
+// (unless it holds a quote as well, which no form of the file can carry).
 std::string FormatNewsConfig(const NewsConfig& config);
 
 // Opens, reads and closes the file (FileNotFound when missing, InputPastEnd when short,

@@ -182,11 +182,42 @@ TEST(NewsConfigTest, LongValuesAreCut) {
     EXPECT_EQ(ReadItems(c.text, static_cast<int>(c.items.size())), c.items) << c.name;
   }
 
-  // A first value of ten million characters costs no more than its 255.
-  std::string huge(10 * 1000 * 1000, 'x');
+  // A first value of sixty thousand characters costs no more than its 255.
+  std::string huge(60 * 1000, 'x');
   NewsConfig config = ParseNewsConfig(huge + std::string(kDefaultFile.substr(6)));
   EXPECT_EQ(config.borderFore(), x255);
   EXPECT_EQ(config.dateBack(), "44");
+}
+
+// Only the first 64 KiB are read: a value that they do not end is missing, however the file goes
+// on, and a file of eight values and gigabytes of zeros is judged at once.
+TEST(NewsConfigTest, OnlyTheFirst64KiBAreRead) {
+  const std::string eight_values = "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n";
+  EndlessInputFile zeros(eight_values, '\0');
+  EXPECT_EQ(ErrorOf([&] { ReadNewsConfig(zeros); }), InputPastEnd);
+  EXPECT_LE(zeros.consumed(), 64u * 1024 + 1);
+
+  constexpr size_t kLimit = ListItemReader::kReadLimit;
+  const std::string nine_values = eight_values + "44\r\n";
+  const std::string pad(kLimit - nine_values.size(), ' ');
+  struct Case {
+    const char* name;
+    std::string text;
+    int code;
+  };
+  const Case kCases[] = {
+      // The ninth value ends exactly at the limit, by its line end or by the file's end.
+      {"ended at the limit", pad + nine_values, 0},
+      {"file ends at the limit", pad + nine_values.substr(0, nine_values.size() - 2) + "  ", 0},
+      // A little further, the ninth value is not ended within the limit.
+      {"value past the limit", pad + "   " + nine_values, InputPastEnd},
+      {"quote past the limit", pad.substr(2) + eight_values + "\"44" + std::string(10, ' ') + "\"",
+       InputPastEnd},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(c.text); }), c.code) << c.name;
+  }
+  EXPECT_EQ(ParseNewsConfig(pad + nine_values).dateBack(), "44");
 }
 
 // Reading stops after the ninth value: what follows may be endless.
@@ -199,14 +230,29 @@ TEST(NewsConfigTest, NothingAfterTheNinthValueIsRead) {
 TEST(NewsConfigTest, FormatWritesValuesUnchanged) {
   NewsConfig config = DefaultNewsConfig();
   config.value(CopyDirectory) = "D:\\BBS\\FILES";
-  config.value(BorderFore) = " odd ";
   std::string file = FormatNewsConfig(config);
-  EXPECT_EQ(file.substr(0, 7), " odd \r\n");
+  EXPECT_EQ(file.substr(0, 8), "0;1;34\r\n");
   EXPECT_NE(file.find("\r\nD:\\BBS\\FILES\r\n0;1;33\r\n"), std::string::npos);
-  // Blanks around a value do not survive a write and a read; the rest does.
-  NewsConfig back = ParseNewsConfig(file);
-  EXPECT_EQ(back.borderFore(), "odd");
-  EXPECT_EQ(back.copyDirectory(), "D:\\BBS\\FILES");
+  EXPECT_EQ(ParseNewsConfig(file), config);
+}
+
+// Blanks at either end of a value would be read past: such a value goes into quotes, so that a
+// copy directory "  board " comes back as itself, not as "board".
+TEST(NewsConfigTest, BlankEdgedValuesAreQuoted) {
+  const struct {
+    const char* value;
+    const char* line;
+  } kCases[] = {
+      {"  board ", "\"  board \""}, {" odd", "\" odd\""},   {"odd ", "\"odd \""},
+      {"\tTAB", "\"\tTAB\""},       {"in side", "in side"}, {" ", "\" \""},
+  };
+  for (const auto& c : kCases) {
+    NewsConfig config = DefaultNewsConfig();
+    config.value(CopyDirectory) = c.value;
+    const std::string file = FormatNewsConfig(config);
+    EXPECT_NE(file.find(std::string("\r\n") + c.line + "\r\n"), std::string::npos) << c.value;
+    EXPECT_EQ(ParseNewsConfig(file), config) << c.value;
+  }
 }
 
 // Commas and line ends inside a value go into quotes, so that the value comes back as itself and

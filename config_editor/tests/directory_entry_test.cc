@@ -98,7 +98,7 @@ TEST_F(DirectoryEntryTest, MissingDirectoryIsCreatedOnYes) {
   // Other keys are ignored without a sound. The new directory is named in lower case.
   EXPECT_EQ(Run(kOpenEntry + "c:\\bbs\\out" + kEnter + "x" + kEsc + "Y"), 1);
   EXPECT_EQ(Bells(), 1);
-  EXPECT_EQ(ListDirectory("bbs"), "$$$TMP.BRV BRAVIK.CFG out");
+  EXPECT_EQ(ListDirectory("bbs"), "$$$TMP.BRV .bravik.lock BRAVIK.CFG out");
   EXPECT_EQ(Scratch(), "C:\\BBS\\OUT\r\n");
   EXPECT_EQ(Text(19, 26, 33), Cp437ToUtf8(std::string(33, '\xB0')));
 }
@@ -200,7 +200,7 @@ TEST_F(DirectoryEntryTest, RelativeDirectoryIsTheWorkingDirectorysOwn) {
   EXPECT_EQ(SavedDirectory(), "FILES");
   WriteDefaultConfig();
   ASSERT_EQ(Run(kOpenEntry + "Text" + kEnter + "y" + kSave), 0);
-  EXPECT_EQ(ListDirectory("bbs"), "BRAVIK.CFG files text");
+  EXPECT_EQ(ListDirectory("bbs"), ".bravik.lock BRAVIK.CFG files text");
   EXPECT_EQ(SavedDirectory(), "TEXT");
 }
 

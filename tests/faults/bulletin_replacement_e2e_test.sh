@@ -39,9 +39,9 @@ for previous in yes no; do
     expect_same "$name: $file" "$FAULT_TMP/$name.before/$file" "$work/$file"
   done
   if [[ $previous == yes ]]; then
-    expect_listing "$name" "$work" BRAVIK.CFG NEWS.TXT NEWS.ANS NEWS.ASC
+    expect_listing "$name" "$work" .bravik.lock BRAVIK.CFG NEWS.TXT NEWS.ANS NEWS.ASC
   else
-    expect_listing "$name" "$work" BRAVIK.CFG NEWS.TXT
+    expect_listing "$name" "$work" .bravik.lock BRAVIK.CFG NEWS.TXT
   fi
 done
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # BRAVIK.CFG and the printer as things other than plain files. A FIFO or a device at BRAVIK.CFG
 # stops both programs at once with "Path/File access error.", never a wait or an endless read; a
-# BRAVIK.CFG of hundreds of megabytes costs no memory, because only nine values of 255
-# characters are kept (such a run holds at most 4 MB more resident than a run on the shipped
-# BRAVIK.CFG; measure_peak in fault_lib.sh); a printer FIFO that nobody reads is "Your printer is
-# not ready. Verify!" at once, not a hang.
+# BRAVIK.CFG of hundreds of megabytes costs no memory and no time, because only its first 64 KiB
+# are read and only nine values of 255 characters are kept (such a run holds at most 4 MB more
+# resident than a run on the shipped BRAVIK.CFG; measure_peak in fault_lib.sh); a value not ended
+# within the 64 KiB is missing. A printer FIFO that nobody reads is "Your printer is not ready.
+# Verify!" at once, not a hang.
 #
 # Every run is bounded by timeout, so that a wait shows as a failure (status 124).
 set -euo pipefail
@@ -61,7 +62,8 @@ for entry in "${cases[@]}"; do
   make_work "$work"
   rm "$work/BRAVIK.CFG"
   "setup_$name"
-  before=$(ls -A "$work" | sort)
+  # The working directory's lock file is the one file a stopped run leaves.
+  before=$( (ls -A "$work"; echo .bravik.lock) | sort -u)
   [[ $keys == - ]] && FAULT_KEYS= || FAULT_KEYS=$keys
   FAULT_ENV=()
   bounded_run "$program" "$work" /2
@@ -78,14 +80,39 @@ rm "$work/BRAVIK.CFG"
 truncate -s 500M "$work/BRAVIK.CFG"
 expect_bounded_memory "huge BRAVIK.CFG" "$work" "Some configuration parameters are missing."
 
-# The nine values with 300 MB of blanks after the first: it keeps 255 characters, loses the
-# trailing blanks among them, and the bulletin is the one of the plain file.
+# Eight values and 2 GB of zeros, as a sparse file: only the first 64 KiB are read, and the
+# ninth value is not among them.
+work=$FAULT_TMP/zeros
+make_work "$work"
+head -n 8 "$work/BRAVIK.CFG" >"$work/BRAVIK.CFG.new"
+truncate -s 2G "$work/BRAVIK.CFG.new"
+mv "$work/BRAVIK.CFG.new" "$work/BRAVIK.CFG"
+started=$SECONDS
+expect_bounded_memory "eight values and 2 GB of zeros" "$work" \
+  "Some configuration parameters are missing."
+((SECONDS - started <= 5)) || fault_fail "eight values and 2 GB of zeros: $((SECONDS - started)) s"
+
+# The nine values with 300 MB of blanks after the first: not ended within the first 64 KiB, so
+# the rest is missing.
+work=$FAULT_TMP/very_long_line
+make_work "$work"
+{
+  printf '0;1;34'
+  head -c $((300 * 1000 * 1000)) /dev/zero | tr '\0' ' '
+  printf '\r\n'
+  tail -n +2 "$work/BRAVIK.CFG"
+} >"$work/BRAVIK.CFG.new"
+mv "$work/BRAVIK.CFG.new" "$work/BRAVIK.CFG"
+expect_bounded_memory "very long first line" "$work" "Some configuration parameters are missing."
+
+# The nine values with 60,000 blanks after the first, within the 64 KiB: it keeps 255
+# characters, loses the trailing blanks among them, and the bulletin is the one of the plain file.
 work=$FAULT_TMP/long_line
 make_work "$work"
 make_work "$FAULT_TMP/reference"
 {
   printf '0;1;34'
-  head -c $((300 * 1000 * 1000)) /dev/zero | tr '\0' ' '
+  head -c 60000 /dev/zero | tr '\0' ' '
   printf '\r\n'
   tail -n +2 "$work/BRAVIK.CFG"
 } >"$work/BRAVIK.CFG.new"

@@ -59,7 +59,7 @@ if small_disk "$work" 1m; then
   expect_stop full_disk "ERROR: Disk full!"
   expect_same "full_disk: BRAVIK.CFG" "$FAULT_TMP/full_disk.cfg" "$work/BRAVIK.CFG"
   rm -f "$work/.filler"
-  expect_listing "full_disk: the working directory" "$work" BRAVIK.CFG NEWS.TXT board '$$$TMP.BRV'
+  expect_listing "full_disk: the working directory" "$work" .bravik.lock BRAVIK.CFG NEWS.TXT board '$$$TMP.BRV'
 else
   fault_skip_case "full_disk: mounting a small disk is not allowed here"
 fi

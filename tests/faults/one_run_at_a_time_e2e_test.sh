@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # One bravik run and one bravset session at a time per working directory. A second run of the
 # same kind stops at once with "Path/File access error." and exit status 1, and touches nothing;
-# bravik and bravset work side by side. The claim is a kernel lock on the directory: it shows in
-# /proc/locks while a program runs, and kill -9 leaves neither a lock nor a file behind.
+# bravik and bravset work side by side. The claim is a kernel lock on the directory's lock file
+# ".bravik.lock": it shows in /proc/locks while a program runs, and kill -9 leaves no lock behind.
+# A user who can only read the directory neither holds nor blocks the claim; the directory's
+# owner and root exclude each other and both work (as root: a second user by setpriv, with a user
+# id no account holds).
 #
 # A bravik run is held in the middle by its news text: a FIFO that nobody writes yet, so the run
 # waits in its opening, after the claim and before it creates any file. Writing the text into the
@@ -15,8 +18,11 @@ fault_init one_at_a_time
 trap '_fault_cleanup; _e2e_cleanup' EXIT
 bin=$BBS_BIN_DIR
 
-# The number of kernel locks held on DIR.
-locks_on() { grep -c ":$(stat -c %i "$1") " /proc/locks || true; }
+# The number of kernel locks held on DIR's lock file.
+locks_on() {
+  [[ -e $1/.bravik.lock ]] || { echo 0; return; }
+  grep -c ":$(stat -c %i "$1/.bravik.lock") " /proc/locks || true
+}
 
 wait_for_lock() { # DIR
   local tenths
@@ -155,6 +161,68 @@ second_start "$work" bravset
 second_wait_text "End configuration" || fault_fail "bravset after a killed one: no menu"
 second_stop
 FAULT_CASES_RUN=$((FAULT_CASES_RUN + 2))
+
+# --- Another user: a reader's locks block nothing; the owner and root exclude each other.
+other=54321
+as_other() { setpriv --reuid=$other --regid=$other --clear-groups "$@"; }
+if [[ $(id -u) -ne 0 ]] || ! command -v setpriv >/dev/null || ! command -v flock >/dev/null; then
+  fault_skip_case "another user: needs root, setpriv and flock"
+else
+  chmod 0755 "$FAULT_TMP"
+  work=$FAULT_TMP/read_only_for_others
+  make_work "$work"
+  run_program bravik "$work" /2  # the lock file exists from an earlier run
+  # Everything a reader can lock: the directory (flock and record locks), and not the lock file.
+  as_other flock -x "$work" sleep 30 &
+  reader=$!
+  # perl (essential on Debian): a read lock on bytes 0 and 1 of the directory, and the lock file
+  # opened neither for reading nor for writing.
+  as_other perl -e '
+use Fcntl;
+sysopen(my $d, $ARGV[0], O_RDONLY | O_DIRECTORY) or exit 2;
+my $range = pack("s s x4 q q i x4", F_RDLCK, 0, 0, 2, 0);
+fcntl($d, F_SETLK, $range) or exit 2;
+for my $mode (O_RDONLY, O_WRONLY) { exit 3 if sysopen(my $f, "$ARGV[0]/.bravik.lock", $mode); }
+$| = 1;
+print "held\n";
+sleep 30;' "$work" >"$work.reader" 2>&1 &
+  record_reader=$!
+  wait_for_file "$work.reader" && sleep 0.5
+  grep -qx held "$work.reader" || fault_fail "the reader could not take its locks: $(cat "$work.reader")"
+  run_program bravik "$work" /2
+  [[ $status -eq 0 ]] || fault_fail "bravik beside a reader's locks: status $status:"$'\n'"$screen"
+  FAULT_KEYS='\x1bn'
+  run_program bravset "$work"
+  FAULT_KEYS=
+  [[ $status -eq 0 ]] || fault_fail "bravset beside a reader's locks: status $status:"$'\n'"$screen"
+  kill "$reader" "$record_reader" 2>/dev/null
+  wait "$reader" "$record_reader" 2>/dev/null
+
+  # The directory's owner and root, in a fresh directory where root runs first.
+  work=$FAULT_TMP/owned
+  make_work "$work"
+  chown -R $other:$other "$work"
+  start_held_bravik "$work"  # root's run holds the claim
+  as_other env BRAVIK="$work" timeout 10 "$bin/bravik" /2 </dev/null >"$work.owner" 2>&1 &&
+    status=0 || status=$?
+  screen=$(cat "$work.owner")
+  FAULT_CASES_RUN=$((FAULT_CASES_RUN + 1))
+  expect_stop "the owner beside root" "Path/File access error."
+  news_text 2 >"$work/NEWS.TXT"
+  wait "$held_pid" || fault_fail "root beside the owner did not complete"
+  [[ $(stat -c %U "$work/.bravik.lock") == "$other" || $(stat -c %u "$work/.bravik.lock") == "$other" ]] ||
+    fault_fail "the lock file root made is not the directory owner's"
+  rm -f "$work/NEWS.TXT" && mkfifo "$work/NEWS.TXT" && chown $other "$work/NEWS.TXT"
+  as_other env BRAVIK="$work" "$bin/bravik" /2 </dev/null >"$work.owner" 2>&1 &
+  held_pid=$!
+  wait_for_lock "$work" || fault_fail "the owner's bravik took no lock"
+  screen=$(BRAVIK=$work timeout 10 "$bin/bravik" /1 </dev/null 2>&1) && status=0 || status=$?
+  FAULT_CASES_RUN=$((FAULT_CASES_RUN + 1))
+  expect_stop "root beside the owner" "Path/File access error."
+  news_text 2 >"$work/NEWS.TXT"
+  wait "$held_pid" || fault_fail "the owner beside root did not complete: $(cat "$work.owner")"
+  grep -qF "Completed!" "$work.owner" || fault_fail "the owner's run did not complete"
+fi
 
 ((E2E_FAILURES == 0)) || fault_fail "$E2E_FAILURES terminal check(s)"
 fault_finish

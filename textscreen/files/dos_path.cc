@@ -47,7 +47,8 @@ PathParts SplitPath(std::string_view path) {
 // The host spelling to try first for each component: the name as the program gives it, except
 // along the working directory. The programs hold that one in upper case, but BRAVIK names it as
 // the operator wrote it, and that spelling is the one meant when two directories differ only in
-// case.
+// case. Only a path spelt exactly as the programs hold the working directory is taken for it: a
+// copy directory written "/srv/x/news" beside a BRAVIK of "/srv/x/NEWS" is another directory.
 std::vector<std::string> WrittenSpellings(const PathParts& dos, std::string_view bravik) {
   std::vector<std::string> written;
   for (std::string_view component : dos.components) written.push_back(HostNameFromDos(component));
@@ -55,9 +56,9 @@ std::vector<std::string> WrittenSpellings(const PathParts& dos, std::string_view
   const PathParts work = SplitPath(bravik);
   if (work.root != dos.root || work.drive != dos.drive) return written;
   for (size_t i = 0; i < work.components.size() && i < dos.components.size(); ++i) {
-    // BRAVIK's component as the programs hold it, compared the way they compare names.
-    const std::string held = HostNameFromDos(DosNameFromHost(work.components[i]));
-    if (!HostNamesMatchIgnoringCase(written[i], held)) break;
+    // BRAVIK's component as the programs hold it: in upper case, byte for byte.
+    const std::string held = HostNameFromDos(DosUpperCase(DosNameFromHost(work.components[i])));
+    if (written[i] != held) break;
     written[i] = std::string(work.components[i]);
   }
   return written;

@@ -98,8 +98,10 @@ class FileSystem {
   // empty directory is the current directory. Both or neither: every copy is written to a
   // temporary file there first, and they are renamed over the targets only when all are whole,
   // so a failure leaves every old file there as it was. A source that already is the file of its
-  // name there needs no copy (SameFile when that holds for all). Reports by its result; never
-  // raises.
+  // name there needs no copy (SameFile when that holds for all). A source that this file system
+  // wrote (CreateOutput, committed) is copied from what was written, whatever stands at its name
+  // by then; any other source must be a regular file there, not a link. Reports by its result;
+  // never raises.
   virtual CopyResult CopyFiles(const std::vector<std::string>& sources,
                                const std::string& directory) = 0;
 
@@ -116,8 +118,9 @@ class FileSystem {
   virtual void DeleteFile(const std::string& path) = 0;
 
   // Claims the working directory for user until the process ends, however it ends:
-  // PathFileAccessError when another process of the same kind holds it. A directory that cannot
-  // be reached is not claimed; the program's first file there fails with its own error.
+  // PathFileAccessError when another process of the same kind holds it, or when the claim cannot
+  // be made in a directory that exists. A missing directory is not claimed; the program's first
+  // file there fails with its own error.
   virtual void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) = 0;
 };
 

@@ -1,34 +1,48 @@
 #include "textscreen/files/host_directory_claim.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "textscreen/error_codes.h"
+#include "textscreen/files/dos_path.h"
+#include "textscreen/files/host_errors.h"
 
 namespace bbs {
 namespace {
 
-// The guard is held for a few system calls only; a holder that does not let go within this many
-// tries a millisecond apart is stuck, and the directory counts as taken.
-constexpr int kGuardTries = 1000;
+// A lock file replaced under the claim while it was taken is opened again, a few times at most.
+constexpr int kTries = 5;
 
-// Takes the exclusive guard: 0, or EWOULDBLOCK when it stays taken, or the errno of a file
-// system that cannot lock.
-int TakeGuard(int fd) {
-  for (int tries = 0;;) {
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK || ++tries >= kGuardTries) return errno;
-    usleep(1000);
+// Opened for writing, which a write lock needs, never through a link, never waiting on a FIFO.
+constexpr int kOpenFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// The lock file's permissions: written by whom the directory lets write, read by nobody.
+mode_t LockFileMode(const struct stat& directory) { return directory.st_mode & 0222; }
+
+// Opens the lock file, making it when missing: the descriptor, or -1 with errno set.
+int OpenLockFile(const std::string& path, const struct stat& directory) {
+  int fd = open(path.c_str(), kOpenFlags);
+  if (fd >= 0 || errno != ENOENT) return fd;
+  fd = open(path.c_str(), kOpenFlags | O_CREAT | O_EXCL, LockFileMode(directory));
+  if (fd < 0) {
+    if (errno != EEXIST) return -1;
+    return open(path.c_str(), kOpenFlags);  // made by another run meanwhile
   }
+  // The directory's owner and group, as far as this user may give them (root may), and the mode
+  // whatever the umask took away.
+  if (fchown(fd, directory.st_uid, directory.st_gid) != 0 &&
+      fchown(fd, static_cast<uid_t>(-1), directory.st_gid) != 0) {
+  }
+  fchmod(fd, LockFileMode(directory));
+  return fd;
 }
 
-struct flock SlotRange(short type, int slot) {
+struct flock SlotRange(int slot) {
   struct flock range = {};
-  range.l_type = type;
+  range.l_type = F_WRLCK;
   range.l_whence = SEEK_SET;
   range.l_start = slot;
   range.l_len = 1;
@@ -38,29 +52,44 @@ struct flock SlotRange(short type, int slot) {
 }  // namespace
 
 HostDirectoryClaim::HostDirectoryClaim(const std::string& directory, int slot) {
-  int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return;
-  if (int err = TakeGuard(fd)) {
+  struct stat dir_info;
+  if (stat(directory.c_str(), &dir_info) != 0) {
+    // Missing: there is nothing to mix up, and the first file there says what is wrong.
+    if (errno == ENOENT || errno == ENOTDIR) return;
+    throw HostError({}, errno);
+  }
+  if (!S_ISDIR(dir_info.st_mode)) return;
+  const std::string path = JoinHostPath(directory, kLockFileName);
+  for (int tries = 0; tries < kTries; ++tries) {
+    const int fd = OpenLockFile(path, dir_info);
+    if (fd < 0) throw RunError(PathFileAccessError);
+    struct stat held;
+    struct stat named;
+    if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      close(fd);
+      throw RunError(PathFileAccessError);
+    }
+    // A lock file that kept the permissions of an earlier directory mode gets today's, where
+    // this user may change them.
+    const uid_t me = geteuid();
+    if ((held.st_mode & 07777) != LockFileMode(dir_info) && (me == 0 || me == held.st_uid)) {
+      fchmod(fd, LockFileMode(dir_info));
+    }
+    struct flock range = SlotRange(slot);
+    if (fcntl(fd, F_OFD_SETLK, &range) != 0) {
+      // Taken by another process of the kind, or no lock to be had on this file system.
+      close(fd);
+      throw RunError(PathFileAccessError);
+    }
+    // The lock counts only on the file that bears the name now.
+    if (lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino) {
+      fd_ = fd;
+      return;
+    }
     close(fd);
-    if (err == EWOULDBLOCK) throw RunError(PathFileAccessError);
-    return;
   }
-  // A probe for a write lock meets every lock on the slot, a reader's too.
-  struct flock probe = SlotRange(F_WRLCK, slot);
-  bool taken_elsewhere = false;
-  bool held = false;
-  if (fcntl(fd, F_OFD_GETLK, &probe) == 0) {
-    taken_elsewhere = probe.l_type != F_UNLCK;
-    struct flock hold = SlotRange(F_RDLCK, slot);
-    held = !taken_elsewhere && fcntl(fd, F_OFD_SETLK, &hold) == 0;
-  }
-  flock(fd, LOCK_UN);
-  if (!held) {
-    close(fd);
-    if (taken_elsewhere) throw RunError(PathFileAccessError);
-    return;
-  }
-  fd_ = fd;
+  throw RunError(PathFileAccessError);
 }
 
 HostDirectoryClaim::~HostDirectoryClaim() {

@@ -1,15 +1,19 @@
 // A working directory claimed by one process of a kind, for as long as that process lives.
 //
-// The claim is a lock the kernel keeps on the directory itself: it creates no file, and it goes
-// with the process however the process ends, kill -9 included. Each kind of user has a slot of
-// its own, so that a generator run and an editor session never stand in each other's way:
+// The claim is a kernel lock, so that it goes with the process however the process ends, kill -9
+// included. It is held on the directory's lock file, ".bravik.lock": an empty file that the
+// programs never write, a dot file out of the board's way. Each kind of user has a byte of its
+// own (byte 0 the generator, byte 1 the editor), held as a write lock, so that a generator run
+// and an editor session never stand in each other's way.
 //
-// - A slot is held as an open-file-description read lock on one byte of the directory (byte 0
-//   the generator, byte 1 the editor). A directory can be opened for reading only, and read
-//   locks never exclude one another, so holding alone proves nothing;
-// - hence a slot is tested and taken under a brief exclusive flock of the directory: whoever
-//   holds the flock sees every slot taken before it and takes its own before anybody looks
-//   again. flock and record locks are separate on Linux, and the flock is let go at once.
+// Only who may write the directory may hold or block a claim there. A write lock needs the file
+// open for writing, and so does every lock that would stand in its way: the lock file belongs to
+// the directory's owner and group and can be written by whom the directory's permissions let
+// write it, read by nobody. A user who can merely read the directory can open neither the
+// directory's lock file nor take a lock that counts (a lock on the directory itself is no
+// claim). A root run makes the file its owner's, so that the owner's runs and root runs both
+// work and exclude each other. A lock file that cannot be opened, or a lock that cannot be taken
+// for any reason, stops the program; only a missing directory is left unclaimed.
 #ifndef TEXTSCREEN_FILES_HOST_DIRECTORY_CLAIM_H_
 #define TEXTSCREEN_FILES_HOST_DIRECTORY_CLAIM_H_
 
@@ -19,8 +23,11 @@ namespace bbs {
 
 class HostDirectoryClaim {
  public:
-  // Claims slot of the host directory: PathFileAccessError when another process holds it. A
-  // directory that cannot be opened, or a file system without locks, leaves nothing claimed.
+  // The name of the lock file in a working directory.
+  static constexpr char kLockFileName[] = ".bravik.lock";
+
+  // Claims slot of the host directory: PathFileAccessError when another process holds it, or when
+  // the claim cannot be made. A directory that does not exist leaves nothing claimed.
   HostDirectoryClaim(const std::string& directory, int slot);
   ~HostDirectoryClaim();
   HostDirectoryClaim(const HostDirectoryClaim&) = delete;

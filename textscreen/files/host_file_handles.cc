@@ -1,5 +1,6 @@
 #include "textscreen/files/host_file_handles.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,29 @@
 #include "textscreen/files/host_errors.h"
 
 namespace bbs {
+
+WrittenFiles::~WrittenFiles() {
+  for (const auto& [path, fd] : files_) {
+    if (fd >= 0) close(fd);
+  }
+}
+
+void WrittenFiles::Remember(const std::string& dos_path, int fd) {
+  const int own = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  auto it = files_.find(dos_path);
+  if (it != files_.end()) {
+    if (it->second >= 0) close(it->second);
+    files_.erase(it);
+  }
+  // Kept without a descriptor too: such a file is not copied at all, rather than by its name.
+  files_.emplace(dos_path, own);
+}
+
+std::optional<int> WrittenFiles::Find(const std::string& dos_path) const {
+  auto it = files_.find(dos_path);
+  if (it == files_.end()) return std::nullopt;
+  return it->second;
+}
 
 HostInputFile::~HostInputFile() { close(fd_); }
 
@@ -28,11 +52,12 @@ bool HostInputFile::Rewind() {
 }
 
 HostOutputFile::HostOutputFile(std::unique_ptr<ReplacementFile> file, std::string dos_path,
-                               std::function<void()> before_write)
+                               std::function<void()> before_write, WrittenFiles* written)
     : file_(std::move(file)),
       dosPath_(std::move(dos_path)),
       fd_(file_->fd()),
-      beforeWrite_(std::move(before_write)) {
+      beforeWrite_(std::move(before_write)),
+      written_(written) {
   block_.reserve(kBlockSize);
 }
 
@@ -76,6 +101,11 @@ void HostOutputFile::Close() {
 void HostOutputFile::Commit() {
   if (fd_ >= 0) throw RunError(UnexpectedError);  // not closed yet
   if (int err = file_->PutInPlace()) throw HostError(dosPath_, err);
+  RememberWritten();
+}
+
+void HostOutputFile::RememberWritten() {
+  if (written_ != nullptr) written_->Remember(dosPath_, file_->fd());
 }
 
 void HostOutputFile::CommitWith(OutputFile& other) {
@@ -88,6 +118,8 @@ void HostOutputFile::CommitWith(OutputFile& other) {
   if (int err = ReplacementFile::PutAllInPlace({file_.get(), host->file_.get()})) {
     throw HostError(dosPath_, err);
   }
+  RememberWritten();
+  host->RememberWritten();
 }
 
 }  // namespace bbs

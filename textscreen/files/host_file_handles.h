@@ -9,7 +9,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +21,26 @@
 #include "textscreen/files/replace_by_rename.h"
 
 namespace bbs {
+
+// The files a file system wrote and put in place, each held open by its DOS path: a copy of one
+// is made from what was written, never from whatever stands at its name by then (another user
+// may have put a link there meanwhile).
+class WrittenFiles {
+ public:
+  WrittenFiles() = default;
+  ~WrittenFiles();
+  WrittenFiles(const WrittenFiles&) = delete;
+  WrittenFiles& operator=(const WrittenFiles&) = delete;
+
+  // Keeps a descriptor of its own for fd, the file now at dos_path, in place of an earlier one.
+  void Remember(const std::string& dos_path, int fd);
+  // Whether a file was put in place at dos_path (the same string it was created by), and then
+  // the descriptor kept for it (-1 when none could be kept: the file is not to be copied).
+  std::optional<int> Find(const std::string& dos_path) const;
+
+ private:
+  std::map<std::string, int> files_;
+};
 
 // Failures of both files are raised with the DOS path the file was opened by.
 class HostInputFile : public InputFile {
@@ -42,9 +64,10 @@ class HostOutputFile : public OutputFile {
   static constexpr size_t kBlockSize = 256 * 1024;
 
   // Writes into file, a new file already created beside its target, the file at dos_path;
-  // before_write runs before each block goes out (a write that may have to wait).
+  // before_write runs before each block goes out (a write that may have to wait). Once put in
+  // place, the file is remembered in written, when given.
   HostOutputFile(std::unique_ptr<ReplacementFile> file, std::string dos_path,
-                 std::function<void()> before_write = {});
+                 std::function<void()> before_write = {}, WrittenFiles* written = nullptr);
   ~HostOutputFile() override;
   HostOutputFile(const HostOutputFile&) = delete;
   HostOutputFile& operator=(const HostOutputFile&) = delete;
@@ -58,11 +81,14 @@ class HostOutputFile : public OutputFile {
  private:
   // Writes out the gathered block; on failure keeps what did not get out and returns the errno.
   int Flush();
+  // After the file took its place.
+  void RememberWritten();
 
   std::unique_ptr<ReplacementFile> file_;
   std::string dosPath_;
   int fd_;  // -1 once closed
   std::function<void()> beforeWrite_;
+  WrittenFiles* written_;
   std::string block_;
 };
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "textscreen/files/host_file_handles.h"
 #include "textscreen/files/host_names.h"
 #include "textscreen/files/replace_by_rename.h"
+#include "textscreen/trusted_links.h"
 
 namespace bbs {
 namespace {
@@ -45,6 +47,8 @@ HostPath ResolveReachable(const DosPathResolver& resolver, const std::string& do
   throw HostError(dos_path, err == ENOENT ? ENOTDIR : err);
 }
 
+bool IsDevice(const struct stat& info) { return S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode); }
+
 bool IsReadOnlyFile(const struct stat& info) {
   return S_ISREG(info.st_mode) && (info.st_mode & 0222) == 0;
 }
@@ -63,25 +67,28 @@ void CheckReplaceableTarget(const std::string& dos_path, const HostPath& path) {
 
 // The copy in the kernel, without passing the bytes through the program; where the kernel
 // cannot copy between the two files (another file system, an old kernel), by read and write.
+// The source is read from its first byte whatever its descriptor's offset.
 int CopyFd(int from, int to) {
   constexpr size_t kChunk = size_t{1} << 30;
+  off_t offset = 0;
   for (;;) {
-    ssize_t n = copy_file_range(from, nullptr, to, nullptr, kChunk, 0);
+    ssize_t n = copy_file_range(from, &offset, to, nullptr, kChunk, 0);
     if (n > 0) continue;
     if (n == 0) return 0;
     if (errno == EINTR) continue;
     if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP) break;
     return errno;
   }
-  // Both offsets stand where the kernel's copy left them.
+  // The offsets stand where the kernel's copy left them.
   std::vector<char> buffer(HostOutputFile::kBlockSize);
   for (;;) {
-    ssize_t n = read(from, buffer.data(), buffer.size());
+    ssize_t n = pread(from, buffer.data(), buffer.size(), offset);
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno;
     }
     if (n == 0) return 0;
+    offset += n;
     if (int err = WriteAllToFd(to, std::string_view(buffer.data(), static_cast<size_t>(n)))) {
       return err;
     }
@@ -95,10 +102,18 @@ bool IsSameFile(const struct stat& a, const struct stat& b) {
 }  // namespace
 
 struct HostFileSystem::CopyTarget {
-  std::string sourcePath;
+  CopyTarget() = default;
+  ~CopyTarget() {
+    if (openedFd >= 0) close(openedFd);
+  }
+  CopyTarget(const CopyTarget&) = delete;
+  CopyTarget& operator=(const CopyTarget&) = delete;
+
+  int sourceFd = -1;  // what is copied
+  int openedFd = -1;  // sourceFd when opened for the copy, closed with the target
+  struct stat sourceInfo;
   std::string directory;
   std::string name;
-  struct stat sourceInfo;
 };
 
 HostFileSystem::HostFileSystem(const Environment& env, std::function<void()> before_blocking)
@@ -112,23 +127,31 @@ std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, In
   BeforeBlocking();
   const HostPath host = ResolveReachable(resolver_, path);
   const bool regular_only = kind != InputKind::AnyFile;
-  const bool follow_links = kind != InputKind::OwnFile;
-  // A settings file that is no regular file is refused before it is opened: opening a device can
-  // do things of its own. The check after the open is the one that counts.
+  // A device, and for a settings file anything but a regular file, is refused before it is
+  // opened: opening a device can do things of its own, and reading one may never end. The check
+  // after the open is the one that counts. A FIFO still brings a news text from a pipeline.
   struct stat info;
-  if (regular_only && stat(host.path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+  if (stat(host.path.c_str(), &info) == 0 &&
+      (IsDevice(info) || (regular_only && !S_ISREG(info.st_mode)))) {
     throw HostError(path, EACCES);
   }
   // Without O_NONBLOCK a FIFO that took the file's place would hold the open until a writer came.
-  int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC | (follow_links ? 0 : O_NOFOLLOW) |
-              (regular_only ? O_NONBLOCK : 0);
-  int fd = open(host.path.c_str(), flags);
-  if (fd < 0) {
-    // A link where none is taken is refused like a file that may not be read.
-    if (errno == ELOOP && !follow_links) throw HostError(path, EACCES);
-    RaiseForExistingFile(path, errno, host);
+  const int flags = O_RDONLY | O_NOCTTY | (regular_only ? O_NONBLOCK : 0);
+  int fd = -1;
+  if (kind == InputKind::OwnFile) {
+    // The program's own file is never a link: one there is refused like a file that may not be
+    // read.
+    fd = open(host.path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == ELOOP) throw HostError(path, EACCES);
+    if (fd < 0) RaiseForExistingFile(path, errno, host);
+  } else {
+    const TrustedOpen opened = OpenThroughTrustedLinks(host.path, flags);
+    if (opened.linkRefused) throw HostError(path, EACCES);
+    if (opened.fd < 0) RaiseForExistingFile(path, opened.error, host);
+    fd = opened.fd;
   }
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || (regular_only && !S_ISREG(info.st_mode))) {
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || IsDevice(info) ||
+      (regular_only && !S_ISREG(info.st_mode))) {
     close(fd);
     throw HostError(path, EISDIR);
   }
@@ -141,7 +164,7 @@ std::unique_ptr<OutputFile> HostFileSystem::CreateOutput(const std::string& path
   CheckReplaceableTarget(path, host);
   auto file = std::make_unique<ReplacementFile>(host.directory, host.name);
   if (int err = file->Create()) RaiseForNewFile(path, err);
-  return std::make_unique<HostOutputFile>(std::move(file), path, beforeBlocking_);
+  return std::make_unique<HostOutputFile>(std::move(file), path, beforeBlocking_, &written_);
 }
 
 void HostFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
@@ -157,12 +180,23 @@ bool HostFileSystem::FindCopyTarget(const std::string& source, const std::string
                                     CopyTarget* target) const {
   HostPath from = resolver_.Resolve(source);
   if (from.driveUnavailable || from.name.empty()) return false;
-  if (stat(from.path.c_str(), &target->sourceInfo) != 0) return false;
+  if (const std::optional<int> written = written_.Find(source)) {
+    // A file of this run: copied from what it wrote, whatever stands at its name by now.
+    if (*written < 0) return false;
+    target->sourceFd = *written;
+  } else {
+    // Any other file is opened without following a link and without waiting on a FIFO; only a
+    // regular file is copied.
+    target->openedFd =
+        open(from.path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (target->openedFd < 0) return false;
+    target->sourceFd = target->openedFd;
+  }
+  if (fstat(target->sourceFd, &target->sourceInfo) != 0) return false;
   HostPath into = resolver_.Resolve(directory);
   if (into.driveUnavailable) return false;
   struct stat info;
   if (stat(into.path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
-  target->sourcePath = from.path;
   target->directory = into.path;
   // The source's name as it stands on disk, or the entry of the directory that DOS would take
   // for it, so that a copy replaces "news.ans" instead of adding "NEWS.ANS" beside it.
@@ -213,11 +247,8 @@ bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<Replacem
   if (lstat(target_path.c_str(), &old_file) == 0 && S_ISDIR(old_file.st_mode)) return false;
 
   auto made = std::make_unique<ReplacementFile>(target.directory, target.name);
-  int from = open(target.sourcePath.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-  if (from < 0) return false;
   int err = made->Create();
-  if (err == 0) err = CopyFd(from, made->fd());
-  close(from);
+  if (err == 0) err = CopyFd(target.sourceFd, made->fd());
   if (err == 0) err = made->Finish();
   if (err != 0) return false;
   *copy = std::move(made);

@@ -26,6 +26,7 @@
 #include "textscreen/program/environment.h"
 #include "textscreen/files/file_system.h"
 #include "textscreen/files/host_directory_claim.h"
+#include "textscreen/files/host_file_handles.h"
 #include "textscreen/files/replace_by_rename.h"
 
 namespace bbs {
@@ -70,6 +71,8 @@ class HostFileSystem : public FileSystem {
   int currentDirectoryFd_ = -1;
   std::string currentDirectoryName_;
   std::unique_ptr<HostDirectoryClaim> claim_;
+  // The files that CreateOutput made and that took their places, for CopyFiles.
+  WrittenFiles written_;
 };
 
 }  // namespace bbs

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "textscreen/files/dos_path.h"
+#include "textscreen/files/leftover_temporary_files.h"
 #include "textscreen/files/temporary_files.h"
 
 namespace bbs {
@@ -30,15 +31,16 @@ ReplacementFile::ReplacementFile(std::string directory, std::string name)
     : directory_(std::move(directory)), name_(std::move(name)) {}
 
 int ReplacementFile::Create() {
-  static unsigned counter = 0;
-  // The name starts with a dot and so matches no name the programs look for.
+  // What killed runs of this user left here goes before this run adds its own.
+  RemoveLeftoversOfEndedRuns(directory_);
+  // A name that somebody planted, or a clash of random parts, is met by another name.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string path = JoinHostPath(directory_, ".~" + name_ + "." + std::to_string(getpid()) +
-                                                    "." + std::to_string(counter++) + ".tmp");
+    std::string path = JoinHostPath(directory_, TemporaryNameFor(name_));
     // Registered before it exists, so that no moment is left in which an early end would miss
     // it; a name this process holds can be nobody else's file.
     RememberTemporaryFile(path);
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Open for reading too: a copy of the finished file is made from this descriptor.
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
       const int err = errno;
       ForgetTemporaryFile(path);
@@ -50,10 +52,14 @@ int ReplacementFile::Create() {
     struct stat old_file;
     if (lstat(JoinHostPath(directory_, name_).c_str(), &old_file) == 0 &&
         S_ISREG(old_file.st_mode)) {
-      // Best effort: the replacement belongs to whoever owned the old file, with its permissions.
-      if (fchown(fd_, old_file.st_uid, old_file.st_gid) != 0) {
-      }
-      fchmod(fd_, old_file.st_mode & 07777);
+      // The replacement has the old file's permissions from the start; it is given to the old
+      // file's owner only when finished, so that a run killed before leaves a file of its own
+      // user, which the next run of that user removes.
+      mode_ = old_file.st_mode & 07777;
+      fchmod(fd_, mode_);
+      owner_ = old_file.st_uid;
+      group_ = old_file.st_gid;
+      giveAway_ = true;
     }
     return 0;
   }
@@ -61,15 +67,16 @@ int ReplacementFile::Create() {
 }
 
 int ReplacementFile::Finish() {
-  if (fd_ < 0) return EBADF;
-  int err = fsync(fd_) != 0 ? errno : 0;
-  if (close(fd_) != 0 && err == 0) err = errno;
-  fd_ = -1;
-  return err;
+  if (fd_ < 0 || finished_) return EBADF;
+  // Best effort: the replacement belongs to whoever owned the old file. The permissions again,
+  // as a change of owner drops the set-id bits.
+  if (giveAway_ && fchown(fd_, owner_, group_) == 0) fchmod(fd_, mode_);
+  finished_ = true;
+  return fsync(fd_) != 0 ? errno : 0;
 }
 
 int ReplacementFile::PutInPlace() {
-  if (temporary_.empty() || fd_ >= 0) return EBADF;
+  if (temporary_.empty() || !finished_) return EBADF;
   if (rename(temporary_.c_str(), JoinHostPath(directory_, name_).c_str()) != 0) return errno;
   ForgetTemporaryFile(temporary_);
   temporary_.clear();
@@ -78,7 +85,7 @@ int ReplacementFile::PutInPlace() {
 }
 
 int ReplacementFile::SwapIn() {
-  if (temporary_.empty() || fd_ >= 0) return EBADF;
+  if (temporary_.empty() || !finished_) return EBADF;
   const std::string target = JoinHostPath(directory_, name_);
   if (renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
     swap_ = Swap::OldKept;

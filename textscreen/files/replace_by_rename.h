@@ -9,6 +9,8 @@
 #ifndef TEXTSCREEN_FILES_REPLACE_BY_RENAME_H_
 #define TEXTSCREEN_FILES_REPLACE_BY_RENAME_H_
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,12 +26,14 @@ class ReplacementFile {
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
 
-  // Creates the temporary file; it gets the owner and permissions of the file it replaces.
-  // Returns 0 or the errno of the failure.
+  // Creates the temporary file under a fresh random name (leftover_temporary_files.h), after
+  // removing what killed runs left in the directory. It gets the permissions of the file it
+  // replaces, and that file's owner at Finish. Returns 0 or the errno of the failure.
   int Create();
-  // The temporary file's descriptor, from Create to Finish.
+  // The temporary file's descriptor, open for reading and writing from Create until the object
+  // goes: after Finish, the file as it was written, wherever its name has moved meanwhile.
   int fd() const { return fd_; }
-  // Forces the content to the disk and closes the temporary file; 0 or an errno.
+  // Forces the content to the disk; nothing more is written. 0 or an errno.
   int Finish();
   // Renames the finished file over the target; 0 or an errno, the temporary file kept for
   // Discard then.
@@ -55,6 +59,12 @@ class ReplacementFile {
   std::string name_;
   std::string temporary_;  // empty while no temporary file exists
   int fd_ = -1;
+  bool finished_ = false;
+  // The old file's owner and permissions, for the new one when giveAway_.
+  bool giveAway_ = false;
+  uid_t owner_ = 0;
+  gid_t group_ = 0;
+  mode_t mode_ = 0;
   enum class Swap { None, OldKept, NoOld } swap_ = Swap::None;
 };
 

@@ -1,30 +1,61 @@
 #include "textscreen/printer/host_printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <utility>
 
 #include "textscreen/error_codes.h"
-#include "textscreen/fd_write.h"
+#include "textscreen/trusted_links.h"
 
 namespace bbs {
 namespace {
 
 constexpr char kDefaultPrinter[] = "/dev/lp0";
 
-// Writes to the printer with SIGPIPE held back: a printer whose reader went away (a spooler's
-// FIFO) is a failed write, reported as such, and the signal it raised is taken back.
-int WriteToPrinter(int fd, std::string_view bytes) {
+// Writes everything to the printer, which is open without blocking: a write that the printer
+// cannot take yet is waited on, but no longer than stall_limit without progress (ETIMEDOUT then).
+// SIGPIPE is held back meanwhile: a printer whose reader went away (a spooler's FIFO) is a failed
+// write, reported as such, and the signal it raised is taken back.
+int WriteToPrinter(int fd, std::string_view bytes, std::chrono::milliseconds stall_limit) {
   sigset_t pipe_only, before;
   sigemptyset(&pipe_only);
   sigaddset(&pipe_only, SIGPIPE);
   pthread_sigmask(SIG_BLOCK, &pipe_only, &before);
-  int err = WriteAllToFd(fd, bytes);
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last_progress = Clock::now();
+  int err = 0;
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<size_t>(n));
+      last_progress = Clock::now();
+      continue;
+    }
+    if (n == 0) {
+      err = ENOSPC;  // a device that takes nothing more is as good as full
+      break;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) {
+      err = errno;
+      break;
+    }
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - last_progress);
+    if (waited >= stall_limit) {
+      err = ETIMEDOUT;
+      break;
+    }
+    pollfd ready = {fd, POLLOUT, 0};
+    poll(&ready, 1, static_cast<int>((stall_limit - waited).count()));
+  }
   if (err == EPIPE) {
     const timespec now{0, 0};
     sigtimedwait(&pipe_only, nullptr, &now);
@@ -35,12 +66,13 @@ int WriteToPrinter(int fd, std::string_view bytes) {
 
 }  // namespace
 
-HostPrinter::HostPrinter(const Environment& env, std::function<void()> before_blocking)
-    : env_(env), beforeBlocking_(std::move(before_blocking)) {}
+HostPrinter::HostPrinter(const Environment& env, std::function<void()> before_blocking,
+                         std::chrono::milliseconds stall_limit)
+    : env_(env), beforeBlocking_(std::move(before_blocking)), stallLimit_(stall_limit) {}
 
 HostPrinter::~HostPrinter() {
   if (fd_ < 0) return;
-  WriteToPrinter(fd_, pending_);  // best effort on the way out
+  WriteToPrinter(fd_, pending_, stallLimit_);  // best effort on the way out
   close(fd_);
 }
 
@@ -48,15 +80,12 @@ void HostPrinter::Open() {
   std::string device = env_.Get("BRAVIK_PRINTER");
   if (device.empty()) device = kDefaultPrinter;
   // Opened without waiting: a FIFO that nobody reads fails the open (ENXIO) instead of holding
-  // it. Writes wait again, as a slow printer needs.
-  int fd = open(device.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw RunError(DeviceFault);
-  int flags = fcntl(fd, F_GETFL);
-  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    close(fd);
-    throw RunError(DeviceFault);
-  }
-  fd_ = fd;
+  // it. A link that another user planted there is not followed.
+  const TrustedOpen opened =
+      OpenThroughTrustedLinks(device, O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK);
+  if (opened.linkRefused) throw RunError(PathFileAccessError);
+  if (opened.fd < 0) throw RunError(DeviceFault);
+  fd_ = opened.fd;
 }
 
 void HostPrinter::Write(std::string_view text, bool end_line) {
@@ -74,11 +103,12 @@ void HostPrinter::Flush() {
 
 void HostPrinter::Send() {
   if (fd_ < 0 || pending_.empty()) return;
-  int err = WriteToPrinter(fd_, pending_);
+  int err = WriteToPrinter(fd_, pending_, stallLimit_);
   // What the printer refused is dropped with the rest: the error stops the run, and the way out
   // must not stall on the same printer again.
   pending_.clear();
   if (err == ENOSPC) throw RunError(OutOfPaper);
+  if (err == ETIMEDOUT) throw RunError(DeviceFault);  // stuck: not ready, as far as the run knows
   if (err != 0) throw RunError(DeviceIoError);
 }
 
