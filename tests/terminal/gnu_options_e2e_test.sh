@@ -14,6 +14,8 @@ version=$(sed -n 's/.*kGeneratorVersion = "\(.*\)";/\1/p' "$BBS_SOURCE_DIR/gener
 
 work=$FAULT_TMP/work
 make_work "$work"
+# The lock file that a first run makes: the claim of the working directory finds it there.
+(umask 0577 && : >"$work/.bravik.lock")
 listing() { (cd "$work" && find . -printf '%p %s %T@\n' | sort); }
 before=$(listing)
 
