@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/copy_directory.h"
 #include "generator/title_screen.h"
@@ -19,6 +20,12 @@ constexpr size_t kCopyingShown = 22;
 constexpr size_t kCopyFailedShown = 36;
 
 std::string UpperCut(std::string_view text, size_t n) { return DosUpperCase(text.substr(0, n)); }
+
+// The names the board looks for; none for a board that takes NEWS.ANS and NEWS.ASC in any case.
+std::vector<std::string> CopyNames(const BoardProfile& board) {
+  if (board.ansiCopyName.empty()) return {};
+  return {std::string(board.ansiCopyName), std::string(board.plainCopyName)};
+}
 
 }  // namespace
 
@@ -38,8 +45,8 @@ int FinishRun(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
   // directory holds the bulletin when both were copied there, or when it is the working
   // directory itself and the files are already in it.
   const std::string target = CopyDirectoryPath(run.workDir, directory);
-  const CopyResult copied =
-      files.CopyFiles({run.workDir + "NEWS.ANS", run.workDir + "NEWS.ASC"}, target);
+  const CopyResult copied = files.CopyFiles({run.workDir + "NEWS.ANS", run.workDir + "NEWS.ASC"},
+                                            target, CopyNames(*run.board));
   if (copied == CopyResult::Failed) {
     screen.Beep();
     screen.Beep();

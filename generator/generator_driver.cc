@@ -15,6 +15,7 @@
 #include "generator/help_screen.h"
 #include "generator/layouts.h"
 #include "generator/news_text_charset.h"
+#include "generator/run_date.h"
 #include "generator/run_error_handler.h"
 #include "generator/title_screen.h"
 #include "generator/version.h"
@@ -53,21 +54,63 @@ void StartUp(GeneratorRun& run, TextScreen& screen, const ProgramContext& contex
   PrintLine(screen, std::string("■ Starting BRAVIK ") + kGeneratorVersion + ".");
 }
 
+constexpr std::string_view kParameterError = "Parameter error! Please, type BRAVIK /?";
+
+// The board that --board names; none when it names none (or is not given, or empty).
+const BoardProfile* BoardOfOption(const GeneratorOptions& options) {
+  return options.board && !options.board->empty() ? FindBoardProfile(*options.board) : nullptr;
+}
+
+// Whether --board names a board that has no profile.
+bool NamesUnknownBoard(const GeneratorOptions& options) {
+  return options.board && !options.board->empty() && BoardOfOption(options) == nullptr;
+}
+
+// Whether the "--" options hold one that the generator does not know, or a board it has no
+// profile for: either stops the run whatever else the line holds.
+bool HasBadLongOption(const GeneratorOptions& options) {
+  return !options.unknown.empty() || NamesUnknownBoard(options);
+}
+
+void ReportUnknownBoard(const ProgramContext& context, const std::string& as_given) {
+  context.Report("unknown board " + as_given + "; the boards are " + BoardProfileNames());
+}
+
 // The help screen, which ends the program, or the title screen.
-void ShowFirstScreen(TextScreen& screen, const ProgramContext& context) {
-  if (IsHelpRequest(context.CommandTail())) ShowHelpScreen(screen);
+void ShowFirstScreen(const GeneratorRun& run, TextScreen& screen, const ProgramContext& context) {
+  if (IsHelpRequest(context.CommandTail()) && !HasBadLongOption(run.options)) {
+    ShowHelpScreen(screen);
+  }
   DrawTitleScreen(screen, kGeneratorVersion);
 }
 
-// The options of the command line; returns only with a layout chosen.
+// The board of --board, else of BRAVIK_BOARD, else classic. Only a run that makes a bulletin
+// looks at the environment, so a stray value there never stands in the way of anything else.
+void ChooseBoard(GeneratorRun& run, TextScreen& screen, const ProgramContext& context) {
+  if (const BoardProfile* named = BoardOfOption(run.options)) {
+    run.board = named;
+    return;
+  }
+  const std::string value = context.ReadEnvironment("BRAVIK_BOARD");
+  if (value.empty()) return;
+  run.board = FindBoardProfile(value);
+  if (run.board == nullptr) {
+    ReportUnknownBoard(context, "BRAVIK_BOARD=" + value);
+    StopWithMessage(screen, kParameterError);
+  }
+}
+
+// The options of the command line; returns only with a layout and a board chosen.
 void CheckOptions(GeneratorRun& run, TextScreen& screen, const ProgramContext& context) {
   const std::string& tail = context.CommandTail();
-  // An option the generator does not know stops the run whatever else the line holds.
-  if (!run.options.unknown.empty()) {
+  if (HasBadLongOption(run.options)) {
     for (const std::string& unknown : run.options.unknown) {
       context.Report("unknown option " + unknown + "; bravik --help lists the options");
     }
-    StopWithMessage(screen, "Parameter error! Please, type BRAVIK /?");
+    if (NamesUnknownBoard(run.options)) {
+      ReportUnknownBoard(context, "--board=" + *run.options.board);
+    }
+    StopWithMessage(screen, kParameterError);
   }
   if (tail.empty()) {
     screen.Beep();
@@ -79,9 +122,10 @@ void CheckOptions(GeneratorRun& run, TextScreen& screen, const ProgramContext& c
   }
   ShowStatus(screen, "Checking parameters...");
   const auto mode = SelectOutputMode(run.commandWords);
-  if (!mode) StopWithMessage(screen, "Parameter error! Please, type BRAVIK /?");
+  if (!mode) StopWithMessage(screen, kParameterError);
   run.mode = *mode;
   run.printerEcho = WantsPrinterEcho(run.commandWords);
+  ChooseBoard(run, screen, context);
 }
 
 // Configuration, news text and bulletin files; returns the first title line.
@@ -109,14 +153,16 @@ TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files,
   ShowStatus(screen, "Opening NEWS.ASC...");
   auto plain = files.CreateOutput(run.workDir + "NEWS.ASC");
   run.output = std::make_unique<OutputSet>(std::move(ansi), std::move(plain),
-                                           run.printerEcho ? &printer : nullptr, run.config);
+                                           run.printerEcho ? &printer : nullptr, run.config,
+                                           *run.board);
+  if (run.options.sauce) run.output->EndWithSauce(RunDate(context, run.warnings));
   return first;
 }
 
 // Everything after start-up, with every numbered error on its way to the one handler.
 int RunArmed(GeneratorRun& run, TextScreen& screen, FileSystem& files, Printer& printer,
              const ProgramContext& context) {
-  ShowFirstScreen(screen, context);
+  ShowFirstScreen(run, screen, context);
   // One run at a time in a working directory: two would write their bulletins over each other.
   // Claimed before any file is touched, so that a second run leaves everything as it was.
   files.ClaimWorkingDirectory(run.workDir, DirectoryUser::Generator);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/news_config.h"
+#include "generator/board_profile.h"
 #include "generator/long_options.h"
 #include "generator/news_text_reader.h"
 #include "generator/news_warnings.h"
@@ -22,6 +23,7 @@ struct GeneratorRun {
   NewsWarnings warnings;                  // told on standard error
   OutputMode mode = OutputMode::StandardForm;
   bool printerEcho = false;
+  const BoardProfile* board = &ClassicBoard();  // from --board or BRAVIK_BOARD
   NewsConfig config;
   std::unique_ptr<NewsTextReader> news;  // open from the opening sequence until finishing
   std::unique_ptr<OutputSet> output;     // NEWS.ANS, NEWS.ASC and the printer echo

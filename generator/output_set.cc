@@ -7,15 +7,13 @@
 namespace bbs {
 namespace {
 
-// Light grey on black, one blank, back one column, then the form feed that clears the screen.
-constexpr std::string_view kAnsiClear = "\x1B[0;37m \x1B[D\x0C\x02";
-constexpr std::string_view kPlainClear = "\x0C\x02";
+// Light grey on black, one blank, back one column, then the board's clear.
+constexpr std::string_view kAnsiClearLeadIn = "\x1B[0;37m \x1B[D";
+// Paper knows no board: its page starts with a form feed whatever the files hold.
 constexpr std::string_view kFormFeed = "\x0C";
-constexpr std::string_view kPromptText = "Press [ENTER] to continue:";
+constexpr std::string_view kPrinterPromptText = "Press [ENTER] to continue:";
 constexpr std::string_view kFilePromptIndent = "                          ";       // 26
 constexpr std::string_view kPrinterPromptIndent = "                            ";  // 28
-// The bytes after the files' prompt; passed on to whatever shows the bulletin.
-constexpr std::string_view kPromptTail = " \x03\x01";
 
 std::string ColorPair(const std::string& first, const std::string& second) {
   return "\x1B[" + first + ";" + second + "m";
@@ -30,20 +28,21 @@ std::string PlainBanner() { return std::string(" Bravik Hub ") + kGeneratorVersi
 }  // namespace
 
 OutputSet::OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFile> plain,
-                     Printer* printer, const NewsConfig& config)
+                     Printer* printer, const NewsConfig& config, const BoardProfile& board)
     : ansi_(std::move(ansi)),
       plain_(std::move(plain)),
       printer_(printer),
+      board_(board),
       border_(ColorPair(config.borderFore(), config.borderBack())),
       header_(ColorPair(config.headerFore(), config.headerBack())),
       text_(ColorPair(config.textFore(), config.textBack())),
       date_(ColorPair(config.dateFore(), config.dateBack())),
+      ansiClear_(std::string(kAnsiClearLeadIn) + std::string(board.ansiPageStart)),
+      plainClear_(board.plainPageStart),
       ansiBanner_(AnsiBanner()),
       plainBanner_(PlainBanner()),
       printerHeader_(std::string(kFormFeed) + plainBanner_),
-      filePrompt_(std::string(kFilePromptIndent) + std::string(kPromptText) +
-                   std::string(kPromptTail)),
-      printerPrompt_(std::string(kPrinterPromptIndent) + std::string(kPromptText)) {}
+      printerPrompt_(std::string(kPrinterPromptIndent) + std::string(kPrinterPromptText)) {}
 
 void OutputSet::WriteFileHeader() {
   WriteFileHeaderToFiles();
@@ -53,11 +52,11 @@ void OutputSet::WriteFileHeader() {
 
 void OutputSet::WriteFileHeaderToFiles() {
   WriteAnsi("");
-  WriteAnsi(kAnsiClear);
+  WriteAnsi(ansiClear_);
   WriteAnsi(ansiBanner_);
   WriteAnsi("");
   WritePlain("");
-  WritePlain(kPlainClear);
+  WritePlain(plainClear_);
   WritePlain(plainBanner_);
   WritePlain("");
 }
@@ -67,12 +66,32 @@ void OutputSet::WritePromptBlock(std::string_view prefix, std::string_view suffi
   WritePrinter(printerPrompt_);
   WriteAnsi(" ");
   WritePlain(" ");
-  AppendAnsi(prefix, filePrompt_, suffix);
+  WriteFilePrompt(std::string(prefix) + std::string(kFilePromptIndent), suffix, kFilePromptIndent);
+}
+
+void OutputSet::WriteFilePrompt(std::string_view ansi_lead_in, std::string_view ansi_reset,
+                                std::string_view plain_indent) {
+  // A board that pauses by its own setting gets no line: an empty one would only move the
+  // bulletin's last row up.
+  if (!board_.HasPromptLine()) return;
+  AppendAnsi(ansi_lead_in, board_.promptText, board_.promptWait, ansi_reset);
   EndAnsiLine();
-  WritePlain(filePrompt_);
+  AppendPlain(plain_indent, board_.promptText, board_.promptWait);
+  EndPlainLine();
+}
+
+void OutputSet::AppendSauce(RowBlock& file, SauceFileType type) const {
+  // Counted before the trailer: the record tells the size and lines of the bulletin alone.
+  const std::string record = SauceRecord(type, file.Size(), file.Lines(), *sauceDate_);
+  file.Append("\x1A");
+  file.Append(record);
 }
 
 void OutputSet::Close() {
+  if (sauceDate_) {
+    AppendSauce(ansi_, SauceFileType::Ansi);
+    AppendSauce(plain_, SauceFileType::Ascii);
+  }
   // Every target is closed even when one fails; the first failure is the one reported.
   std::exception_ptr first_failure;
   auto attempt = [&first_failure](auto&& close) {

@@ -8,21 +8,27 @@
 #define GENERATOR_OUTPUT_SET_H_
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/news_config.h"
+#include "generator/board_profile.h"
 #include "generator/row_block.h"
+#include "generator/sauce_record.h"
 #include "textscreen/files/file_system.h"
 #include "textscreen/printer/printer.h"
+#include "textscreen/program/calendar_date.h"
 
 namespace bbs {
 
 class OutputSet {
  public:
-  // printer is the printer to echo to, or null when the echo is off.
+  // printer is the printer to echo to, or null when the echo is off; board gives the bytes of
+  // each page's start and prompt in both files.
   OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFile> plain,
-            Printer* printer, const NewsConfig& config);
+            Printer* printer, const NewsConfig& config,
+            const BoardProfile& board = ClassicBoard());
 
   void WriteRow(std::string_view ansi_text, std::string_view plain_text) {
     ansi_.Append(ansi_text);
@@ -70,6 +76,14 @@ class OutputSet {
   void WriteFileHeaderToFiles();
   // The closing prompt of the layouts /1, /2, /3 and /5, with the layout's lead-in and reset.
   void WritePromptBlock(std::string_view prefix, std::string_view suffix);
+  // A prompt line of both files: its lead-in, the board's prompt and its reset in NEWS.ANS, its
+  // indent and the prompt in NEWS.ASC; nothing for a board without prompt lines.
+  void WriteFilePrompt(std::string_view ansi_lead_in, std::string_view ansi_reset,
+                       std::string_view plain_indent);
+
+  // The board the files are written for: the one place that knows which bytes of a page start
+  // and of a prompt are the board's, not the news.
+  const BoardProfile& board() const { return board_; }
 
   const std::string& Border() const { return border_; }
   const std::string& Header() const { return header_; }
@@ -77,17 +91,24 @@ class OutputSet {
   const std::string& Date() const { return date_; }
   bool printerEcho() const { return printer_ != nullptr; }
 
+  // Both files end with the end-of-file byte 0x1A and a SAUCE record made on date, at Close.
+  void EndWithSauce(CalendarDate date) { sauceDate_ = date; }
+
   // Closes both files and writes out the printer, then puts both files in place of the previous
   // bulletin; raises RunError on failure, and then the previous NEWS.ANS and NEWS.ASC stay.
   void Close();
 
  private:
+  void AppendSauce(RowBlock& file, SauceFileType type) const;
+
   RowBlock ansi_;
   RowBlock plain_;
   Printer* printer_;
+  const BoardProfile& board_;
+  std::optional<CalendarDate> sauceDate_;
   std::string border_, header_, text_, date_;
   // The fixed lines of the file header and the prompt, written again on every page.
-  std::string ansiBanner_, plainBanner_, printerHeader_, filePrompt_, printerPrompt_;
+  std::string ansiClear_, plainClear_, ansiBanner_, plainBanner_, printerHeader_, printerPrompt_;
 };
 
 }  // namespace bbs

@@ -23,6 +23,7 @@ void RowBlock::HandOver(const char* upto) {
   if (piece.empty() || failed_ || !file_) return;
   try {
     file_->Write(piece);
+    handedOver_ += piece.size();
   } catch (...) {
     failed_ = true;
     throw;

@@ -9,6 +9,7 @@
 #define GENERATOR_ROW_BLOCK_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -57,6 +58,7 @@ class RowBlock {
     end[0] = '\r';
     end[1] = '\n';
     end_ = line_ = end + 2;
+    ++lines_;
     return line;
   }
 
@@ -69,8 +71,13 @@ class RowBlock {
     end_[1] = '\n';
     end_ += 2;
     line_ = end_;
+    ++lines_;
     return line;
   }
+
+  // What the file holds so far, handed over or not: its bytes and its lines ended by CR LF.
+  uint64_t Size() const { return handedOver_ + static_cast<uint64_t>(end_ - begin_); }
+  uint64_t Lines() const { return lines_; }
 
   // Hands over everything and closes the file; raises RunError on failure, the file closed all
   // the same.
@@ -95,6 +102,8 @@ class RowBlock {
   char* end_;
   char* limit_;
   bool failed_ = false;
+  uint64_t handedOver_ = 0;
+  uint64_t lines_ = 0;
 };
 
 }  // namespace bbs

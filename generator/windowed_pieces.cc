@@ -18,6 +18,8 @@ namespace {
 // rows get three spaces.
 constexpr std::string_view kAnsiIndent = "\x1B[3C";
 constexpr std::string_view kPlainIndent = "   ";
+// The plain prompt ends in column 76 with the window, as the ANSI one does.
+constexpr std::string_view kPlainPromptIndent = "                                           ";  // 43
 // The tabs' edge runs fill the frame to 73 columns around a title or a date.
 constexpr int kTitleEdgeRun = 62;
 constexpr int kDateEdgeRun = 18;
@@ -66,9 +68,7 @@ WindowEdges::WindowEdges(const OutputSet& output) {
   plainDateBefore_ = plain_indent + g.dateTabLeft + " ";
   plainDateAfter_ = " " + g.tabRight;
   corner_ = g.bottomRight + reset;
-  prompt_ = std::string("\x1B[49C") + std::string(kRedPromptLeadIn) +
-            "Press [ENTER] to continue: \x03\x01" + reset;
-  plainPrompt_ = std::string(43, ' ') + "Press [ENTER] to continue: \x03\x01";
+  promptLeadIn_ = std::string("\x1B[49C") + std::string(kRedPromptLeadIn);
   printerPrompt_ = std::string(46, ' ') + "Press [ENTER] to continue:";
 }
 
@@ -105,8 +105,7 @@ void WindowEdges::WriteWindowPrompt(OutputSet& output) const {
   output.WritePrinter(printerPrompt_);
   output.WriteAnsi("");
   output.WritePlain("");
-  output.WriteAnsi(prompt_);
-  output.WritePlain(plainPrompt_);
+  output.WriteFilePrompt(promptLeadIn_, kRowReset, kPlainPromptIndent);
 }
 
 WindowBodyRows::WindowBodyRows(const OutputSet& output, const NewsConfig& config)

@@ -40,7 +40,7 @@ class WindowEdges {
   std::string bottom_, plainBottom_;
   std::string dateBefore_, dateAfter_, plainDateBefore_, plainDateAfter_;
   std::string corner_;
-  std::string prompt_, plainPrompt_, printerPrompt_;
+  std::string promptLeadIn_, printerPrompt_;
 };
 
 // The body rows: the line centred in a 69-column field, between the window's sides. The pieces

@@ -334,12 +334,12 @@ class StatusRecordingFiles : public MemoryFileSystem {
     Note("create " + path);
     return std::make_unique<NotedClose>(*this, path, MemoryFileSystem::CreateOutput(path));
   }
-  CopyResult CopyFiles(const std::vector<std::string>& sources,
-                       const std::string& directory) override {
+  CopyResult CopyFiles(const std::vector<std::string>& sources, const std::string& directory,
+                       const std::vector<std::string>& names) override {
     std::string step = "copy";
     for (const std::string& source : sources) step += " " + source;
     Note(step + " into " + directory);
-    return MemoryFileSystem::CopyFiles(sources, directory);
+    return MemoryFileSystem::CopyFiles(sources, directory, names);
   }
 
  private:

@@ -100,10 +100,14 @@ class FileSystem {
   // so a failure leaves every old file there as it was. A source that already is the file of its
   // name there needs no copy (SameFile when that holds for all). A source that this file system
   // wrote (CreateOutput, committed) is copied from what was written, whatever stands at its name
-  // by then; any other source must be a regular file there, not a link. Reports by its result;
-  // never raises.
+  // by then; any other source must be a regular file there, not a link. names, when given,
+  // holds the name of each source's copy, spelt exactly so: a file there whose name differs
+  // only in case is left alone. Without names each copy takes its source's name and replaces the
+  // file there that DOS would take for it, whatever its case. Reports by its result; never
+  // raises.
   virtual CopyResult CopyFiles(const std::vector<std::string>& sources,
-                               const std::string& directory) = 0;
+                               const std::string& directory,
+                               const std::vector<std::string>& names) = 0;
 
   // The process's current directory as a full path. ChangeDirectory to the name it gave leads
   // back to that directory, even when its name on the host cannot be written as a DOS path.

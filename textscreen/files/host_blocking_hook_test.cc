@@ -73,8 +73,8 @@ TEST_F(BlockingHookTest, RunsBeforeEachStepThatCanWait) {
          hookedPrinter_.Flush();
        },
        0},
-      {"a copy", dir_ / "board/NEWS.ANS", [&] { hooked_.CopyFiles({"C:\\NEWS.ANS"}, "C:\\BOARD"); },
-       -1},
+      {"a copy", dir_ / "board/NEWS.ANS",
+       [&] { hooked_.CopyFiles({"C:\\NEWS.ANS"}, "C:\\BOARD", {}); }, -1},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);

@@ -44,7 +44,7 @@ class HostCopyTest : public HostFileSystemTest {
   ~HostCopyTest() override { g_kernel_copy_refused_with = 0; }
 
   CopyResult CopyBoth(const std::string& directory) {
-    return files_.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"}, directory);
+    return files_.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"}, directory, {});
   }
 
   std::string ansi_;
@@ -60,7 +60,7 @@ TEST_F(HostCopyTest, CopiesLandWholeUnderTheSourcesNamesOnDisk) {
 
 TEST_F(HostCopyTest, CopyReplacesTheFileOfThatNameWhateverItsCase) {
   dir_.Write("Files/NEWS.ANS", "old");
-  EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "C:\\FILES\\"), CopyResult::Delivered);
+  EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "C:\\FILES\\", {}), CopyResult::Delivered);
   EXPECT_EQ(ListHostDirectory(dir_ / "Files"), "NEWS.ANS");
   EXPECT_EQ(ReadHostFile(dir_ / "Files/NEWS.ANS"), ReadHostFile(ansi_));
 }
@@ -68,7 +68,7 @@ TEST_F(HostCopyTest, CopyReplacesTheFileOfThatNameWhateverItsCase) {
 TEST_F(HostCopyTest, EmptyDirectoryIsTheCurrentOne) {
   std::string before = files_.CurrentDirectory();
   files_.ChangeDirectory("C:\\FILES");
-  CopyResult copied = files_.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "");
+  CopyResult copied = files_.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "", {});
   files_.ChangeDirectory(before);
   EXPECT_EQ(copied, CopyResult::Delivered);
   EXPECT_EQ(ReadHostFile(dir_ / "Files/News.Ans"), ReadHostFile(ansi_));
@@ -90,7 +90,7 @@ TEST_F(HostCopyTest, FailuresLeaveNothingBehind) {
       {"C:\\WORK\\NEWS.ANS", "C:\\FILES\\LOCKED"},  // read-only target
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(files_.CopyFiles({c.source}, c.directory), CopyResult::Failed)
+    EXPECT_EQ(files_.CopyFiles({c.source}, c.directory, {}), CopyResult::Failed)
         << c.source << " -> " << c.directory;
   }
   EXPECT_EQ(ListHostDirectory(dir_ / "Work"), "News.Ans News.Asc");

@@ -205,24 +205,29 @@ bool HostFileSystem::FindCopyTarget(const std::string& source, const std::string
 }
 
 CopyResult HostFileSystem::CopyFiles(const std::vector<std::string>& sources,
-                                     const std::string& directory) {
+                                     const std::string& directory,
+                                     const std::vector<std::string>& names) {
   BeforeBlocking();
   try {
-    return CopyInto(sources, directory);
+    return CopyInto(sources, directory, names);
   } catch (...) {
     return CopyResult::Failed;
   }
 }
 
 CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
-                                    const std::string& directory) const {
+                                    const std::string& directory,
+                                    const std::vector<std::string>& names) const {
   // Every copy is tried, whatever the one before gave; the finished ones wait for the others.
   std::vector<std::unique_ptr<ReplacementFile>> copies;
   bool failed = false;
-  for (const std::string& source : sources) {
+  for (size_t i = 0; i < sources.size(); ++i) {
     CopyTarget target;
     std::unique_ptr<ReplacementFile> copy;
-    if (!FindCopyTarget(source, directory, &target) || !MakeCopy(target, &copy)) {
+    const bool found = FindCopyTarget(sources[i], directory, &target);
+    // A name that is given is the name the board looks for, in its own case.
+    if (found && i < names.size()) target.name = names[i];
+    if (!found || !MakeCopy(target, &copy)) {
       failed = true;
     } else if (copy) {
       copies.push_back(std::move(copy));

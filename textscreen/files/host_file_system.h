@@ -41,8 +41,8 @@ class HostFileSystem : public FileSystem {
   std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override;
   void ReplaceFile(const std::string& path, std::string_view content) override;
 
-  CopyResult CopyFiles(const std::vector<std::string>& sources,
-                       const std::string& directory) override;
+  CopyResult CopyFiles(const std::vector<std::string>& sources, const std::string& directory,
+                       const std::vector<std::string>& names) override;
 
   std::string CurrentDirectory() override;
   void ChangeDirectory(const std::string& path) override;
@@ -56,7 +56,8 @@ class HostFileSystem : public FileSystem {
   struct CopyTarget;
   bool FindCopyTarget(const std::string& source, const std::string& directory,
                       CopyTarget* target) const;
-  CopyResult CopyInto(const std::vector<std::string>& sources, const std::string& directory) const;
+  CopyResult CopyInto(const std::vector<std::string>& sources, const std::string& directory,
+                      const std::vector<std::string>& names) const;
   // A finished copy of the source beside its target, waiting to take its place; none when the
   // target is the source itself. False when the copy cannot be made.
   static bool MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy);

@@ -90,7 +90,7 @@ class ReplacementPairTest : public HostFileSystemTest {
   void CopyNewBulletin() {
     dir_.Write("NEWS.ANS", "new ansi");
     dir_.Write("NEWS.ASC", "new plain");
-    EXPECT_EQ(files_.CopyFiles({"C:\\NEWS.ANS", "C:\\NEWS.ASC"}, "C:\\BOARD"),
+    EXPECT_EQ(files_.CopyFiles({"C:\\NEWS.ANS", "C:\\NEWS.ASC"}, "C:\\BOARD", {}),
               CopyResult::Delivered);
   }
 };

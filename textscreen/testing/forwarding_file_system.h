@@ -29,9 +29,9 @@ class ForwardingFileSystem : public FileSystem {
   void ReplaceFile(const std::string& path, std::string_view content) override {
     wrapped_.ReplaceFile(path, content);
   }
-  CopyResult CopyFiles(const std::vector<std::string>& sources,
-                       const std::string& directory) override {
-    return wrapped_.CopyFiles(sources, directory);
+  CopyResult CopyFiles(const std::vector<std::string>& sources, const std::string& directory,
+                       const std::vector<std::string>& names) override {
+    return wrapped_.CopyFiles(sources, directory, names);
   }
   std::string CurrentDirectory() override { return wrapped_.CurrentDirectory(); }
   void ChangeDirectory(const std::string& path) override { wrapped_.ChangeDirectory(path); }

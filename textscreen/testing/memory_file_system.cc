@@ -116,16 +116,19 @@ void MemoryFileSystem::ReplaceFile(const std::string& path, std::string_view con
 }
 
 CopyResult MemoryFileSystem::CopyFiles(const std::vector<std::string>& sources,
-                                       const std::string& directory) {
+                                       const std::string& directory,
+                                       const std::vector<std::string>& names) {
   std::map<std::string, std::string> copies;
   try {
     const std::string into = Key(directory);
     if (!IsDirectory(into)) return CopyResult::Failed;
-    for (const std::string& source : sources) {
-      const std::string from = Key(source);
+    for (size_t i = 0; i < sources.size(); ++i) {
+      const std::string from = Key(sources[i]);
       auto found = files.find(from);
       if (found == files.end()) return CopyResult::Failed;
-      const std::string target = into + "\\" + NameOf(from);
+      // Names in memory have no case: a given name is found as DOS would find it.
+      const std::string target =
+          into + "\\" + (i < names.size() ? DosUpperCase(names[i]) : NameOf(from));
       if (target == from) continue;
       if (readOnly.count(target) || directories_.count(target)) return CopyResult::Failed;
       copies[target] = found->second;

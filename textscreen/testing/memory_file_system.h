@@ -65,8 +65,8 @@ class MemoryFileSystem : public FileSystem {
   void ReplaceFile(const std::string& path, std::string_view content) override;
   // Into a directory that exists; a missing source, a read-only target or a directory in its
   // place fails them all.
-  CopyResult CopyFiles(const std::vector<std::string>& sources,
-                       const std::string& directory) override;
+  CopyResult CopyFiles(const std::vector<std::string>& sources, const std::string& directory,
+                       const std::vector<std::string>& names) override;
   // "C:\" at first.
   std::string CurrentDirectory() override;
   void ChangeDirectory(const std::string& path) override;

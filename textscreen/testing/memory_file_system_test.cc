@@ -104,20 +104,20 @@ TEST(MemoryFileSystemTest, CopiesAreBothOrNeither) {
   MemoryFileSystem disk;
   disk.files = {{"C:\\WORK\\NEWS.ANS", "ansi"}, {"C:\\WORK\\NEWS.ASC", "plain"}};
   const std::vector<std::string> both = {"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"};
-  EXPECT_EQ(disk.CopyFiles(both, "C:\\BBS\\"), CopyResult::Delivered);
+  EXPECT_EQ(disk.CopyFiles(both, "C:\\BBS\\", {}), CopyResult::Delivered);
   EXPECT_EQ(disk.files["C:\\BBS\\NEWS.ANS"], "ansi");
   EXPECT_EQ(disk.files["C:\\BBS\\NEWS.ASC"], "plain");
-  EXPECT_EQ(disk.CopyFiles(both, "c:\\work"), CopyResult::SameFile);
+  EXPECT_EQ(disk.CopyFiles(both, "c:\\work", {}), CopyResult::SameFile);
 
   disk.readOnly.insert("C:\\BOARD\\NEWS.ASC");
-  EXPECT_EQ(disk.CopyFiles(both, "C:\\BOARD"), CopyResult::Failed);
+  EXPECT_EQ(disk.CopyFiles(both, "C:\\BOARD", {}), CopyResult::Failed);
   EXPECT_EQ(disk.files.count("C:\\BOARD\\NEWS.ANS"), 0u);
-  EXPECT_EQ(disk.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\GONE"}, "C:\\BBS"),
+  EXPECT_EQ(disk.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\GONE"}, "C:\\BBS", {}),
             CopyResult::Failed);
 
   disk.everyDirectoryExists = false;
-  EXPECT_EQ(disk.CopyFiles(both, "C:\\NOWHERE"), CopyResult::Failed);
-  EXPECT_EQ(disk.CopyFiles(both, "D:\\"), CopyResult::Failed);
+  EXPECT_EQ(disk.CopyFiles(both, "C:\\NOWHERE", {}), CopyResult::Failed);
+  EXPECT_EQ(disk.CopyFiles(both, "D:\\", {}), CopyResult::Failed);
 }
 
 TEST(MemoryFileSystemTest, AHeldDirectoryCannotBeClaimed) {
@@ -148,7 +148,7 @@ TEST(ForwardingFileSystemTest, PassesEveryCallOn) {
   output->Close();
   output->Commit();
   EXPECT_EQ(ReadAll(*files.OpenInput("BRAVIK.CFG", InputKind::SettingsFile)), "cfg");
-  EXPECT_EQ(files.CopyFiles({"NEWS.ANS"}, "C:\\"), CopyResult::Delivered);
+  EXPECT_EQ(files.CopyFiles({"NEWS.ANS"}, "C:\\", {}), CopyResult::Delivered);
   files.ClaimWorkingDirectory("C:\\BBS\\", DirectoryUser::Editor);
   EXPECT_EQ(ErrorOf([&] { files.DeleteFile("BRAVIK.CFG"); }), PathFileAccessError);
 
