@@ -65,6 +65,29 @@ TEST_F(HostCopyTest, CopyReplacesTheFileOfThatNameWhateverItsCase) {
   EXPECT_EQ(ReadHostFile(dir_ / "Files/NEWS.ANS"), ReadHostFile(ansi_));
 }
 
+// A board that looks its files up in their exact case gets them so; a file whose name differs
+// only in case is another file to it, and stays.
+TEST_F(HostCopyTest, NamesGivenAreTheCopiesNamesExactly) {
+  dir_.Write("Files/NEWS.ANS", "old");
+  EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"}, "C:\\FILES",
+                             {"news.ans", "news.msg"}),
+            CopyResult::Delivered);
+  EXPECT_EQ(ListHostDirectory(dir_ / "Files"), "NEWS.ANS news.ans news.msg");
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/NEWS.ANS"), "old");
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/news.ans"), ReadHostFile(ansi_));
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/news.msg"), ReadHostFile(plain_));
+
+  // Into the sources' own directory the named copies come beside them; a name that is the
+  // source's own is the source itself.
+  EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"}, "C:\\WORK",
+                             {"news.ans", "News.Asc"}),
+            CopyResult::Delivered);
+  EXPECT_EQ(ListHostDirectory(dir_ / "Work"), "News.Ans News.Asc news.ans");
+  EXPECT_EQ(ReadHostFile(dir_ / "Work/news.ans"), ReadHostFile(ansi_));
+  EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "C:\\WORK", {"News.Ans"}),
+            CopyResult::SameFile);
+}
+
 TEST_F(HostCopyTest, EmptyDirectoryIsTheCurrentOne) {
   std::string before = files_.CurrentDirectory();
   files_.ChangeDirectory("C:\\FILES");

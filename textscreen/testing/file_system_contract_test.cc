@@ -219,21 +219,30 @@ TYPED_TEST(FileSystemContractTest, CopiesAreBothOrNeither) {
   this->Put("C:\\BOARD\\NEWS.ASC", "old plain");
   const std::vector<std::string> both = {"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"};
 
-  EXPECT_EQ(files.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\GONE"}, "C:\\BOARD"),
+  EXPECT_EQ(files.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\GONE"}, "C:\\BOARD", {}),
             CopyResult::Failed);
   this->disk_.MakeReadOnly("C:\\BOARD\\NEWS.ASC");
-  EXPECT_EQ(files.CopyFiles(both, "C:\\BOARD"), CopyResult::Failed);
+  EXPECT_EQ(files.CopyFiles(both, "C:\\BOARD", {}), CopyResult::Failed);
   EXPECT_EQ(this->Content("C:\\BOARD\\NEWS.ANS"), "old ansi");
   EXPECT_EQ(this->Content("C:\\BOARD\\NEWS.ASC"), "old plain");
-  EXPECT_EQ(files.CopyFiles(both, "C:\\NOWHERE"), CopyResult::Failed);
-  EXPECT_EQ(files.CopyFiles(both, "D:\\"), CopyResult::Failed);
+  EXPECT_EQ(files.CopyFiles(both, "C:\\NOWHERE", {}), CopyResult::Failed);
+  EXPECT_EQ(files.CopyFiles(both, "D:\\", {}), CopyResult::Failed);
 
   files.MakeDirectory("C:\\TEXT");
-  EXPECT_EQ(files.CopyFiles(both, "c:\\text\\"), CopyResult::Delivered);
+  EXPECT_EQ(files.CopyFiles(both, "c:\\text\\", {}), CopyResult::Delivered);
   EXPECT_EQ(this->Content("C:\\TEXT\\NEWS.ANS"), "new ansi");
   EXPECT_EQ(this->Content("C:\\TEXT\\NEWS.ASC"), "new plain");
-  EXPECT_EQ(files.CopyFiles(both, "C:\\WORK"), CopyResult::SameFile);
+  EXPECT_EQ(files.CopyFiles(both, "C:\\WORK", {}), CopyResult::SameFile);
   EXPECT_EQ(this->Content("C:\\WORK\\NEWS.ANS"), "new ansi");
+
+  // Under the names a board reads: beside the sources too, when the directory is theirs.
+  EXPECT_EQ(files.CopyFiles(both, "C:\\WORK", {"BULL.ANS", "BULL.MSG"}), CopyResult::Delivered);
+  EXPECT_EQ(this->Content("C:\\WORK\\BULL.ANS"), "new ansi");
+  EXPECT_EQ(this->Content("C:\\WORK\\BULL.MSG"), "new plain");
+  EXPECT_EQ(this->Content("C:\\WORK\\NEWS.ASC"), "new plain");
+  EXPECT_EQ(files.CopyFiles(both, "C:\\BOARD", {"NEWS.ANS", "NEWS.ASC"}), CopyResult::Failed)
+      << "the read-only NEWS.ASC there";
+  EXPECT_EQ(this->Content("C:\\BOARD\\NEWS.ANS"), "old ansi");
 }
 
 TYPED_TEST(FileSystemContractTest, FailuresHaveTheProgramsNumbers) {
