@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "color_table/color_names.h"
 #include "common/color_code_table.h"
 
 namespace bbs {
@@ -32,9 +33,14 @@ int RunColorTable(TextScreen& screen, FileSystem&, Printer&, const ProgramContex
     screen.SetColor(7, 0);
     screen.Locate(kFirstRow + k % kCodesPerColumn, left ? kLeftColumn : kRightColumn);
     screen.Print(std::string{'^', code.code}, false);
-    // A number is printed with a blank before and after it.
     screen.SetColor(code.color, std::nullopt);
-    screen.Print(" Color " + std::to_string(code.color) + " ", true);
+    if (screen.showsColors()) {
+      // A number is printed with a blank before and after it.
+      screen.Print(" Color " + std::to_string(code.color) + " ", true);
+    } else {
+      // Saved as text, the table says in words what its colours would show.
+      screen.Print("  " + ColorName(code.color), true);
+    }
   }
 
   screen.SetColor(11, 0);

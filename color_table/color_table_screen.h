@@ -10,7 +10,8 @@
 namespace bbs {
 
 // The whole run of bravhue; returns the exit status. It reads no file, prints nothing and takes
-// no argument.
+// no argument. On a screen that ends up as plain text each code is followed by its colour's name
+// instead of the colour's number in that colour.
 int RunColorTable(TextScreen& screen, FileSystem& files, Printer& printer,
                    const ProgramContext& context);
 

@@ -13,7 +13,9 @@ constexpr char kAnsiDigit[8] = {'0', '4', '2', '6', '1', '5', '3', '7'};
 }  // namespace
 
 NewsConfig DefaultNewsConfig() {
-  return NewsConfig{{"0;1;34", "40", "0;1;32", "42", "0;0;37", "40", "C:\\", "0;1;33", "44"}};
+  // No copy directory: the bulletin stays in the working directory, which every host has, until
+  // the operator names the board's own.
+  return NewsConfig{{"0;1;34", "40", "0;1;32", "42", "0;0;37", "40", "", "0;1;33", "44"}};
 }
 
 int ListItemReader::Peek() {

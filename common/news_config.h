@@ -54,7 +54,8 @@ struct NewsConfig {
   bool operator==(const NewsConfig&) const = default;
 };
 
-// "0;1;34", "40", "0;1;32", "42", "0;0;37", "40", "C:\", "0;1;33", "44".
+// "0;1;34", "40", "0;1;32", "42", "0;0;37", "40", "" (the working directory), "0;1;33", "44":
+// what bravset /CREATE writes.
 NewsConfig DefaultNewsConfig();
 
 // Reads list items one after another by the file's reading rules: blanks before an item skipped,

@@ -22,9 +22,18 @@ NewsConfig ParseNewsConfig(std::string_view content) {
   return ReadNewsConfig(file);
 }
 
-// The default file, byte for byte: nine values, each ended by CR LF.
+// The default file, byte for byte: nine values, each ended by CR LF, the seventh empty.
 constexpr std::string_view kDefaultFile =
+    "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n\r\n0;1;33\r\n44\r\n";
+
+// A file of a board set up with drive letters: the default colours, the copy directory C:\.
+constexpr std::string_view kDriveFile =
     "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n44\r\n";
+NewsConfig DriveConfig() {
+  NewsConfig config = DefaultNewsConfig();
+  config.value(CopyDirectory) = "C:\\";
+  return config;
+}
 
 // Read in pieces of 7 bytes, so that line ends and quotes fall on the edges of reads too.
 std::vector<std::string> ReadItems(std::string_view text, int count) {
@@ -104,12 +113,15 @@ TEST(ListItemReaderTest, ReadingPastTheEnd) {
   }
 }
 
-TEST(NewsConfigTest, DefaultFileIsFiftyThreeBytes) {
-  EXPECT_EQ(kDefaultFile.size(), 53u);
+// The copy directory is empty, the working directory itself: a drive C:\ exists on no Linux host.
+TEST(NewsConfigTest, DefaultFileIsFiftyBytes) {
+  EXPECT_EQ(kDefaultFile.size(), 50u);
   EXPECT_EQ(FormatNewsConfig(DefaultNewsConfig()), kDefaultFile);
   EXPECT_EQ(ParseNewsConfig(kDefaultFile), DefaultNewsConfig());
-  EXPECT_EQ(DefaultNewsConfig().copyDirectory(), "C:\\");
+  EXPECT_EQ(DefaultNewsConfig().copyDirectory(), "");
+  EXPECT_EQ(DefaultNewsConfig().dateFore(), "0;1;33");
   EXPECT_EQ(DefaultNewsConfig().dateBack(), "44");
+  EXPECT_EQ(ParseNewsConfig(kDriveFile), DriveConfig());
 }
 
 // Each name stands for its line of the file; the copy directory lies between the text pair and
@@ -135,28 +147,28 @@ TEST(NewsConfigTest, ValuesAreNamedByTheirLine) {
 }
 
 TEST(NewsConfigTest, ParseFileShapes) {
-  NewsConfig ten_lines = ParseNewsConfig(std::string(kDefaultFile) + "extra\r\n");
-  EXPECT_EQ(ten_lines, DefaultNewsConfig());
+  NewsConfig ten_lines = ParseNewsConfig(std::string(kDriveFile) + "extra\r\n");
+  EXPECT_EQ(ten_lines, DriveConfig());
 
-  NewsConfig shifted = ParseNewsConfig("0;1;34,40\r\n" + std::string(kDefaultFile.substr(8)));
+  NewsConfig shifted = ParseNewsConfig("0;1;34,40\r\n" + std::string(kDriveFile.substr(8)));
   EXPECT_EQ(shifted.borderFore(), "0;1;34");
   EXPECT_EQ(shifted.borderBack(), "40");
   EXPECT_EQ(shifted.headerFore(), "40");
   EXPECT_EQ(shifted.dateFore(), "C:\\");
   EXPECT_EQ(shifted.dateBack(), "0;1;33");
 
-  std::string no_last_end(kDefaultFile.substr(0, kDefaultFile.size() - 2));
-  EXPECT_EQ(ParseNewsConfig(no_last_end), DefaultNewsConfig());
+  std::string no_last_end(kDriveFile.substr(0, kDriveFile.size() - 2));
+  EXPECT_EQ(ParseNewsConfig(no_last_end), DriveConfig());
 
-  std::string eight_lines(kDefaultFile.substr(0, kDefaultFile.size() - 4));
+  std::string eight_lines(kDriveFile.substr(0, kDriveFile.size() - 4));
   EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(eight_lines); }), InputPastEnd);
 
   // As a Linux editor saves it.
   std::string lf_only = "0;1;34\n40\n0;1;32\n42\n0;0;37\n40\nC:\\\n0;1;33\n44\n";
-  EXPECT_EQ(ParseNewsConfig(lf_only), DefaultNewsConfig());
+  EXPECT_EQ(ParseNewsConfig(lf_only), DriveConfig());
   std::string mixed = "0;1;34\r\n40\n0;1;32\r\n42\n0;0;37\r\n40\nC:\\\r\n0;1;33\n44";
-  EXPECT_EQ(ParseNewsConfig(mixed), DefaultNewsConfig());
-  EXPECT_EQ(ParseNewsConfig(lf_only + "extra\nlines,\"unclosed"), DefaultNewsConfig());
+  EXPECT_EQ(ParseNewsConfig(mixed), DriveConfig());
+  EXPECT_EQ(ParseNewsConfig(lf_only + "extra\nlines,\"unclosed"), DriveConfig());
   EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(lf_only.substr(0, lf_only.size() - 3)); }),
             InputPastEnd);
 }
@@ -184,7 +196,7 @@ TEST(NewsConfigTest, LongValuesAreCut) {
 
   // A first value of sixty thousand characters costs no more than its 255.
   std::string huge(60 * 1000, 'x');
-  NewsConfig config = ParseNewsConfig(huge + std::string(kDefaultFile.substr(6)));
+  NewsConfig config = ParseNewsConfig(huge + std::string(kDriveFile.substr(6)));
   EXPECT_EQ(config.borderFore(), x255);
   EXPECT_EQ(config.dateBack(), "44");
 }
@@ -222,8 +234,8 @@ TEST(NewsConfigTest, OnlyTheFirst64KiBAreRead) {
 
 // Reading stops after the ninth value: what follows may be endless.
 TEST(NewsConfigTest, NothingAfterTheNinthValueIsRead) {
-  EndlessInputFile file(std::string(kDefaultFile), 'x');
-  EXPECT_EQ(ReadNewsConfig(file), DefaultNewsConfig());
+  EndlessInputFile file(std::string(kDriveFile), 'x');
+  EXPECT_EQ(ReadNewsConfig(file), DriveConfig());
   EXPECT_LE(file.consumed(), 8192u) << "no more than a read or two";
 }
 

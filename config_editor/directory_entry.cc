@@ -1,20 +1,22 @@
 #include "config_editor/directory_entry.h"
 
+#include <algorithm>
+
 #include "common/copy_directory.h"
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
 #include "config_editor/scratch_file.h"
 #include "textscreen/error_codes.h"
-#include "textscreen/screen/dos_text.h"
 
 namespace bbs {
 namespace {
 
 constexpr int kFieldRow = 9;
 constexpr int kFirstColumn = 42;
-// The mark after the last typed character stands in the field's last cell at most.
-constexpr int kFieldCells = kDirectoryLimit + 1;
-constexpr int kLastColumn = kFirstColumn + kDirectoryLimit;
+// The cells that show typed characters; the mark after the last one stands in the field's last
+// cell at most.
+constexpr size_t kShownCharacters = 32;
+constexpr int kFieldCells = kShownCharacters + 1;
 constexpr char kMark = 22;  // "▬"
 // The "Default:" line shows no more of the directory than fits beside it in the window.
 constexpr size_t kDefaultShown = 24;
@@ -24,6 +26,7 @@ constexpr int kCreateAgainRow = 16;
 
 void DrawEntry(EditorState& state) {
   TextScreen& screen = state.screen;
+  state.typedDirectory.clear();
   DrawShadowWindow(screen, 7, 40, 10, 35, 11, 1);
   screen.SetColor(15, 1);
   PrintAt(screen, 8, 42, "Directory to copy: ", false);
@@ -37,15 +40,20 @@ void DrawEntry(EditorState& state) {
   PrintAt(screen, kFieldRow, kFirstColumn, std::string(1, kMark), false);
 }
 
-// The field as shown, from its first cell up to the input column.
-std::string TypedText(TextScreen& screen, int input_column) {
-  std::string text;
-  for (int column = kFirstColumn; column < input_column; ++column)
-    text += static_cast<char>(screen.ReadCell(kFieldRow, column));
-  return text;
+// The field after a key: the typed text, or its last 32 characters once it is longer, so that
+// the end being typed is always in sight; the mark after it, filler up to the field's end.
+void DrawField(TextScreen& screen, const std::string& typed) {
+  const size_t shown = std::min(typed.size(), kShownCharacters);
+  screen.SetColor(7, 0);
+  PrintAt(screen, kFieldRow, kFirstColumn, typed.substr(typed.size() - shown), false);
+  screen.SetColor(31, 0);
+  screen.Print(std::string(1, kMark), false);
+  screen.SetColor(8, 0);
+  screen.Print(std::string(kShownCharacters - shown, '_'), true);
 }
 
-// A character key the field takes: a space or anything above it, letters in upper case.
+// A character key the field takes: a space or anything above it, kept in the case typed (host
+// names differ by case).
 bool IsTypedCharacter(const std::string& key) {
   return key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32;
 }
@@ -81,28 +89,22 @@ void AskCreateAgain(EditorState& state) {
 EditorOutcome RunDirectoryEntry(EditorState& state) {
   TextScreen& screen = state.screen;
   DrawEntry(state);
-  int input_column = kFirstColumn;
+  std::string& typed = state.typedDirectory;
 
   for (;;) {
     const std::string key = WaitKey(screen);
     if (IsBackspaceKey(key)) {
-      if (input_column == kFirstColumn) {
+      if (typed.empty()) {
         ErrorTone(screen);
         continue;
       }
-      screen.SetColor(31, 0);
-      PrintAt(screen, kFieldRow, input_column - 1, std::string(1, kMark), false);
-      screen.SetColor(8, 0);
-      screen.Print("_", true);
-      --input_column;
+      typed.pop_back();
+      DrawField(screen, typed);
     } else if (IsEnterKey(key)) {
       state.previousDirectory = state.config.copyDirectory();
       WriteScratchFile(state, state.previousDirectory);
-      if (input_column == kFirstColumn) {
-        ErrorTone(screen);
-        continue;
-      }
-      const std::string dir = WithoutTrailingSeparator(TypedText(screen, input_column));
+      // An empty field is the working directory itself, where a new board's bulletin already is.
+      const std::string dir = WithoutTrailingSeparator(typed);
       state.config.value(CopyDirectory) = dir;
       CheckCopyDirectory(state, dir);
       RestoreWorkArea(state);
@@ -111,17 +113,12 @@ EditorOutcome RunDirectoryEntry(EditorState& state) {
       RestoreWorkArea(state);
       return EditorOutcome::BackToMenu();
     } else if (IsTypedCharacter(key)) {
-      if (input_column == kLastColumn) {
+      if (typed.size() == kDirectoryLimit) {
         ErrorTone(screen);
         continue;
       }
-      const char ch = DosUpper(key[0]);
-      screen.SetColor(7, 0);
-      PrintAt(screen, kFieldRow, input_column, std::string(1, ch), false);
-      screen.SetColor(31, std::nullopt);
-      screen.Print(std::string(1, kMark), true);
-      screen.SetColor(7, 0);
-      ++input_column;
+      typed += key[0];
+      DrawField(screen, typed);
     } else {
       ErrorTone(screen);
     }

@@ -12,8 +12,9 @@
 
 namespace bbs {
 
-// The longest directory the field takes.
-inline constexpr int kDirectoryLimit = 32;
+// The longest directory the field takes: as long as a value of BRAVIK.CFG, so that a board's
+// deep path need not be written into the file by hand.
+inline constexpr int kDirectoryLimit = 255;
 
 // Opened by the menu; goes back to the menu after Esc or an accepted Enter.
 EditorOutcome RunDirectoryEntry(EditorState& state);

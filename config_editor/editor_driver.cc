@@ -88,6 +88,7 @@ EditorOutcome RunHandled(EditorState& state, Step&& step) {
 
 int RunEditor(TextScreen& screen, FileSystem& files, Printer&, const ProgramContext& context) {
   EditorState state(screen, files);
+  state.context = &context;
   try {
     screen.SetCursor(false, 6, 7);
     // The one place that acts on outcomes: start-up is the first step, then each menu key with

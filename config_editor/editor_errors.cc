@@ -51,15 +51,25 @@ EditorOutcome ReportFatal(EditorState& state, const std::string& message) {
   return EditorOutcome::EndProgram(1);
 }
 
-// No beep, no box, no key: the editor cannot work without its file.
-EditorOutcome ReportConfigNotFound(EditorState& state) {
+// No beep, no box, no key: the editor cannot work without its file or without the directory
+// that holds it.
+EditorOutcome ReportMissingStart(EditorState& state, const std::string& message) {
   TextScreen& screen = state.screen;
   BeginClosingReport(state);
   screen.SetColor(4, std::nullopt);
-  screen.Print("BRAVIK.CFG not found! If you don't have it, run BRAVSET /CREATE", true);
+  screen.Print(message, true);
   screen.SetColor(7, 0);
   screen.Print("", true);
   return EditorOutcome::EndProgram(1);
+}
+
+// Creating BRAVIK.CFG would not help: the working directory itself is missing. The operator
+// learns which one, as BRAVIK names it.
+EditorOutcome ReportWorkingDirectoryMissing(EditorState& state) {
+  const std::string bravik =
+      state.context != nullptr ? state.context->ReadEnvironment("BRAVIK") : state.workDir;
+  state.Report(bravik + ": the working directory named by BRAVIK was not found");
+  return ReportMissingStart(state, "Path not found.");
 }
 
 }  // namespace
@@ -67,10 +77,12 @@ EditorOutcome ReportConfigNotFound(EditorState& state) {
 std::string EditorErrorMessage(const RunError& error) { return ErrorMessage(kMessages, error); }
 
 EditorOutcome HandleEditorError(EditorState& state, const RunError& error) {
-  // Without its working directory the editor cannot find BRAVIK.CFG either.
-  if (error.code() == PathNotFound) return ReportConfigNotFound(state);
+  // The copy directory's missing parent never gets here (its creation asks again): a path not
+  // found is the working directory's.
+  if (error.code() == PathNotFound) return ReportWorkingDirectoryMissing(state);
   if (error.code() == FileNotFound && error.file() == kConfigFileName) {
-    return ReportConfigNotFound(state);
+    return ReportMissingStart(state,
+                              "BRAVIK.CFG not found! If you don't have it, run BRAVSET /CREATE");
   }
   return ReportFatal(state, EditorErrorMessage(error));
 }

@@ -3,9 +3,10 @@
 //
 // Each code has one report, chosen from the error alone. Most end with a framed message, a wait
 // for Enter and a closing screen that repeats the message. A missing BRAVIK.CFG ends at once with
-// a screen telling how to create it; so does a path that cannot be found, which here is the
-// working directory itself gone missing (the copy directory's missing parent never gets here: its
-// creation asks again). Any other missing file is fatal, named by the file the error carries.
+// a screen telling how to create it; a path that cannot be found, which here is the working
+// directory itself gone missing (the copy directory's missing parent never gets here: its
+// creation asks again), ends the same way with "Path not found." and a line on standard error
+// naming the directory. Any other missing file is fatal, named by the file the error carries.
 #ifndef CONFIG_EDITOR_EDITOR_ERRORS_H_
 #define CONFIG_EDITOR_EDITOR_ERRORS_H_
 

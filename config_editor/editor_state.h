@@ -7,9 +7,11 @@
 #define CONFIG_EDITOR_EDITOR_STATE_H_
 
 #include <string>
+#include <string_view>
 
 #include "common/news_config.h"
 #include "textscreen/files/file_system.h"
+#include "textscreen/program/program_context.h"
 #include "textscreen/screen/text_screen.h"
 
 namespace bbs {
@@ -22,6 +24,9 @@ struct EditorState {
 
   TextScreen& screen;
   FileSystem& files;
+  // What the editor was started with; null in tests of one dialog. Its lines on standard error
+  // go through Report.
+  const ProgramContext* context = nullptr;
 
   std::string version = kEditorVersion;
   std::string workDir;            // BRAVIK in upper case, always ending in a backslash
@@ -30,8 +35,14 @@ struct EditorState {
   int pickFore = 0;               // foreground last shown by the colour picker, 0 to 31
   int pickBack = 0;               // background last shown by the colour picker, 0 to 7
   std::string previousDirectory;  // value 7 as it stood at the last Enter in the directory entry
+  std::string typedDirectory;     // what the open directory entry holds, as typed (its field
+                                  // shows no more than its last 32 characters)
 
   std::string ConfigPath() const { return workDir + kConfigFileName; }
+  // One line for the operator on standard error.
+  void Report(std::string_view line) const {
+    if (context != nullptr) context->Report(line);
+  }
 };
 
 }  // namespace bbs

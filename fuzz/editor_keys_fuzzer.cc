@@ -8,7 +8,7 @@
 // or code 0 and a scan code) and never stalls; the editor ends (the input runs out at the latest)
 // with status 0 or 1; whenever it waits for a key the cursor is on the grid, every cell holds a
 // colour of the text mode, and an open copy directory field shows at most 32 typed characters,
-// then the mark, then filler; a saved copy directory is the loaded one or at most 32 characters.
+// then the mark, then filler; a saved copy directory is the loaded one or at most 255 characters.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -54,10 +54,20 @@ e2e_expect_eq "last row shown" "                     ^L Color 12          ^[ Col
   "$(e2e_row 14 "$E2E_TMP/small.txt")"
 e2e_expect_eq "prompt below the clipped screen" 'PROMPT$' "$(e2e_row 15 "$E2E_TMP/small.txt")"
 
-# --- Standard output a pipe: the final screen as plain text, no escape sequence. ---
-"$bravhue" </dev/null >"$E2E_TMP/piped.txt"
-e2e_expect_eq "exit status with a pipe" 0 "$?"
+# --- Standard output a pipe: the final screen as plain text, no escape sequence, each code
+# followed by its colour in words. ---
+piped_golden=$BBS_SOURCE_DIR/color_table/tests/golden/bravhue_piped.txt
+"$bravhue" </dev/null | cat >"$E2E_TMP/piped.txt"
+e2e_expect_eq "exit status with a pipe" 0 "${PIPESTATUS[0]}"
 e2e_expect_eq "escape bytes in the piped output" 0 "$(grep -c $'\e' "$E2E_TMP/piped.txt")"
-e2e_expect_file_eq "the piped table" "$golden" "$E2E_TMP/piped.txt"
+e2e_expect_file_eq "the piped table" "$piped_golden" "$E2E_TMP/piped.txt"
+"$bravhue" </dev/null >"$E2E_TMP/saved.txt"
+e2e_expect_file_eq "the table saved to a file" "$piped_golden" "$E2E_TMP/saved.txt"
+
+# --- A terminal that cannot place the cursor is written to as a pipe is. ---
+e2e_start "$E2E_TMP" TERM=dumb -- "$bravhue"
+e2e_wait_exit || e2e_fail "bravhue did not end with TERM=dumb"
+e2e_expect_contains "TERM=dumb names the colours" "$(e2e_capture)" \
+  "^M  light magenta    ^\\  light magenta, blinking"
 
 e2e_finish

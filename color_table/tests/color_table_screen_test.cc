@@ -109,6 +109,43 @@ TEST_F(ColorTableTest, EachCodeInGreyThenItsLineInItsColor) {
   }
 }
 
+// Saved as text the colours are lost: each code is followed by two blanks and its colour in
+// words, in the places and colours of the table on a terminal.
+TEST_F(ColorTableTest, AsPlainTextEachCodeNamesItsColor) {
+  console_.ShowAsPlainText();
+  Run();
+  const CodeLine lines[] = {
+      {4, 22, "^A  blue", 1},
+      {4, 43, "^P  blue, blinking", 17},
+      {6, 22, "^C  cyan", 3},
+      {9, 22, "^F  brown", 6},
+      {10, 22, "^G  light grey", 7},
+      {11, 22, "^H  dark grey", 8},
+      {11, 43, "^W  dark grey, blinking", 24},
+      {12, 22, "^I  light blue", 9},
+      {16, 22, "^M  light magenta", 13},
+      {16, 43, "^\\  light magenta, blinking", 29},
+      {17, 22, "^N  yellow", 14},
+      {17, 43, "^]  yellow, blinking", 30},
+      {18, 22, "^O  white", 15},
+      {18, 43, "^^  white, blinking", 31},
+  };
+  for (const CodeLine& line : lines) {
+    SCOPED_TRACE(line.text);
+    const std::string row = screen_.grid().RowText(line.row);
+    EXPECT_EQ(row.substr(line.column - 1, line.text.size() + 1), line.text + " ");
+    EXPECT_EQ(At(line.row, line.column + 1), (Cell{static_cast<uint8_t>(line.text[1]), 7, 0}));
+    EXPECT_EQ(At(line.row, line.column + 4).fore, line.color);
+  }
+  // The longest name on the left ends before the right column starts.
+  EXPECT_EQ(Text(16, 39, 4), "    ");
+  for (int row = 4; row <= 18; ++row) {
+    EXPECT_EQ(screen_.grid().RowText(row).find("Color"), std::string::npos) << row;
+  }
+  EXPECT_EQ(Text(2, 18, 41), "Color table for Bravik Hub 4.02 or higher");
+  EXPECT_EQ(Text(20, 19, 38), "The background color won't be changed!");
+}
+
 TEST_F(ColorTableTest, BackgroundNoteOnRowTwentyAndCursorLeftOnRow22) {
   Run();
   EXPECT_EQ(screen_.grid().RowText(20),

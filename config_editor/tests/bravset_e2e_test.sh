@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # bravset in a real terminal with real keys (tmux), and driven by keys piped into it: creating
-# the default file, a colour change saved, the copy directory typed, created and saved, the Esc
-# and "N" ways out, and what a pipe on standard output receives. Last, bravik reads a saved colour
-# back into its bulletin.
+# the default file (its copy directory empty, the working directory), a colour change saved, the
+# copy directory typed in the case wanted, created and saved, the Esc and "N" ways out, a missing
+# working directory, and what a pipe on standard output receives. Last, bravik reads a saved
+# colour back into its bulletin, and a new board's first run delivers into the working directory.
 set -uo pipefail
 : "${BBS_BIN_DIR:?BBS_BIN_DIR must name the build directory}"
 : "${BBS_SOURCE_DIR:?BBS_SOURCE_DIR must name the source directory}"
@@ -15,7 +16,10 @@ work=$drive/bbs
 cfg=$work/BRAVIK.CFG
 scratch=$work/'$$$TMP.BRV'
 mkdir -p "$work"
+# A file of a board set up with drive letters, and the default that /CREATE writes: the same
+# colours, the copy directory empty.
 printf '0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n44\r\n' >"$E2E_TMP/default.cfg"
+printf '0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n\r\n0;1;33\r\n44\r\n' >"$E2E_TMP/created.cfg"
 
 # The editor's environment: drive C: is $drive, the working directory C:\BBS. (Colours are read
 # from letters: a terminal need not give a blank the foreground it was drawn in.)
@@ -38,8 +42,8 @@ start_editor /create
 wait_for "Proceed anyway (y/n)?"
 e2e_type y
 wait_for "BRAVSET; 2.02"
-e2e_expect_file_eq "/create y writes the defaults" "$E2E_TMP/default.cfg" "$cfg"
-e2e_expect_eq "default file size" 53 "$(wc -c <"$cfg")"
+e2e_expect_file_eq "/create y writes the defaults" "$E2E_TMP/created.cfg" "$cfg"
+e2e_expect_eq "default file size" 50 "$(wc -c <"$cfg")"
 e2e_capture_sgr "$E2E_TMP/main.sgr"
 e2e_expect_contains "menu" "$(e2e_capture)" "║ Border color      ║"
 e2e_expect_eq "highlighted item colours" "fg=97 bg=46 blink=0" "$(e2e_attrs_at 5 7 "$E2E_TMP/main.sgr")"
@@ -54,7 +58,7 @@ e2e_keys Escape
 wait_for "Save Changes (Y/N) ?"
 e2e_type n
 expect_normal_end "/create"
-e2e_expect_file_eq "N leaves the defaults" "$E2E_TMP/default.cfg" "$cfg"
+e2e_expect_file_eq "N leaves the defaults" "$E2E_TMP/created.cfg" "$cfg"
 
 # --- a colour change saved: border 17 on 1 ---
 start_editor
@@ -74,7 +78,7 @@ e2e_type y
 expect_normal_end "colour saved"
 e2e_expect_eq "border foreground saved" "5;0;34" "$(cfg_line 1)"
 e2e_expect_eq "border background saved" "44" "$(cfg_line 2)"
-e2e_expect_eq "the rest kept" "$(sed -n '3,9p' "$E2E_TMP/default.cfg")" "$(sed -n '3,9p' "$cfg")"
+e2e_expect_eq "the rest kept" "$(sed -n '3,9p' "$E2E_TMP/created.cfg")" "$(sed -n '3,9p' "$cfg")"
 
 # --- the copy directory typed, created on Y and saved ---
 cp "$cfg" "$E2E_TMP/before_dir.cfg"
@@ -82,20 +86,20 @@ start_editor
 wait_for "Border color"
 e2e_keys Down Down Down Down Enter
 wait_for "Directory to copy:"
-e2e_expect_contains "default shown" "$(e2e_capture)" 'Default: C:\'
-e2e_type 'c:\bulletins\'
-wait_for 'C:\BULLETINS\▬'
+e2e_expect_contains "empty default shown" "$(e2e_capture)" "║ Default:$(printf '%26s' '')║"
+e2e_type 'c:\Bulletins\'
+wait_for 'c:\Bulletins\▬'
 e2e_keys Enter
 wait_for "Path not found. Create (Y/N)?"
 e2e_type Y
 wait_gone "Path not found"
-[[ -d $drive/bulletins ]] || e2e_fail "Y did not create the directory (in lower case)"
-e2e_expect_eq "scratch file holds the accepted directory" 'C:\BULLETINS' "$(tr -d '\r\n' <"$scratch")"
+[[ -d $drive/Bulletins && ! -e $drive/bulletins ]] || e2e_fail "Y did not create the directory as typed"
+e2e_expect_eq "scratch file holds the accepted directory" 'c:\Bulletins' "$(tr -d '\r\n' <"$scratch")"
 e2e_keys Escape
 wait_for "Save Changes (Y/N) ?"
 e2e_type y
 expect_normal_end "directory saved"
-e2e_expect_eq "copy directory saved" 'C:\BULLETINS' "$(cfg_line 7)"
+e2e_expect_eq "copy directory saved" 'c:\Bulletins' "$(cfg_line 7)"
 e2e_expect_eq "colours kept" "5;0;34" "$(cfg_line 1)"
 
 # --- Esc in the picker, Esc at the question, then N: nothing is written ---
@@ -146,7 +150,7 @@ e2e_expect_eq "input ended: screen rows" 25 "$(wc -l <"$E2E_TMP/out.txt")"
 
 printf 'y' | run_piped /CREATE
 e2e_expect_eq "piped /CREATE: exit status" 1 "$?"
-e2e_expect_file_eq "piped /CREATE: defaults written" "$E2E_TMP/default.cfg" "$cfg"
+e2e_expect_file_eq "piped /CREATE: defaults written" "$E2E_TMP/created.cfg" "$cfg"
 
 rm "$cfg"
 printf 'x' | run_piped
@@ -155,6 +159,33 @@ e2e_expect_eq "no BRAVIK.CFG: screen" \
   "Thanks for using BRAVSET 2.02
 
 ERROR: BRAVIK.CFG not found! If you don't have it, run BRAVSET /CREATE" "$(cat "$E2E_TMP/out.txt")"
+
+# A working directory that does not exist: "Path not found." where the missing file's screen
+# stands, status 1, and standard error names the directory.
+(cd "$E2E_TMP" && BRAVIK_DRIVE_C=$drive BRAVIK='c:\gone' "$bravset" </dev/null \
+  >"$E2E_TMP/out.txt" 2>"$E2E_TMP/err.txt")
+e2e_expect_eq "no working directory: exit status" 1 "$?"
+e2e_expect_eq "no working directory: screen" \
+  "Thanks for using BRAVSET 2.02
+
+ERROR: Path not found." "$(cat "$E2E_TMP/out.txt")"
+e2e_expect_eq "no working directory: standard error" \
+  'bravset: c:\gone: the working directory named by BRAVIK was not found' "$(cat "$E2E_TMP/err.txt")"
+[[ ! -e $drive/gone ]] || e2e_fail "no working directory: something was created"
+
+# --- A new board: /CREATE, then the first bravik run delivers into the working directory ---
+if [[ -x $BBS_BIN_DIR/bravik ]]; then
+  board=$E2E_TMP/newboard
+  mkdir "$board"
+  printf 'y\033n' | (cd "$E2E_TMP" && BRAVIK=$board "$bravset" /CREATE >/dev/null)
+  e2e_expect_eq "new board: bravset ended normally" 0 "$?"
+  e2e_expect_file_eq "new board: the defaults" "$E2E_TMP/created.cfg" "$board/BRAVIK.CFG"
+  printf 'Opening|today\r\nThe board is open.\r\n' >"$board/NEWS.TXT"
+  (cd "$E2E_TMP" && BRAVIK=$board "$BBS_BIN_DIR/bravik" /2 </dev/null >"$E2E_TMP/run.txt" 2>&1)
+  e2e_expect_eq "new board: bravik exit status" 0 "$?"
+  e2e_expect_contains "new board: bravik completed" "$(cat "$E2E_TMP/run.txt")" "Completed!"
+  [[ -s $board/NEWS.ANS && -s $board/NEWS.ASC ]] || e2e_fail "new board: no bulletin"
+fi
 
 # --- bravik reads a colour saved by bravset ---
 if [[ -x $BBS_BIN_DIR/bravik ]]; then

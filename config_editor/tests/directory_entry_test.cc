@@ -2,8 +2,9 @@
 // file that keeps the last accepted directory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config_editor/tests/editor_fixture.h"
-#include "textscreen/screen/dos_text.h"
 
 namespace bbs::testing {
 namespace {
@@ -38,19 +39,37 @@ TEST_F(DirectoryEntryTest, OpensWithAnEmptyFieldAndTheLastAcceptedDirectory) {
   EXPECT_EQ(Text(11, 40, 37), "╚" + Times(35, "═") + "╝");
 }
 
-TEST_F(DirectoryEntryTest, TypedLettersAreUpperCasedAndOneTrailingSeparatorDropped) {
+TEST_F(DirectoryEntryTest, TypedTextKeepsItsCaseAndOneTrailingSeparatorIsDropped) {
   std::filesystem::create_directories(HostPath("bbs/files"));
-  EXPECT_EQ(Run(kOpenEntry + "c:\\bbs\\files\\" + kEnter), 1);
-  // An existing directory is taken without a question and becomes the scratch file's content.
+  EXPECT_EQ(Run(kOpenEntry + "c:\\bbs\\Files\\"), 1);
+  EXPECT_EQ(Field(), "c:\\bbs\\Files\\▬" + std::string(19, '_'));
+  EXPECT_EQ(Run(kOpenEntry + "c:\\bbs\\Files\\" + kEnter), 1);
+  // An existing directory is taken without a question (found without regard to case) and
+  // becomes the scratch file's content.
   EXPECT_EQ(Bells(), 0);
-  EXPECT_EQ(Scratch(), "C:\\BBS\\FILES\r\n");
+  EXPECT_EQ(Scratch(), "c:\\bbs\\Files\r\n");
   EXPECT_EQ(Run(kOpenEntry + "c:/bbs/files/" + kEnter + kSave), 0);
-  EXPECT_EQ(SavedDirectory(), "C:/BBS/FILES");
+  EXPECT_EQ(SavedDirectory(), "c:/bbs/files");
+}
+
+// Two directories that differ only by case are two directories on the host: the one typed is
+// the one checked.
+TEST_F(DirectoryEntryTest, ExactSpellingIsFoundBesideAnotherCase) {
+  std::filesystem::create_directories(HostPath("srv/bbs/text"));
+  std::filesystem::create_directories(HostPath("srv/bbs/Text"));
+  std::filesystem::create_directories(HostPath("srv/bbs/Other"));
+  EXPECT_EQ(Run(kOpenEntry + "c:\\srv\\bbs\\Text" + kEnter + kSave), 0);
+  EXPECT_EQ(SavedDirectory(), "c:\\srv\\bbs\\Text");
+  WriteDefaultConfig();
+  // A directory of the name in another case is taken for it, and nothing is made beside it.
+  EXPECT_EQ(Run(kOpenEntry + "c:\\srv\\bbs\\OTHER" + kEnter + kSave), 0);
+  EXPECT_EQ(Bells(), 0);
+  EXPECT_EQ(ListDirectory("srv/bbs"), "Other Text text");
 }
 
 TEST_F(DirectoryEntryTest, FieldShowsTheTypedTextWithTheMarkAfterIt) {
   EXPECT_EQ(Run(kOpenEntry + "ab" + kBackspace), 1);
-  EXPECT_EQ(Field(), "A▬" + std::string(31, '_'));
+  EXPECT_EQ(Field(), "a▬" + std::string(31, '_'));
   EXPECT_EQ(ColorsAt(9, 42), std::make_pair(7, 0));
   EXPECT_EQ(ColorsAt(9, 43), std::make_pair(31, 0));
   EXPECT_EQ(ColorsAt(9, 44), std::make_pair(8, 0));
@@ -66,10 +85,9 @@ TEST_F(DirectoryEntryTest, KeysTheFieldRefusesSoundTheErrorTone) {
   };
   const Case cases[] = {
       {"backspace at the start", kBackspace, "▬" + std::string(32, '_'), 1},
-      {"33rd character", Times(33, "x"), std::string(32, 'X') + "▬", 1},
+      {"256th character", Times(256, "x"), std::string(32, 'x') + "▬", 1},
       {"control and cursor keys", std::string("\t\x01") + kLeft + kF1 + "é",
        "é▬" + std::string(31, '_'), 4},
-      {"enter on an empty field", std::string(kEnter) + "q", "Q▬" + std::string(31, '_'), 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,34 +98,81 @@ TEST_F(DirectoryEntryTest, KeysTheFieldRefusesSoundTheErrorTone) {
   }
 }
 
-TEST_F(DirectoryEntryTest, ThirtyTwoCharactersAreStoredWhole) {
-  const std::string typed = "c:\\" + std::string(29, 'd');
+TEST_F(DirectoryEntryTest, TwoHundredFiftyFiveCharactersAreStoredWhole) {
+  const std::string typed = "c:\\" + std::string(252, 'd');
   EXPECT_EQ(Run(kOpenEntry + typed + "e" + kEnter + "n" + kSave), 0);
-  EXPECT_EQ(SavedDirectory(), "C:\\" + std::string(29, 'D'));
+  EXPECT_EQ(Bells(), 2);  // the 256th key's tone and the create question
+  EXPECT_EQ(SavedDirectory(), typed);
+}
+
+// Past 32 characters the field shows the last 32 with the mark in its last cell; Backspace
+// brings the hidden ones back one by one.
+TEST_F(DirectoryEntryTest, LongTextScrollsInTheField) {
+  std::string typed;
+  for (int i = 0; i < 100; ++i) typed += static_cast<char>('a' + i % 26);
+  struct Case {
+    int backspaces;
+    std::string field;
+  };
+  const Case cases[] = {
+      {0, typed.substr(68) + "▬"},
+      {1, typed.substr(67, 32) + "▬"},
+      {68, typed.substr(0, 32) + "▬"},
+      {69, typed.substr(0, 31) + "▬_"},
+      {99, typed.substr(0, 1) + "▬" + std::string(31, '_')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.backspaces);
+    EXPECT_EQ(Run(kOpenEntry + typed + Times(c.backspaces, kBackspace)), 1);
+    EXPECT_EQ(Field(), c.field);
+    EXPECT_EQ(ColorsAt(9, 42), std::make_pair(7, 0));
+    const int mark = 42 + std::min(32, 100 - c.backspaces);
+    EXPECT_EQ(ColorsAt(9, mark), std::make_pair(31, 0));
+    if (mark < 74) {
+      EXPECT_EQ(ColorsAt(9, mark + 1), std::make_pair(8, 0));
+    }
+    EXPECT_EQ(Bells(), 0);
+    EXPECT_EQ(Text(9, 41, 1), " ");  // nothing spills over the window's edges
+    EXPECT_EQ(Text(9, 75, 1), " ");
+  }
+  // What is saved is the whole text, not the part in sight.
+  EXPECT_EQ(Run(kOpenEntry + typed + Times(3, kBackspace) + "xyz" + kEnter + "n" + kSave), 0);
+  EXPECT_EQ(SavedDirectory(), typed.substr(0, 97) + "xyz");
+}
+
+TEST_F(DirectoryEntryTest, EnterOnAnEmptyFieldTakesTheWorkingDirectory) {
+  EXPECT_EQ(Run(kOpenEntry + kEnter + kSave), 0);
+  EXPECT_EQ(Bells(), 0);
+  EXPECT_EQ(SavedDirectory(), "");
+  // The scratch file and the default shown follow, as for any accepted directory.
+  WriteDefaultConfig();
+  EXPECT_EQ(Run(kOpenEntry + "x" + kBackspace + kEnter + kEnter), 1);
+  EXPECT_EQ(Text(10, 42, 10), "Default:  ");
+  EXPECT_EQ(Scratch(), "\r\n");
 }
 
 TEST_F(DirectoryEntryTest, MissingDirectoryIsCreatedOnYes) {
-  EXPECT_EQ(Run(kOpenEntry + "c:\\bbs\\out" + kEnter), 1);
+  EXPECT_EQ(Run(kOpenEntry + "c:\\bbs\\Out" + kEnter), 1);
   // The question box on rows 18 to 20, its shadow reaching row 21 and column 60.
   EXPECT_EQ(Text(19, 26, 33), "║ Path not found. Create (Y/N)? ║");
   EXPECT_EQ(ColorsAt(19, 28), std::make_pair(15, 4));
   EXPECT_EQ(At(21, 60), (Cell{176, 7, 0}));
   EXPECT_EQ(Bells(), 1);
-  EXPECT_FALSE(Exists("bbs/out"));
+  EXPECT_FALSE(Exists("bbs/Out"));
 
-  // Other keys are ignored without a sound. The new directory is named in lower case.
-  EXPECT_EQ(Run(kOpenEntry + "c:\\bbs\\out" + kEnter + "x" + kEsc + "Y"), 1);
+  // Other keys are ignored without a sound. The new directory is named as typed.
+  EXPECT_EQ(Run(kOpenEntry + "c:\\bbs\\Out" + kEnter + "x" + kEsc + "Y"), 1);
   EXPECT_EQ(Bells(), 1);
-  EXPECT_EQ(ListDirectory("bbs"), "$$$TMP.BRV .bravik.lock BRAVIK.CFG out");
-  EXPECT_EQ(Scratch(), "C:\\BBS\\OUT\r\n");
+  EXPECT_EQ(ListDirectory("bbs"), "$$$TMP.BRV .bravik.lock BRAVIK.CFG Out");
+  EXPECT_EQ(Scratch(), "c:\\bbs\\Out\r\n");
   EXPECT_EQ(Text(19, 26, 33), Cp437ToUtf8(std::string(33, '\xB0')));
 }
 
 TEST_F(DirectoryEntryTest, RefusedDirectoryIsKeptWhileTheScratchFileKeepsTheLastAccepted) {
   const std::string refused = kOpenEntry + "c:\\nowhere" + kEnter + "n";
   EXPECT_EQ(Run(refused + kSave), 0);
-  EXPECT_EQ(SavedDirectory(), "C:\\NOWHERE");
-  EXPECT_FALSE(Exists("NOWHERE"));
+  EXPECT_EQ(SavedDirectory(), "c:\\nowhere");
+  EXPECT_FALSE(Exists("nowhere"));
 
   WriteDefaultConfig();
   // The entry opens again from the same menu item.
@@ -147,8 +212,8 @@ TEST_F(DirectoryEntryTest, SecondYesCreatesTheDirectoryOnceItsParentExists) {
     std::string saved;
   };
   const Case cases[] = {
-      {"c:\\late\\dir", "late", "C:\\LATE\\DIR"},
-      {"late\\dir", "bbs/late", "LATE\\DIR"},
+      {"c:\\late\\dir", "late", "c:\\late\\dir"},
+      {"late\\dir", "bbs/late", "late\\dir"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -164,7 +229,7 @@ TEST_F(DirectoryEntryTest, SecondYesCreatesTheDirectoryOnceItsParentExists) {
 }
 
 TEST_F(DirectoryEntryTest, CreationRefusedForAnotherReasonIsFatal) {
-  FailOn<BeforeMakeDirectory>("OUT", PathFileAccessError);
+  FailOn<BeforeMakeDirectory>("out", PathFileAccessError);
   EXPECT_EQ(Run(kOpenEntry + "c:\\bbs\\out" + kEnter + "y"), 1);
   EXPECT_EQ(Text(6, 31, 23), "Path/File access error.");
   EXPECT_EQ(Config(), kDefaultConfigBytes);
@@ -188,7 +253,7 @@ TEST_F(DirectoryEntryTest, TypedRootKeepsItsSeparator) {
     WriteDefaultConfig();
     EXPECT_EQ(Run(kOpenEntry + root + kEnter + kSave), 0);
     EXPECT_EQ(Bells(), 0);
-    EXPECT_EQ(SavedDirectory(), DosUpperCase(root));
+    EXPECT_EQ(SavedDirectory(), root);
   }
 }
 
@@ -197,23 +262,23 @@ TEST_F(DirectoryEntryTest, RelativeDirectoryIsTheWorkingDirectorysOwn) {
   std::filesystem::create_directory(HostPath("bbs/files"));
   ASSERT_EQ(Run(kOpenEntry + "files" + kEnter + kSave), 0);
   EXPECT_EQ(Bells(), 0);
-  EXPECT_EQ(SavedDirectory(), "FILES");
+  EXPECT_EQ(SavedDirectory(), "files");
   WriteDefaultConfig();
   ASSERT_EQ(Run(kOpenEntry + "Text" + kEnter + "y" + kSave), 0);
-  EXPECT_EQ(ListDirectory("bbs"), ".bravik.lock BRAVIK.CFG files text");
-  EXPECT_EQ(SavedDirectory(), "TEXT");
+  EXPECT_EQ(ListDirectory("bbs"), ".bravik.lock BRAVIK.CFG Text files");
+  EXPECT_EQ(SavedDirectory(), "Text");
 }
 
 TEST_F(DirectoryEntryTest, LettersBeyondAsciiAreTheHostsUtf8) {
-  // "É" and "é" are the same letter to the check; a created directory is in lower case.
+  // "É" and "é" are the same letter to the check; a created directory is named as typed.
   std::filesystem::create_directories(HostPath("Board/CAFÉ"));
   EXPECT_EQ(Run(kOpenEntry + "c:\\board\\café" + kEnter + kSave), 0);
   EXPECT_EQ(Bells(), 0);
-  EXPECT_EQ(SavedDirectory(), "C:\\BOARD\\CAF\x82");
+  EXPECT_EQ(SavedDirectory(), "c:\\board\\caf\x82");
   WriteDefaultConfig();
   EXPECT_EQ(Run(kOpenEntry + "c:\\board\\Ñandú" + kEnter + "y" + kSave), 0);
-  EXPECT_EQ(ListDirectory("Board"), "CAFÉ ñandú");
-  EXPECT_EQ(SavedDirectory(), "C:\\BOARD\\\xA5" "AND\xA3");
+  EXPECT_EQ(ListDirectory("Board"), "CAFÉ Ñandú");
+  EXPECT_EQ(SavedDirectory(), "c:\\board\\\xA5" "and\xA3");
 }
 
 TEST_F(DirectoryEntryTest, CheckComesBackToTheCurrentDirectoryWhateverItsName) {
@@ -230,7 +295,7 @@ TEST_F(DirectoryEntryTest, CheckComesBackToTheCurrentDirectoryWhateverItsName) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(after, odd);
   EXPECT_EQ(Bells(), 0);  // no create question for a directory that exists
-  EXPECT_EQ(SavedDirectory(), "C:\\FILES");
+  EXPECT_EQ(SavedDirectory(), "c:\\files");
 }
 
 TEST_F(DirectoryEntryTest, VanishedScratchFileIsWrittenAgainFromMemory) {

@@ -75,17 +75,20 @@ TEST_F(EditorErrorsTest, EnterAtTheFatalBoxLeavesTheClosingScreenWithTheMessage)
 }
 
 TEST_F(EditorErrorsTest, MissingConfigurationEndsAtOnceWithItsOwnScreen) {
-  // No file, or a working directory that does not exist, read at start or written by /CREATE.
+  // No file, or a working directory that does not exist, read at start or written by /CREATE:
+  // /CREATE would not help the second, so it is told apart.
   struct Case {
     const char* name;
     const char* bravik;
     std::vector<std::string> args;
     std::string keys;
+    std::string message;
   };
+  const std::string path_not_found = "Path not found.";
   const Case cases[] = {
-      {"no file", "c:\\bbs", {}, "x"},
-      {"no working directory", "c:\\gone", {}, "x"},
-      {"no working directory for /CREATE", "c:\\gone", {"/CREATE"}, "yx"},
+      {"no file", "c:\\bbs", {}, "x", kNotFound},
+      {"no working directory", "c:\\gone", {}, "x", path_not_found},
+      {"no working directory for /CREATE", "c:\\gone", {"/CREATE"}, "yx", path_not_found},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,7 +96,7 @@ TEST_F(EditorErrorsTest, MissingConfigurationEndsAtOnceWithItsOwnScreen) {
     EXPECT_EQ(Run(c.keys, c.args), 1);
     EXPECT_EQ(Row(1).substr(0, 29), "Thanks for using BRAVSET 2.02");
     EXPECT_EQ(Row(2), std::string(80, ' '));
-    EXPECT_EQ(Text(3, 1, 70), "ERROR: " + kNotFound);
+    EXPECT_EQ(Text(3, 1, 70), ("ERROR: " + c.message).append(63 - c.message.size(), ' '));
     EXPECT_EQ(ColorsAt(3, 1), std::make_pair(12, 0));
     EXPECT_EQ(ColorsAt(3, 8), std::make_pair(4, 0));
     EXPECT_EQ(Screen().cursorRow(), 5);
@@ -131,11 +134,13 @@ TEST_F(EditorErrorsTest, FailedSaveIsFatalAndLeavesTheOldFileWhole) {
   }
 }
 
-TEST_F(EditorErrorsTest, WorkingDirectoryGoneAtSaveIsReportedAsTheMissingConfiguration) {
+TEST_F(EditorErrorsTest, WorkingDirectoryGoneAtSaveIsReportedAsPathNotFound) {
   WriteDefaultConfig();
   FailOn<BeforeReplaceFile>("BRAVIK.CFG", PathNotFound);
   EXPECT_EQ(Run(std::string(kEsc) + "y"), 1);
-  EXPECT_EQ(Text(3, 1, 70), "ERROR: " + kNotFound);
+  EXPECT_EQ(Text(3, 1, 23), "ERROR: Path not found. ");
+  EXPECT_EQ(ErrorLines(), std::vector<std::string>{
+                              "c:\\bbs: the working directory named by BRAVIK was not found"});
   EXPECT_EQ(Config(), kDefaultConfigBytes);
 }
 

@@ -19,6 +19,7 @@
 #include "config_editor/tests/file_call_hooks.h"
 #include "textscreen/screen/cp437.h"
 #include "textscreen/files/host_file_system.h"
+#include "textscreen/testing/captured_diagnostics.h"
 #include "textscreen/testing/map_environment.h"
 #include "textscreen/testing/memory_printer.h"
 #include "textscreen/testing/scripted_console.h"
@@ -42,9 +43,13 @@ inline std::string Times(int count, const std::string& key) {
   return out;
 }
 
-// The 53 bytes of the default BRAVIK.CFG.
+// The 53 bytes of a BRAVIK.CFG with the default colours and the copy directory C:\, as a board
+// set up with drive letters has it.
 inline const std::string kDefaultConfigBytes =
     "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n44\r\n";
+// The 50 bytes that /CREATE writes: the default colours, an empty copy directory.
+inline const std::string kCreatedConfigBytes =
+    "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n\r\n0;1;33\r\n44\r\n";
 
 class EditorTest : public ::testing::Test {
  protected:
@@ -69,7 +74,9 @@ class EditorTest : public ::testing::Test {
       files = wrapper.get();
     }
     MemoryPrinter printer;
-    const int status = RunEditor(*screen_, *files, printer, ProgramContext(env_, args));
+    diagnostics_.lines.clear();
+    const int status =
+        RunEditor(*screen_, *files, printer, ProgramContext(env_, args, &diagnostics_));
     EXPECT_EQ(printer.printed, "") << "the editor printed";
     return status;
   }
@@ -135,6 +142,8 @@ class EditorTest : public ::testing::Test {
   }
 
   int Bells() const { return console_->bells(); }
+  // The lines of the last run on standard error.
+  const std::vector<std::string>& ErrorLines() const { return diagnostics_.lines; }
   const TextScreen& Screen() const { return *screen_; }
   const ScriptedConsole& Keyboard() const { return *console_; }
 
@@ -144,6 +153,7 @@ class EditorTest : public ::testing::Test {
   FilesWrapper wrapFiles_;
   std::unique_ptr<ScriptedConsole> console_;
   std::unique_ptr<TextScreen> screen_;
+  CapturedDiagnostics diagnostics_;
 };
 
 }  // namespace bbs::testing

@@ -81,10 +81,11 @@ TEST_F(EditorOutcomeTest, EachDialogGivesTheMenuOrTheEnd) {
       {"picker, Esc", RunColorPicker, kEsc, kMenu, "C:\\"},
       {"entry, Esc", RunDirectoryEntry, std::string("c:\\x") + kEsc, kMenu, "C:\\"},
       {"entry, existing", RunDirectoryEntry, std::string("c:\\bbs\\files") + kEnter, kMenu,
-       "C:\\BBS\\FILES"},
+       "c:\\bbs\\files"},
       {"entry, creation refused", RunDirectoryEntry, std::string("c:\\none") + kEnter + "n", kMenu,
-       "C:\\NONE"},
-      {"entry, created", RunDirectoryEntry, "c:\\bbs\\new" + entry_y, kMenu, "C:\\BBS\\NEW"},
+       "c:\\none"},
+      {"entry, created", RunDirectoryEntry, "c:\\bbs\\new" + entry_y, kMenu, "c:\\bbs\\new"},
+      {"entry, empty field", RunDirectoryEntry, kEnter, kMenu, ""},
       {"entry, missing parent, asked again and refused", RunDirectoryEntry,
        "c:\\no\\such" + entry_y + "n", kMenu, "C:\\"},
       {"entry, missing parent, failing again", RunDirectoryEntry, "c:\\no\\such" + entry_y + "y",
@@ -118,7 +119,7 @@ TEST_F(EditorOutcomeTest, FailuresADialogCannotMendAreRaisedToTheErrorHandling) 
        Hooking<BeforeReplaceFile>(FailPathsEndingIn("BRAVIK.CFG", DiskFull)), DiskFull,
        RunSaveQuestion, "y", 0},
       {"creation refused by the disk",
-       Hooking<BeforeMakeDirectory>(FailPathsEndingIn("OUT", PathFileAccessError)),
+       Hooking<BeforeMakeDirectory>(FailPathsEndingIn("out", PathFileAccessError)),
        PathFileAccessError, RunDirectoryEntry, std::string("c:\\bbs\\out") + kEnter + "y", 1},
   };
   for (const Case& c : cases) {
@@ -135,7 +136,7 @@ TEST_F(EditorOutcomeTest, FailuresADialogCannotMendAreRaisedToTheErrorHandling) 
 }
 
 TEST_F(EditorOutcomeTest, ErrorHandlerEndsTheProgramForEveryCode) {
-  // Path not found has one meaning here: the working directory is gone, so BRAVIK.CFG is too.
+  // Path not found has one meaning here: the working directory is gone.
   const std::string not_found = "ERROR: BRAVIK.CFG not found!";
   // Which report is given depends on the error alone: a missing file by the file it names.
   struct Case {
@@ -144,7 +145,7 @@ TEST_F(EditorOutcomeTest, ErrorHandlerEndsTheProgramForEveryCode) {
     std::string row3;
   };
   const Case cases[] = {
-      {RunError(PathNotFound, "BBS"), "", not_found},
+      {RunError(PathNotFound, "BBS"), "", "ERROR: Path not found."},
       {RunError(FileNotFound, "BRAVIK.CFG"), "", not_found},
       {RunError(FileNotFound, "$$$TMP.BRV"), kEnter, "ERROR: $$$TMP.BRV not found."},
       {RunError(InputPastEnd, "BRAVIK.CFG"), std::string("x") + kEnter,

@@ -80,12 +80,44 @@ TEST_F(StartTest, CreateAnsweredYesWritesTheDefaultsOverAnyFileAndOpensOnThem) {
   EXPECT_EQ(Keyboard().streamed(),
             "Although BRAVIK.CFG already exists, BRAVSET will put default configuration\n"
             "there. Proceed anyway (y/n)? YES!!!\n\nDEFAULT CONFIGURATION CREATED!\n");
-  EXPECT_EQ(Config(), kDefaultConfigBytes);
-  EXPECT_EQ(Config().size(), 53u);
+  // The copy directory is left empty: the working directory, where the bulletin is made.
+  EXPECT_EQ(Config(), kCreatedConfigBytes);
+  EXPECT_EQ(Config().size(), 50u);
   // Enter during the pause is the menu's first key: the border picker on the default colours.
   EXPECT_EQ(Text(16, 54, 4), " 9  ");
   EXPECT_EQ(Text(16, 64, 3), " 0 ");
-  EXPECT_EQ(Scratch(), "C:\\\r\n");
+  EXPECT_EQ(Scratch(), "\r\n");
+}
+
+TEST_F(StartTest, CreatedEmptyDirectoryIsTheDefaultAndEnterAcceptsItAgain) {
+  EXPECT_EQ(Run("y" + Times(4, kDown) + kEnter, {"/CREATE"}), 1);
+  EXPECT_EQ(Text(10, 42, 10), "Default:  ");
+  // Enter on the empty field takes the working directory, which exists: no tone, no question.
+  EXPECT_EQ(Run(Times(4, kDown) + kEnter + kEnter + kEsc + "y"), 0);
+  EXPECT_EQ(Bells(), 0);
+  EXPECT_EQ(Config(), kCreatedConfigBytes);
+}
+
+// A copy directory C:\ read from an existing file stays as it is, /CREATE answered N included.
+TEST_F(StartTest, LoadedDriveRootIsKept) {
+  WriteDefaultConfig();
+  EXPECT_EQ(Run(std::string("n") + kEsc + "y", {"/CREATE"}), 0);
+  EXPECT_EQ(Config(), kDefaultConfigBytes);
+}
+
+// Without its working directory the editor says so on its closing screen; standard error names
+// the directory as BRAVIK gives it.
+TEST_F(StartTest, MissingWorkingDirectoryIsNamedOnStandardError) {
+  const std::string missing = root_.string() + "/gone/news";
+  for (const std::string& bravik : {std::string("c:\\gone"), missing}) {
+    SCOPED_TRACE(bravik);
+    env_.Set("BRAVIK", bravik);
+    EXPECT_EQ(Run(""), 1);
+    EXPECT_EQ(Text(3, 1, 23), "ERROR: Path not found. ");
+    EXPECT_EQ(ErrorLines(),
+              std::vector<std::string>{bravik +
+                                       ": the working directory named by BRAVIK was not found"});
+  }
 }
 
 TEST_F(StartTest, CreateAnsweredNoKeepsTheFile) {

@@ -116,7 +116,7 @@ class FileSystem {
   virtual void ChangeDirectory(const std::string& path) = 0;
   // One directory whose parent exists: PathNotFound when the parent is missing,
   // PathFileAccessError when the name exists or may not be created, DiskFull on a full disk.
-  // The host names the new directory in lower case; the directories above it keep their names.
+  // The new directory is named as the path spells it, in the case given.
   virtual void MakeDirectory(const std::string& path) = 0;
   // FileNotFound when there is no such file.
   virtual void DeleteFile(const std::string& path) = 0;

@@ -32,14 +32,14 @@ TEST_F(HostDirectoryTest, ChangeDirectoryFailures) {
   EXPECT_EQ(files_.CurrentDirectory(), start_);
 }
 
-TEST_F(HostDirectoryTest, MakeDirectoryCreatesOneLevelInLowerCase) {
-  // Only the new directory: the ones above it keep their names.
+TEST_F(HostDirectoryTest, MakeDirectoryCreatesOneLevelNamedAsGiven) {
+  // The new directory in the case given; the ones above it are found without regard to case.
   dir_.MakeDirectory("Bbs");
   files_.MakeDirectory("C:\\BBS\\Files");
   files_.MakeDirectory("C:\\BBS\\CAF\x90");
-  files_.MakeDirectory("C:\\BBS\\FILES\\\x8EPFEL_1");
-  EXPECT_EQ(ListHostDirectory(dir_ / "Bbs"), "café files");
-  EXPECT_EQ(ListHostDirectory(dir_ / "Bbs/files"), "äpfel_1");
+  files_.MakeDirectory("C:\\BBS\\FILES\\\x8EPfel_1");
+  EXPECT_EQ(ListHostDirectory(dir_ / "Bbs"), "CAFÉ Files");
+  EXPECT_EQ(ListHostDirectory(dir_ / "Bbs/Files"), "ÄPfel_1");
   // A file of the name in another case is in the way, as on DOS.
   dir_.Write("Text", "x");
   EXPECT_EQ(ErrorOf([&] { files_.MakeDirectory("C:\\TEXT"); }), PathFileAccessError);

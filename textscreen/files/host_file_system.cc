@@ -295,9 +295,9 @@ void HostFileSystem::MakeDirectory(const std::string& path) {
   // would take for it.
   struct stat info;
   if (lstat(host.path.c_str(), &info) == 0) throw HostError(path, EEXIST);
-  // A full disk or a bad name keeps its own number. The new directory gets a lower-case name,
-  // the host's convention; the directories above it keep theirs.
-  const std::string created = JoinHostPath(host.directory, HostNameInLowerCase(host.name));
+  // A full disk or a bad name keeps its own number. The new directory is named as typed: host
+  // names differ by case, and the name written into BRAVIK.CFG must be the one made here.
+  const std::string created = JoinHostPath(host.directory, host.name);
   if (mkdir(created.c_str(), 0777) != 0) RaiseForNewFile(path, errno);
 }
 

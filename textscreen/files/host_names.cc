@@ -89,19 +89,4 @@ bool HostNamesMatchIgnoringCase(std::string_view a, std::string_view b) {
   return i == a.size() && j == b.size();
 }
 
-std::string HostNameInLowerCase(std::string_view host) {
-  std::string lower;
-  lower.reserve(host.size());
-  for (size_t i = 0; i < host.size();) {
-    const size_t start = i;
-    const NameUnit unit = NextUnit(host, i);
-    if (unit.raw) {
-      lower.append(host.substr(start, i - start));
-    } else {
-      AppendUtf8(FoldCase(unit.codePoint), lower);
-    }
-  }
-  return lower;
-}
-
 }  // namespace bbs

@@ -22,9 +22,6 @@ std::string DosNameFromHost(std::string_view host);
 // matches only itself.
 bool HostNamesMatchIgnoringCase(std::string_view a, std::string_view b);
 
-// A host name with its letters in lower case, the spelling of a directory the editor creates.
-std::string HostNameInLowerCase(std::string_view host);
-
 }  // namespace bbs
 
 #endif  // TEXTSCREEN_FILES_HOST_NAMES_H_

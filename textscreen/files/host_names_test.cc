@@ -39,11 +39,5 @@ TEST(HostNamesTest, CaseIsIgnoredForTheLettersCodePage437HasInBothCases) {
   }
 }
 
-TEST(HostNamesTest, LowerCase) {
-  EXPECT_EQ(HostNameInLowerCase("TEXT"), "text");
-  EXPECT_EQ(HostNameInLowerCase("CAFÉ_ÇÄÅÆÖÜÑ"), "café_çäåæöüñ");
-  EXPECT_EQ(HostNameInLowerCase("ΣÀ日本\xC9"), "ΣÀ日本\xC9");
-}
-
 }  // namespace
 }  // namespace bbs

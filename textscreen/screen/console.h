@@ -36,6 +36,10 @@ class Console {
   virtual void Bell() = 0;
   virtual void Sleep(int ms) = 0;
 
+  // False when the screen reaches its reader as plain text without colours (a pipe, a file):
+  // what a program says by colour alone is lost there.
+  virtual bool ShowsColors() const { return true; }
+
   // The program ends: a terminal gets its modes, cursor and colours back; a pipe gets the
   // final screen as text.
   virtual void Finish(const ScreenGrid& grid, const CursorState& cursor) = 0;

@@ -60,6 +60,8 @@ class TextScreen {
   void Finish();
 
   const ScreenGrid& grid() const { return grid_; }
+  // False when the screen ends up as plain text, its colours lost (Console::ShowsColors).
+  bool showsColors() const { return console_.ShowsColors(); }
   int cursorRow() const { return row_; }
   int cursorColumn() const { return column_; }
   bool cursorVisible() const { return cursorVisible_; }

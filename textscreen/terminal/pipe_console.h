@@ -28,6 +28,7 @@ class PipeConsole : public Console {
   unsigned char ReadByte() override { return input_.Read(); }
   void Bell() override {}
   void Sleep(int ms) override { SleepFor(ms); }
+  bool ShowsColors() const override { return false; }
   void Finish(const ScreenGrid& grid, const CursorState& cursor) override;
 
   // After Finish: 0 when the whole final screen was written, otherwise the errno of the failure.

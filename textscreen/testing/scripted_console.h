@@ -22,6 +22,8 @@ class ScriptedConsole : public Console {
   // Adds a lull to the script: the next wait for input times out (a wait without limit goes on
   // to the bytes after it), as when a person pauses between two keys.
   void TypeLull() { keys_.push_back(kLull); }
+  // From now on the console stands for one whose screen ends up as plain text, as a pipe's.
+  void ShowAsPlainText() { showsColors_ = false; }
 
   void StreamText(std::string_view cp437, int, int) override { streamed_ += cp437; }
   void StreamLineEnd() override { streamed_ += '\n'; }
@@ -31,6 +33,7 @@ class ScriptedConsole : public Console {
   unsigned char ReadByte() override;
   void Bell() override { ++bells_; }
   void Sleep(int ms) override { sleptMs_ += ms; }
+  bool ShowsColors() const override { return showsColors_; }
   void Finish(const ScreenGrid&, const CursorState&) override { finished_ = true; }
 
   int bells() const { return bells_; }
@@ -52,6 +55,7 @@ class ScriptedConsole : public Console {
   int shows_ = 0;
   bool gridMode_ = false;
   bool finished_ = false;
+  bool showsColors_ = true;
 };
 
 }  // namespace bbs
