@@ -107,7 +107,7 @@ env BRAVIK="$example" "$root/usr/bin/bravik" /2 </dev/null >/dev/null || status=
   fail "the unpacked bravik /2 on the shipped example (status $status) made no bulletin"
 status=0
 table=$("$root/usr/bin/bravhue" </dev/null) || status=$?
-[[ $status -eq 0 && $table == *"Color table for Bravik Hub"* && $table == *"^^ Color 31"* ]] ||
+[[ $status -eq 0 && $table == *"Color table for Bravik Hub"* && $table == *"^^  white, blinking"* ]] ||
   fail "the unpacked bravhue (status $status) shows:"$'\n'"$table"
 status=0
 help=$(env BRAVIK="$scratch" "$root/usr/bin/bravik" /? </dev/null) || status=$?

@@ -24,7 +24,7 @@ expect_same "LF line ends: delivered" "$work/NEWS.ANS" "$work/board/NEWS.ANS"
 
 # --- A comma in the copy directory: item 5 (four times Down, Enter), the directory, Enter, then
 # Esc and "y" to save.
-# The entry takes 32 characters: the directory lies in a short scratch directory of its own.
+# The directory lies in a scratch directory of its own, outside the working directory.
 short=$(mktemp -d /tmp/bbsXXXXXX)
 trap '_fault_cleanup; rm -rf "$short"' EXIT
 work=$FAULT_TMP/comma
@@ -32,7 +32,7 @@ make_work "$work"
 mkdir "$short/a,b"
 FAULT_KEYS="\\x1b[B\\x1b[B\\x1b[B\\x1b[B\\r$short/a,b\\r\\x1by" run_program bravset "$work"
 [[ $status -eq 0 ]] || fault_fail "comma: bravset ended with status $status:"$'\n'"$screen"
-grep -qF "\"${short^^}/A,B\"" "$work/BRAVIK.CFG" || fault_fail "comma: the value is not quoted"
+grep -qF "\"$short/a,b\"" "$work/BRAVIK.CFG" || fault_fail "comma: the value is not quoted"
 FAULT_KEYS=
 run_program bravik "$work" /2
 [[ $status -eq 0 ]] && grep -qF "Completed!" <<<"$screen" ||
