@@ -75,6 +75,13 @@ void ExpectBulletin(const std::string& folder, const std::string& news_text) {
   scratch.Write("work/BRAVIK.CFG", ConfigWithCopyDirectory(folder, board));
 
   MapEnvironment env({{"BRAVIK", work}, {"BRAVIK_PRINTER", printer}});
+  const std::string env_fixture = folder + "/env";
+  if (HostFileExists(env_fixture)) {
+    for (const std::string& setting : Words(ReadHostFile(env_fixture))) {
+      const size_t equals = setting.find('=');
+      env.Set(setting.substr(0, equals), setting.substr(equals + 1));
+    }
+  }
   ScriptedConsole console;
   TextScreen screen(console);
   HostFileSystem files(env);
@@ -88,11 +95,20 @@ void ExpectBulletin(const std::string& folder, const std::string& news_text) {
   }
   EXPECT_EQ(status, 0) << "status field: " << ShowInNotation(screen.grid().RowText(14));
 
-  for (const char* name : {"NEWS.ANS", "NEWS.ASC"}) {
-    const std::string expected = DecodeFixture(ReadHostFile(folder + "/" + name));
-    const std::string written = ReadHostFile(work + "/" + name);
-    ExpectSameBytes(expected, written, name);
-    EXPECT_EQ(ReadHostFile(board + "/" + name), written) << name << " in the copy directory";
+  // The copies carry the names the board reads, and nothing else stands beside them.
+  const std::string copies_fixture = folder + "/copies";
+  const std::vector<std::string> copies = HostFileExists(copies_fixture)
+                                              ? Words(ReadHostFile(copies_fixture))
+                                              : std::vector<std::string>{"NEWS.ANS", "NEWS.ASC"};
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(ListHostDirectory(board), copies[0] + " " + copies[1]);
+  const char* names[] = {"NEWS.ANS", "NEWS.ASC"};
+  for (int i = 0; i < 2; ++i) {
+    const std::string expected = DecodeFixture(ReadHostFile(folder + "/" + names[i]));
+    const std::string written = ReadHostFile(work + "/" + names[i]);
+    ExpectSameBytes(expected, written, names[i]);
+    EXPECT_EQ(ReadHostFile(board + "/" + copies[i]), written)
+        << copies[i] << " in the copy directory";
   }
   const std::string printer_fixture = folder + "/PRINTER";
   const std::string expected_printer =
