@@ -143,7 +143,7 @@ TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files,
              continuous ? "Reading NEWS.TXT...              " : "Reading NEWS.TXT...             ");
   const NewsCharset charset = NewsCharsetFrom(context.ReadEnvironment("BRAVIK_CHARSET"));
   run.news = std::make_unique<NewsTextReader>(
-      OpenNewsText(files.OpenInput(run.workDir + "NEWS.TXT"), charset));
+      OpenNewsText(files.OpenInput(run.workDir + "NEWS.TXT"), charset, &run.warnings));
   run.news->SetWarnings(run.warnings);
   if (run.news->AtEnd()) StopRun(run, screen, printer, "NEWS.TXT is empty.");
   TitleLine first = run.news->ReadTitleLine();

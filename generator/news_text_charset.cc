@@ -29,15 +29,53 @@ size_t ReadUpTo(InputFile& file, char* buffer, size_t size, bool* ended) {
   return got;
 }
 
-// Reads the whole file from its start and tells whether it is UTF-8 with a multi-byte character.
-// Stops at the first byte outside UTF-8.
-bool WholeFileIsUtf8(InputFile& file, char* block) {
+// Reads the whole file from its start and tells whether it is UTF-8 with a multi-byte character;
+// *invalid tells a byte outside valid UTF-8 from a text without any multi-byte character. Stops
+// at the first byte outside UTF-8.
+bool WholeFileIsUtf8(InputFile& file, char* block, bool* invalid) {
   Utf8Validator validator;
   for (;;) {
     const size_t n = file.Read(block, kCharsetSample);
-    if (n == 0) return validator.Finish();
-    if (!validator.Take(block, n)) return false;
+    if (n == 0) {
+      const bool utf8 = validator.Finish();
+      *invalid = validator.sawInvalid();
+      return utf8;
+    }
+    if (!validator.Take(block, n)) {
+      *invalid = true;
+      return false;
+    }
   }
+}
+
+// Counts a whole file from its start.
+Utf8Tally TallyWholeFile(InputFile& file, char* block) {
+  Utf8Tally tally;
+  for (size_t n; (n = file.Read(block, kCharsetSample)) != 0;) tally.Take(block, n);
+  tally.Finish();
+  return tally;
+}
+
+Utf8Tally TallyOf(const char* text, size_t size, bool whole) {
+  Utf8Tally tally;
+  tally.Take(text, size);
+  if (whole) tally.Finish();
+  return tally;
+}
+
+// A text that is not valid UTF-8 as a whole is read as UTF-8 all the same when its valid
+// multi-byte sequences outnumber its stray bytes: a UTF-8 text with a Latin-1 letter pasted in.
+// A CP437 text pairs up as UTF-8 only by accident, far less often than not.
+bool MostlyUtf8(const Utf8Tally& tally, NewsWarnings* warnings) {
+  if (tally.multibyte() <= tally.invalid()) return false;
+  if (warnings != nullptr) {
+    const uint64_t n = tally.invalid();
+    warnings->AtLine(tally.firstInvalidLine(),
+                     "read as UTF-8, but " + std::to_string(n) +
+                         (n == 1 ? " byte is" : " bytes are") +
+                         " not UTF-8 (the first on this line) and show as \"?\"");
+  }
+  return true;
 }
 
 // The text as the reader gets it: the sample read first, then the rest of the file, decoded
@@ -102,7 +140,8 @@ NewsCharset NewsCharsetFrom(std::string_view setting) {
   return NewsCharset::Auto;
 }
 
-std::unique_ptr<InputFile> OpenNewsText(std::unique_ptr<InputFile> file, NewsCharset charset) {
+std::unique_ptr<InputFile> OpenNewsText(std::unique_ptr<InputFile> file, NewsCharset charset,
+                                        NewsWarnings* warnings) {
   if (charset == NewsCharset::Cp437) return file;
   auto sample = std::make_unique<char[]>(kCharsetSample);
   bool ended = false;
@@ -114,15 +153,26 @@ std::unique_ptr<InputFile> OpenNewsText(std::unique_ptr<InputFile> file, NewsCha
     size_t cut_off = 0;
     if (ended) {
       // The sample is the whole file.
-      utf8 = CheckUtf8(sample.get(), length, &multibyte, &cut_off) && cut_off == 0 && multibyte;
+      const bool valid = CheckUtf8(sample.get(), length, &multibyte, &cut_off);
+      utf8 = valid && cut_off == 0 && multibyte;
+      if (!utf8 && (!valid || cut_off != 0)) {
+        utf8 = MostlyUtf8(TallyOf(sample.get(), length, true), warnings);
+      }
     } else if (file->Rewind()) {
-      utf8 = WholeFileIsUtf8(*file, sample.get());
+      bool invalid = false;
+      utf8 = WholeFileIsUtf8(*file, sample.get(), &invalid);
       if (!file->Rewind()) throw RunError(DeviceIoError);
+      if (!utf8 && invalid) {
+        utf8 = MostlyUtf8(TallyWholeFile(*file, sample.get()), warnings);
+        if (!file->Rewind()) throw RunError(DeviceIoError);
+      }
       if (!utf8) return file;  // read byte for byte, straight from the file
       length = 0;              // read again from the file
     } else {
       // A sequence cut off at the end of the sample may well go on in the file.
-      utf8 = CheckUtf8(sample.get(), length, &multibyte, &cut_off) && multibyte;
+      const bool valid = CheckUtf8(sample.get(), length, &multibyte, &cut_off);
+      utf8 = valid && multibyte;
+      if (!valid) utf8 = MostlyUtf8(TallyOf(sample.get(), length, false), warnings);
     }
   }
   const size_t start = utf8 && marked ? kByteOrderMark.size() : 0;

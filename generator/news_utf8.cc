@@ -362,4 +362,73 @@ bool Utf8Validator::Finish() {
   return valid_ && multibyte_;
 }
 
+void Utf8Tally::Invalid(uint64_t count) {
+  if (invalid_ == 0) firstInvalidLine_ = line_;
+  invalid_ += count;
+}
+
+void Utf8Tally::Take(const char* block, size_t size) {
+  const auto* p = reinterpret_cast<const unsigned char*>(block);
+  const auto* end = p + size;
+  if (carriedLength_ != 0 && p != end) {
+    // The cut-off sequence with as many bytes of this block as it may need.
+    unsigned char joined[8];
+    const size_t n = std::min(size, size_t{4});
+    std::memcpy(joined, carried_, carriedLength_);
+    std::memcpy(joined + carriedLength_, p, n);
+    const int length = Utf8SequenceAt(joined, joined + carriedLength_ + n);
+    if (length == kUtf8CutOff) {
+      std::memcpy(carried_ + carriedLength_, p, size);  // size < 3 here
+      carriedLength_ += size;
+      return;
+    }
+    if (length == 0) {
+      // The lead and the continuations after it each stand alone.
+      Invalid(carriedLength_);
+    } else {
+      ++multibyte_;
+      p += static_cast<size_t>(length) - carriedLength_;
+    }
+    carriedLength_ = 0;
+  }
+  while (p != end) {
+    const unsigned byte = *p;
+    if (byte < 0x80) {
+      // Lines are counted only up to the first stray byte: that is the line a warning names.
+      if (invalid_ == 0) {
+        if (byte == '\r' || (byte == '\n' && !afterCr_)) ++line_;
+        afterCr_ = byte == '\r';
+        ++p;
+        continue;
+      }
+      uint64_t word;
+      if (end - p >= 8 && HighBitsOf(p, &word) == 0) {
+        p += 8;
+      } else {
+        ++p;
+      }
+      continue;
+    }
+    afterCr_ = false;
+    const int length = Utf8SequenceAt(p, end);
+    if (length == kUtf8CutOff) {
+      carriedLength_ = static_cast<size_t>(end - p);
+      std::memcpy(carried_, p, carriedLength_);
+      return;
+    }
+    if (length == 0) {
+      Invalid(1);
+      ++p;
+      continue;
+    }
+    ++multibyte_;
+    p += length;
+  }
+}
+
+void Utf8Tally::Finish() {
+  if (carriedLength_ != 0) Invalid(carriedLength_);
+  carriedLength_ = 0;
+}
+
 }  // namespace bbs

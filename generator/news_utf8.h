@@ -9,6 +9,7 @@
 #define GENERATOR_NEWS_UTF8_H_
 
 #include <cstddef>
+#include <cstdint>
 
 namespace bbs {
 
@@ -46,6 +47,9 @@ class Utf8Validator {
   // After the last block: true when the whole text was valid UTF-8 and held a multi-byte
   // character.
   bool Finish();
+  // After Finish: whether a byte outside valid UTF-8 was met (not merely no multi-byte
+  // character).
+  bool sawInvalid() const { return !valid_; }
 
  private:
   bool valid_ = true;
@@ -57,6 +61,35 @@ class Utf8Validator {
   size_t tailLength_ = 0;
   // Vectors: the last sixteen bytes tested and the error bits so far.
   alignas(16) unsigned char state_[32] = {};
+};
+
+// Counts, over a text given block after block, its valid multi-byte sequences and its bytes
+// outside valid UTF-8 (each of which a reading as UTF-8 turns into "?", as DecodeUtf8 does),
+// and finds the line of the first such byte: what decides a text that is mostly UTF-8 with a
+// few stray bytes. Lines end at CR LF, a lone LF and a lone CR, as the news text reader counts
+// them; a 0x1A is a byte like any other here.
+class Utf8Tally {
+ public:
+  void Take(const char* block, size_t size);
+  // After the last block: the bytes of a sequence that the end of the text cuts off are bytes
+  // outside valid UTF-8. Without it (a text judged by its beginning) they count neither way.
+  void Finish();
+
+  uint64_t multibyte() const { return multibyte_; }
+  uint64_t invalid() const { return invalid_; }
+  // The line (from 1) of the first byte outside valid UTF-8; 0 when there is none.
+  int64_t firstInvalidLine() const { return firstInvalidLine_; }
+
+ private:
+  void Invalid(uint64_t count);
+
+  unsigned char carried_[4] = {};  // a sequence cut off by the end of the last block
+  size_t carriedLength_ = 0;
+  uint64_t multibyte_ = 0;
+  uint64_t invalid_ = 0;
+  int64_t line_ = 1;
+  bool afterCr_ = false;
+  int64_t firstInvalidLine_ = 0;
 };
 
 }  // namespace bbs

@@ -11,6 +11,9 @@
 #include "generator/news_utf8.h"
 #include "textscreen/screen/cp437.h"
 #include "textscreen/error_codes.h"
+#include "textscreen/program/program_context.h"
+#include "textscreen/testing/captured_diagnostics.h"
+#include "textscreen/testing/map_environment.h"
 #include "textscreen/testing/memory_input_file.h"
 
 namespace bbs {
@@ -244,6 +247,91 @@ TEST(NewsTextCharset, TheWholeTextDecides) {
   }
 }
 
+TEST(Utf8Tally, CountsSequencesAndStrayBytesAcrossBlocks) {
+  struct TallyCase {
+    const char* what;
+    std::string text;
+    uint64_t multibyte;
+    uint64_t invalid;
+    int64_t line;
+  };
+  const TallyCase cases[] = {
+      {"none", "plain\r\nascii", 0, 0, 0},
+      {"valid only", "caf\xC3\xA9 \xE2\x80\x9C\xF0\x9F\x98\x80", 3, 0, 0},
+      // The line ends of a reader: CR LF, lone LF, lone CR.
+      {"a Latin-1 letter on line 4", "a\r\nb\nc\rcaf\xE9 \xC3\xA9", 1, 1, 4},
+      {"a CR at the end of a block", "a\r\n\r\n\xFF", 0, 1, 3},
+      {"a cut-off sequence in the middle", "\xE2\x82x\n\xC3\xA9", 1, 2, 1},
+      {"cut off at the very end", "\xC3\xA9\n\nab\xE2\x82", 1, 2, 3},
+      {"past a 0x1A", "\xC3\xA9\x1A\n\xFF\xFE", 1, 2, 2},
+      {"overlong and surrogate", "\xC0\xAF\xED\xA0\x80", 0, 5, 1},
+  };
+  for (const TallyCase& c : cases) {
+    for (size_t block : {size_t{1}, size_t{2}, size_t{3}, size_t{1000}}) {
+      Utf8Tally tally;
+      for (size_t i = 0; i < c.text.size(); i += block) {
+        tally.Take(c.text.data() + i, std::min(block, c.text.size() - i));
+      }
+      tally.Finish();
+      EXPECT_EQ(tally.multibyte(), c.multibyte) << c.what << ", blocks of " << block;
+      EXPECT_EQ(tally.invalid(), c.invalid) << c.what << ", blocks of " << block;
+      EXPECT_EQ(tally.firstInvalidLine(), c.line) << c.what << ", blocks of " << block;
+    }
+  }
+}
+
+// More valid multi-byte sequences than stray bytes: UTF-8, each stray byte "?", one warning with
+// the line of the first and how many. Otherwise CP437 byte for byte, without a word.
+TEST(NewsTextCharset, AMostlyUtf8TextIsUtf8WithOneWarning) {
+  struct MixedCase {
+    const char* what;
+    std::string bytes;
+    std::string read;     // empty: byte for byte
+    std::string warning;  // empty: none
+  };
+  const std::string far(70000, 'a');  // past the first block of a file that is read twice
+  const MixedCase cases[] = {
+      {"a Latin-1 letter pasted into UTF-8", "T\r\n\xE2\x80\x9CQuoted\xE2\x80\x9D\r\ncaf\xE9\r\n",
+       "T\r\n\"Quoted\"\r\ncaf?\r\n",
+       "NEWS.TXT:3: read as UTF-8, but 1 byte is not UTF-8 (the first on this line) and show as "
+       "\"?\""},
+      {"two stray bytes, three sequences", "\xC3\xA9\xC3\xA9\n\xFF\n\xFE\xC3\xA9", "\x82\x82\n?\n?\x82",
+       "NEWS.TXT:2: read as UTF-8, but 2 bytes are not UTF-8 (the first on this line) and show as "
+       "\"?\""},
+      {"as many stray bytes as sequences", "\xC3\xA9\n\xFF", "", ""},
+      {"CP437 box drawing", "\xC9\xCD\xBB\xBA \xC8\xCD\xBC caf\x82", "", ""},
+      {"counted past a 0x1A", "\xC3\xA9\xC3\xA9\xFF\x1A\xFE\xFD", "", ""},
+      {"a stray byte far into the file", "\xC3\xA9\xC3\xA9" + far + "\n\xFF", "\x82\x82" + far + "\n?",
+       "NEWS.TXT:2: read as UTF-8, but 1 byte is not UTF-8 (the first on this line) and show as "
+       "\"?\""},
+      {"stray bytes far into the file outnumber", "\xC3\xA9" + far + "\xFF\xFF", "", ""},
+  };
+  for (const MixedCase& c : cases) {
+    for (size_t piece : {size_t{1}, size_t{5}, MemoryInputFile::kWhole}) {
+      MapEnvironment environment;
+      CapturedDiagnostics said;
+      const ProgramContext context(environment, {}, &said);
+      NewsWarnings warnings(context);
+      auto file = OpenNewsText(std::make_unique<MemoryInputFile>(c.bytes, piece),
+                               NewsCharset::Auto, &warnings);
+      EXPECT_TRUE(Drain(*file) == (c.read.empty() ? c.bytes : c.read)) << c.what;
+      if (c.warning.empty()) {
+        EXPECT_TRUE(said.lines.empty()) << c.what;
+      } else {
+        EXPECT_EQ(said.lines, std::vector<std::string>{c.warning}) << c.what;
+      }
+    }
+  }
+  // A setting still forces either, without the warning.
+  for (NewsCharset forced : {NewsCharset::Cp437, NewsCharset::Utf8}) {
+    NewsWarnings warnings;
+    auto file = OpenNewsText(std::make_unique<MemoryInputFile>("\xC3\xA9\xC3\xA9\xFF"), forced,
+                             &warnings);
+    EXPECT_EQ(Drain(*file), forced == NewsCharset::Utf8 ? "\x82\x82?" : "\xC3\xA9\xC3\xA9\xFF");
+    EXPECT_EQ(warnings.count(), 0u);
+  }
+}
+
 TEST(NewsTextCharset, APipeIsJudgedByItsFirst64KiB) {
   const std::string run(kCharsetSample, 'a');
   // The invalid byte after the first 64 KiB is seen only while reading, as "?".
@@ -261,10 +349,18 @@ TEST(NewsTextCharset, APipeIsJudgedByItsFirst64KiB) {
   file = OpenNewsText(std::make_unique<PipeInputFile>(text, 1000), NewsCharset::Auto);
   EXPECT_TRUE(Drain(*file) == text);
 
-  // Invalid within the sample: CP437, byte for byte.
+  // Invalid within the sample, as often as valid: CP437, byte for byte.
   text = "\xC3\xA9\xCD" + run;
   file = OpenNewsText(std::make_unique<PipeInputFile>(text, 1000), NewsCharset::Auto);
   EXPECT_TRUE(Drain(*file) == text);
+
+  // Mostly UTF-8 within the sample: UTF-8, whatever comes after it; a sequence cut off by the
+  // end of the sample counts neither way.
+  NewsWarnings warnings;
+  text = "\xC3\xA9\xC3\xA9\xCD" + run.substr(6) + "\xC3\xA9\xFF\xFF\xFF";
+  file = OpenNewsText(std::make_unique<PipeInputFile>(text, 1000), NewsCharset::Auto, &warnings);
+  EXPECT_TRUE(Drain(*file) == "\x82\x82?" + run.substr(6) + "\x82???");
+  EXPECT_EQ(warnings.count(), 1u);
 }
 
 TEST(NewsTextCharset, ASettingForcesTheChoice) {
