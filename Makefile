@@ -1,8 +1,7 @@
-# Two commands matter: `make example` builds the programs and makes a bulletin from the shipped
-# example; `make test` builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test. `make test-portable` runs the generator's tests (its unit and golden tests, its
-# end-to-end tests and the bound on memory) on the portable scanners, those that processors
-# without SSE2 and SSSE3 run, built into build-portable/ (CI runs it after `make test`).
+# Two commands matter: `make example` builds bravik and makes a bulletin from the shipped example;
+# `make test` builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# every test, the portable scanners of the news text (those that processors without SSE2 and
+# SSSE3 run) beside the vector ones, in the same build.
 # Each build's configure flags are its preset in CMakePresets.json (release, asan-tests, fuzz,
 # bench, deb), which bench/run.sh and packaging/build-deb.sh use as well.
 # `make deb` builds the Debian package into build-deb/ (packaging/build-deb.sh).
@@ -12,7 +11,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all example test test-portable deb bench fuzz clean
+.PHONY: all example test deb bench fuzz clean
 
 all:
 	cmake --preset release
@@ -33,11 +32,6 @@ test:
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
-test-portable:
-	cmake --preset asan-tests -B build-portable -DBBS_PORTABLE_SCANNERS=ON
-	cmake --build build-portable -j $(JOBS) --target generator_tests bravik peak_memory
-	cd build-portable && ctest --output-on-failure -j $(JOBS) -R '^(generator|memory)\.'
-
 deb:
 	JOBS=$(JOBS) bash packaging/build-deb.sh build-deb
 
@@ -50,4 +44,4 @@ fuzz:
 	bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-asan build-bench build-deb build-fuzz build-portable
+	rm -rf build build-asan build-bench build-deb build-fuzz

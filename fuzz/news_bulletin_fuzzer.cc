@@ -11,7 +11,8 @@
 // plain file and the printer hold no control byte that the text did not bring except the
 // bulletin's own (CR LF, the form feed and 0x02 of the file header, 0x03 0x01 of the prompt);
 // every line of the text that is no separator gives at least one plain row, and no line gives
-// more than a page's worth of rows.
+// more than a page's worth of rows; the portable scanners give the very same bulletin as the
+// vector ones.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,7 @@
 #include "generator/news_text_reader.h"
 #include "generator/output_mode.h"
 #include "generator/output_set.h"
+#include "generator/scanner_choice.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/testing/fake_output_file.h"
 #include "textscreen/testing/memory_input_file.h"
@@ -97,6 +99,29 @@ void CheckNoForeignControls(std::string_view target, std::string_view text, cons
   }
 }
 
+// The bulletin of the text in the layout, into the records; false when the text has no first
+// title line (the driver then opens no bulletin file).
+bool MakeBulletin(const std::string& text, size_t piece, NewsCharset charset,
+                  const NewsConfig& config, int mode_number, bool printer_echo,
+                  FakeFileRecord& ansi, FakeFileRecord& plain, MemoryPrinter& printer) {
+  // Decoding changes no line end, 0x1A or control byte, so the text's own counts hold.
+  NewsTextReader reader(OpenNewsText(std::make_unique<MemoryInputFile>(text, piece), charset));
+  if (reader.AtEnd()) return false;
+  try {
+    const TitleLine first = reader.ReadTitleLine();
+    OutputSet output(std::make_unique<FakeOutputFile>(ansi), std::make_unique<FakeOutputFile>(plain),
+                     printer_echo ? &printer : nullptr, config);
+    LayoutFor(static_cast<OutputMode>(mode_number - 1))(config, reader, first, output);
+    output.Close();
+  } catch (const RunError& error) {
+    if (error.code() == IllegalFunctionCall) Fail("CenterPad met a text too long", mode_number);
+    Fail("the layout raised an error", error.code());
+  }
+  if (!reader.AtEnd()) Fail("the layout ended before the text did", mode_number);
+  if (!ansi.closed || !plain.closed) Fail("a bulletin file was left open", mode_number);
+  return true;
+}
+
 }  // namespace
 }  // namespace bbs
 
@@ -122,25 +147,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string text(input);
 
-  // Decoding changes no line end, 0x1A or control byte, so the text's own counts below hold.
-  NewsTextReader reader(OpenNewsText(std::make_unique<MemoryInputFile>(text, piece), charset));
-  // The driver stops before opening the bulletin files when there is no first title line.
-  if (reader.AtEnd()) return 0;
-
   FakeFileRecord ansi, plain;
   MemoryPrinter printer;
-  try {
-    const TitleLine first = reader.ReadTitleLine();
-    OutputSet output(std::make_unique<FakeOutputFile>(ansi), std::make_unique<FakeOutputFile>(plain),
-                     printer_echo ? &printer : nullptr, config);
-    LayoutFor(static_cast<OutputMode>(mode_number - 1))(config, reader, first, output);
-    output.Close();
-  } catch (const RunError& error) {
-    if (error.code() == IllegalFunctionCall) Fail("CenterPad met a text too long", mode_number);
-    Fail("the layout raised an error", error.code());
+  if (!MakeBulletin(text, piece, charset, config, mode_number, printer_echo, ansi, plain, printer)) {
+    return 0;
   }
-  if (!reader.AtEnd()) Fail("the layout ended before the text did", mode_number);
-  if (!ansi.closed || !plain.closed) Fail("a bulletin file was left open", mode_number);
+  // The portable scanners, which processors without SSE2 run, give the same bulletin.
+  FakeFileRecord portable_ansi, portable_plain;
+  MemoryPrinter portable_printer;
+  VectorScanners::Use(false);
+  MakeBulletin(text, piece, charset, config, mode_number, printer_echo, portable_ansi,
+               portable_plain, portable_printer);
+  VectorScanners::Use(true);
+  if (portable_ansi.bytes != ansi.bytes || portable_plain.bytes != plain.bytes ||
+      portable_printer.printed != printer.printed) {
+    Fail("the portable scanners gave another bulletin", mode_number);
+  }
 
   const std::string_view read = ReadablePart(text);
   CheckNoForeignControls(plain.bytes, read, "a control byte in NEWS.ASC that the text lacks");

@@ -37,10 +37,19 @@ class CodeStarts {
  private:
   static constexpr size_t kLocalWords = 2;
 
-  // Whole chunks first, then what is left: with SSE2 the last sixteen bytes, without those
-  // already looked at; otherwise byte by byte. Each word of the map is gathered in a register
-  // and stored once.
+  // Whole chunks first, then what is left: the last chunk of the text, without the bytes already
+  // looked at, or byte by byte when the text is shorter than a chunk. Each word of the map is
+  // gathered in a register and stored once. A chunk is sixteen bytes tested at once by SSE2 (the
+  // vector scanners) or eight looked at one by one.
   void MarkCarets(std::string_view text) {
+#if BBS_SSE2_SCANNERS
+    if (VectorScanners::on()) return MarkCaretsBy<16, CaretsOfSixteen>(text);
+#endif
+    MarkCaretsBy<8, CaretsOfEight>(text);
+  }
+
+  template <size_t kChunk, uint64_t (*CaretsOfChunk)(const char*)>
+  void MarkCaretsBy(std::string_view text) {
     const size_t size = text.size();
     size_t base = 0;
     for (size_t w = 0; w < countWords_; ++w) {
@@ -48,13 +57,14 @@ class CodeStarts {
       uint64_t carets = 0;
       for (; base + kChunk <= word_end; base += kChunk)
         carets |= CaretsOfChunk(text.data() + base) << (base % 64);
-      if (base < word_end) carets |= CaretsOfRest(text, base) << (base % 64);
+      if (base < word_end) carets |= CaretsOfRest<kChunk, CaretsOfChunk>(text, base) << (base % 64);
       base = word_end;
       words_[w] = carets;
     }
   }
 
   // The carets of the bytes from base to the end, fewer than a chunk.
+  template <size_t kChunk, uint64_t (*CaretsOfChunk)(const char*)>
   static uint64_t CaretsOfRest(std::string_view text, size_t base) {
     const size_t size = text.size();
     if (size >= kChunk)
@@ -66,23 +76,19 @@ class CodeStarts {
   }
 
 #if BBS_SSE2_SCANNERS
-  static constexpr size_t kChunk = 16;
-
   // Bit k marks a caret at byte k of the sixteen from bytes: one compare of all sixteen.
-  static uint64_t CaretsOfChunk(const char* bytes) {
+  static uint64_t CaretsOfSixteen(const char* bytes) {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('^'))));
   }
-#else
-  static constexpr size_t kChunk = 8;
+#endif
 
-  static uint64_t CaretsOfChunk(const char* bytes) {
+  static uint64_t CaretsOfEight(const char* bytes) {
     uint64_t carets = 0;
-    for (size_t i = 0; i < kChunk; ++i)
+    for (size_t i = 0; i < 8; ++i)
       if (bytes[i] == '^') carets |= uint64_t{1} << i;
     return carets;
   }
-#endif
 
   void KeepCodeStarts() {
     bool first_taken = false;  // the first byte of a word is the code character of a caret before

@@ -46,16 +46,16 @@ uint64_t MarkControlBytes(uint64_t word, bool splitting) {
 }
 
 // The first byte of [p, end) that stops the scan, or end. Lines are long and stops rare, so
-// the text is looked at sixteen bytes at a time where SSE2 tests them all at once, then eight at
-// a time; the first candidate is found without a test per byte (a control byte that is no stop,
-// such as a tab, sends the scan on after it).
+// the text is looked at sixteen bytes at a time where SSE2 tests them all at once (the vector
+// scanners), then eight at a time; the first candidate is found without a test per byte (a
+// control byte that is no stop, such as a tab, sends the scan on after it).
 const char* FindStop(const char* p, const char* end, const bool* stops, bool splitting) {
 #if BBS_SSE2_SCANNERS
   // Every stop but "|" is a control byte: a byte below 0x20 is one that the unsigned minimum
   // with 0x1F leaves as it is. A control byte that is no stop sends the scan on after it.
   const __m128i highest_control = _mm_set1_epi8(0x1F);
   const __m128i bar = _mm_set1_epi8('|');
-  while (end - p >= 16) {
+  while (VectorScanners::on() && end - p >= 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     __m128i hits = _mm_cmpeq_epi8(_mm_min_epu8(bytes, highest_control), bytes);
     if (splitting) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, bar));

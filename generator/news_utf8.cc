@@ -145,9 +145,12 @@ size_t DecodeUtf8(const char* text, size_t size, char* out_text, bool last, size
   // The output never runs ahead of the input, so wherever sixteen bytes are left to read there
   // is room for sixteen to write: a piece of ASCII is stored whole, and the output then moves
   // only past its ASCII part.
+#if BBS_SSE2_SCANNERS
+  const bool vectors = VectorScanners::on();
+#endif
   while (in != end) {
 #if BBS_SSE2_SCANNERS
-    if (end - in >= 16) {
+    if (vectors && end - in >= 16) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
       const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(bytes));

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "generator/scanner_choice.h"
+
 namespace bbs {
 
 // Utf8SequenceAt when the bytes begin a valid sequence that the end of the block cuts off.
@@ -40,8 +42,8 @@ size_t DecodeUtf8(const char* text, size_t size, char* out, bool last, size_t* c
 class Utf8Validator {
  public:
   // Without vectors (or without a processor that has them) the bytes are tested one sequence at
-  // a time.
-  explicit Utf8Validator(bool vectors = true);
+  // a time; by default with them while the vector scanners are on.
+  explicit Utf8Validator(bool vectors = VectorScanners::on());
   // Takes the next block; false once the text is known not to be valid UTF-8.
   bool Take(const char* block, size_t size);
   // After the last block: true when the whole text was valid UTF-8 and held a multi-byte

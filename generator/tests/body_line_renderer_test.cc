@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "generator/tests/each_scanner.h"
 #include "generator/tests/rendered_line.h"
 
 namespace bbs {
@@ -40,11 +41,43 @@ TEST(RenderBodyLine, BothFormsOfALine) {
        "   \x1B[0;34m" + kBack + sixty_three + "\x1B[0;32m" + kBack + "\x1B[0;36m" + kBack + "   ",
        "   " + sixty_three + "   "},
   };
-  for (const RenderCase& c : cases) {
-    RenderedLine out = RenderBodyLine(c.line, "40");
-    EXPECT_EQ(out.ansi, c.ansi) << c.what;
-    EXPECT_EQ(out.plain, c.plain) << c.what;
-  }
+  ForEachScanner([&] {
+    for (const RenderCase& c : cases) {
+      RenderedLine out = RenderBodyLine(c.line, "40");
+      EXPECT_EQ(out.ansi, c.ansi) << c.what;
+      EXPECT_EQ(out.plain, c.plain) << c.what;
+    }
+  });
+}
+
+// The caret map is gathered a chunk at a time (sixteen bytes, or eight for the portable
+// scanners) and then the rest: a code at every place of a line of every length up to two words
+// of the map, with a caret pair ("^^") across each edge, is found as a byte by byte reading
+// finds it.
+TEST(RenderBodyLine, CodesAtEveryPlaceOfEveryLength) {
+  ForEachScanner([] {
+    for (size_t length = 1; length <= 130; ++length) {
+      for (size_t at = 0; at < length; ++at) {
+        std::string line(length, 'x');
+        line[at] = '^';
+        if (at + 1 < length) line[at + 1] = at % 3 == 0 ? '^' : 'A';
+        if (at + 2 < length && at % 3 == 0) line[at + 2] = 'B';
+        std::string plain;
+        size_t codes = 0;
+        for (size_t i = 0; i < line.size(); ++i) {
+          if (line[i] == '^') {
+            ++codes;
+            ++i;  // the code character
+          } else {
+            plain += line[i];
+          }
+        }
+        const std::string blanks(codes, ' ');
+        ASSERT_EQ(RenderBodyLine(line, "40").plain, blanks + plain + blanks)
+            << "length " << length << ", caret at " << at;
+      }
+    }
+  });
 }
 
 TEST(RenderBodyLine, TextBackgroundIsInsertedVerbatim) {

@@ -12,6 +12,7 @@
 
 #include "common/news_config.h"
 #include "generator/generator_driver.h"
+#include "generator/tests/each_scanner.h"
 #include "generator/tests/golden_notation.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/files/host_file_system.h"
@@ -116,15 +117,18 @@ void ExpectBulletin(const std::string& folder, const std::string& news_text) {
   ExpectSameBytes(expected_printer, ReadHostFile(printer), "PRINTER");
 }
 
+// With either kind of scanner, from the news in CP437 and from the same news in UTF-8.
 TEST_P(Golden, WritesTheBulletinByteForByte) {
   const std::string folder = kGoldenDir + "/" + GetParam();
-  ExpectBulletin(folder, DecodeFixture(ReadHostFile(folder + "/NEWS.TXT")));
-  // The same news written in UTF-8 must give the same bytes.
-  const std::string utf8 = folder + "/NEWS.UTF8";
-  if (HostFileExists(utf8)) {
-    SCOPED_TRACE("NEWS.TXT from NEWS.UTF8");
-    ExpectBulletin(folder, ReadHostFile(utf8));
-  }
+  ForEachScanner([&] {
+    ExpectBulletin(folder, DecodeFixture(ReadHostFile(folder + "/NEWS.TXT")));
+    // The same news written in UTF-8 must give the same bytes.
+    const std::string utf8 = folder + "/NEWS.UTF8";
+    if (HostFileExists(utf8)) {
+      SCOPED_TRACE("NEWS.TXT from NEWS.UTF8");
+      ExpectBulletin(folder, ReadHostFile(utf8));
+    }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Bulletins, Golden, testing::ValuesIn(GoldenCases()),

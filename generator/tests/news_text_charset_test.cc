@@ -9,6 +9,7 @@
 
 #include "generator/news_text_reader.h"
 #include "generator/news_utf8.h"
+#include "generator/tests/each_scanner.h"
 #include "textscreen/screen/cp437.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/program/program_context.h"
@@ -61,9 +62,11 @@ struct DecodeCase {
 
 // Decoded under a forced UTF-8, so that every case is read as UTF-8 whatever it holds.
 void ExpectDecodes(const DecodeCase& c) {
-  for (const std::string& got : DecodedInPieces(c.utf8, NewsCharset::Utf8)) {
-    EXPECT_EQ(got, c.cp437) << c.what;
-  }
+  ForEachScanner([&] {
+    for (const std::string& got : DecodedInPieces(c.utf8, NewsCharset::Utf8)) {
+      EXPECT_EQ(got, c.cp437) << c.what;
+    }
+  });
 }
 
 TEST(NewsUtf8, EveryPrintableCp437ByteComesBackFromItsCharacter) {
@@ -123,6 +126,27 @@ TEST(NewsUtf8, EachByteOutsideValidUtf8BecomesAQuestionMark) {
       {"valid around invalid", "\xC3\xA9\xFF\xC3\xA9", "\x82?\x82"},
   };
   for (const DecodeCase& c : cases) ExpectDecodes(c);
+}
+
+// ASCII goes sixteen bytes (or with the portable scanners eight) at a time between the
+// characters beyond it: runs of every length between characters and broken sequences.
+TEST(NewsUtf8, RunsOfAsciiOfEveryLengthBetweenCharacters) {
+  const DecodeCase pieces[] = {
+      {"e acute", "\xC3\xA9", "\x82"},      {"double bar", "\xE2\x95\x90", "\xCD"},
+      {"ellipsis", "\xE2\x80\xA6", "..."},  {"emoji", "\xF0\x9F\x98\x80", "?"},
+      {"no UTF-8", "\xFF", "?"},             {"cut off", "\xE2", "?"},
+  };
+  for (size_t run = 0; run <= 40; ++run) {
+    DecodeCase c{"runs", "", ""};
+    for (const DecodeCase& piece : pieces) {
+      c.utf8 += std::string(run, 'a') + piece.utf8;
+      c.cp437 += std::string(run, 'a') + piece.cp437;
+    }
+    c.utf8 += std::string(run, 'z');
+    c.cp437 += std::string(run, 'z');
+    SCOPED_TRACE("runs of " + std::to_string(run));
+    ExpectDecodes(c);
+  }
 }
 
 TEST(NewsUtf8, AByteOrderMarkIsDroppedAndMakesTheTextUtf8) {

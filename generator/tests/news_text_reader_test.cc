@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/tests/each_scanner.h"
 #include "generator/tests/long_line_input_file.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/testing/memory_input_file.h"
@@ -31,10 +32,12 @@ class LineEnds : public testing::TestWithParam<LineCase> {};
 // split across two reads is still one line end and the scan of eight bytes at a time meets
 // every position of a line end.
 TEST_P(LineEnds, SplitIntoTheSameLinesWhateverTheReadSize) {
-  for (size_t piece : {size_t{1}, size_t{7}, size_t{1} << 20}) {
-    NewsTextReader reader(std::make_unique<MemoryInputFile>(GetParam().text, piece));
-    EXPECT_EQ(ReadAllLines(reader), GetParam().lines) << "read size " << piece;
-  }
+  ForEachScanner([] {
+    for (size_t piece : {size_t{1}, size_t{7}, size_t{1} << 20}) {
+      NewsTextReader reader(std::make_unique<MemoryInputFile>(GetParam().text, piece));
+      EXPECT_EQ(ReadAllLines(reader), GetParam().lines) << "read size " << piece;
+    }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,10 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
 class Tabs : public testing::TestWithParam<LineCase> {};
 
 TEST_P(Tabs, BecomeBlanksToTheNextStopWhateverTheReadSize) {
-  for (size_t piece : {size_t{1}, size_t{7}, size_t{1} << 20}) {
-    NewsTextReader reader(std::make_unique<MemoryInputFile>(GetParam().text, piece));
-    EXPECT_EQ(ReadAllLines(reader), GetParam().lines) << "read size " << piece;
-  }
+  ForEachScanner([] {
+    for (size_t piece : {size_t{1}, size_t{7}, size_t{1} << 20}) {
+      NewsTextReader reader(std::make_unique<MemoryInputFile>(GetParam().text, piece));
+      EXPECT_EQ(ReadAllLines(reader), GetParam().lines) << "read size " << piece;
+    }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,13 +170,37 @@ TEST(NewsTextReader, SplitsTitleLinesAtTheFirstBar) {
       {"^N is plain|^G too", "^N is plain", "^G too"},
       {"", "", ""},
   };
-  for (const TitleCase& c : cases) {
-    NewsTextReader reader(std::make_unique<MemoryInputFile>(c.line + "\r\nbody\r\n"));
-    TitleLine line = reader.ReadTitleLine();
-    EXPECT_EQ(line.title, c.title) << c.line;
-    EXPECT_EQ(line.date, c.date) << c.line;
-    EXPECT_EQ(reader.ReadBodyLine().text, "body") << c.line;
-  }
+  ForEachScanner([&] {
+    for (const TitleCase& c : cases) {
+      NewsTextReader reader(std::make_unique<MemoryInputFile>(c.line + "\r\nbody\r\n"));
+      TitleLine line = reader.ReadTitleLine();
+      EXPECT_EQ(line.title, c.title) << c.line;
+      EXPECT_EQ(line.date, c.date) << c.line;
+      EXPECT_EQ(reader.ReadBodyLine().text, "body") << c.line;
+    }
+  });
+}
+
+// The scan tests sixteen or eight bytes at a time and then the rest: a line end, the bar of a
+// title line and a control byte that stops nothing are found at every place of a line, with a
+// tab's worth of text on either side of it.
+TEST(NewsTextReader, FindsEachStopWhereverItLies) {
+  ForEachScanner([] {
+    for (size_t length = 1; length <= 40; ++length) {
+      for (size_t at = 0; at < length; ++at) {
+        std::string before(at, 'a');
+        if (at > 2) before[at / 2] = '\x01';  // a control byte that stops nothing
+        const std::string after(length - at, 'b');
+        NewsTextReader body(std::make_unique<MemoryInputFile>(before + "\n" + after));
+        EXPECT_EQ(ReadAllLines(body), (std::vector<std::string>{before, after}))
+            << "line end at " << at << " of " << length;
+        NewsTextReader title(std::make_unique<MemoryInputFile>(before + "|" + after + "\r\n"));
+        const TitleLine& line = title.ReadTitleLine();
+        EXPECT_EQ(line.title, before) << "bar at " << at << " of " << length;
+        EXPECT_EQ(line.date, after) << "bar at " << at << " of " << length;
+      }
+    }
+  });
 }
 
 TEST(NewsTextReader, LongTitleLineKeepsWhatALayoutCanShow) {
