@@ -7,6 +7,7 @@ namespace {
 
 constexpr char kHelp[] =
     "Usage: bravik [/P] /1|/2|/3|/4|/5 [--check | --preview]\n"
+    "              [--board=NAME] [--sauce]\n"
     "       bravik /?\n"
     "Make the news bulletin NEWS.ANS and NEWS.ASC from NEWS.TXT in the working\n"
     "directory and copy both into the copy directory of BRAVIK.CFG.\n"
@@ -18,6 +19,10 @@ constexpr char kHelp[] =
     "  --check     make the bulletin in memory only, write and copy nothing; exit\n"
     "              status 1 after any warning or error\n"
     "  --preview   as --check, then NEWS.ANS on standard output for this terminal\n"
+    "  --board=NAME  the board to write for (the pages' clears and prompts, the\n"
+    "              names of the copies): classic (the default), synchronet, mystic,\n"
+    "              wwiv, talisman, pcboard, enigma, plain\n"
+    "  --sauce     end both files with 0x1A and a SAUCE record\n"
     "  --help      this text\n"
     "  --version   the version\n"
     "\n"
@@ -26,6 +31,8 @@ constexpr char kHelp[] =
     "  BRAVIK_DRIVE_X  the host directory of drive X: (BRAVIK_DRIVE_C=/srv/bbs)\n"
     "  BRAVIK_CHARSET  how NEWS.TXT is read: CP437, UTF-8 or AUTO (the default)\n"
     "  BRAVIK_PRINTER  the printer of /P (default /dev/lp0)\n"
+    "  BRAVIK_BOARD    the board when there is no --board\n"
+    "  BRAVIK_TODAY    the day taken as today, YYYY-MM-DD (the SAUCE date)\n"
     "\n"
     "Error reasons and warnings go to standard error. Manual page: man bravik\n";
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +156,59 @@ TEST(BoardProfileTable, NamesEveryProfileOnceAndFindsThemWithoutRegardToCase) {
   EXPECT_EQ(FindBoardProfile("mystic "), nullptr);
   EXPECT_FALSE(FindBoardProfile("plain")->HasPromptLine());
   EXPECT_TRUE(FindBoardProfile("wwiv")->HasPromptLine());
+}
+
+// The manual page's table, as the sysop reads it: a byte beneath 0x20 in hexadecimal, the escape
+// byte as ESC.
+std::string Shown(std::string_view bytes) {
+  if (bytes.empty()) return "(nothing)";
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  bool after_hex = false;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20) {
+      if (!shown.empty() && shown.back() != ' ') shown += ' ';
+      if (byte == 0x1B) {
+        shown += "ESC";
+      } else {
+        shown += kHex[byte >> 4];
+        shown += kHex[byte & 15];
+      }
+      after_hex = byte != 0x1B;
+    } else {
+      if (after_hex) shown += ' ';
+      shown += c;
+      after_hex = false;
+    }
+  }
+  return shown;
+}
+
+TEST(BoardProfileTable, TheManualPageSaysWhatTheCodeWrites) {
+  std::ifstream page(std::string(BBS_SOURCE_DIR) + "/man/bravik.1");
+  ASSERT_TRUE(page.good());
+  const std::string text((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+  const std::string names = BoardProfileNames();
+  for (size_t at = 0; at <= names.size();) {
+    const size_t comma = std::min(names.find(", ", at), names.size());
+    const std::string name = names.substr(at, comma - at);
+    at = comma + 2;
+    const BoardProfile& board = *FindBoardProfile(name);
+    const std::string whole_prompt =
+        std::string(board.promptText) + std::string(board.promptWait);
+    const std::string prompt = board.HasPromptLine() ? Shown(whole_prompt) : "(none)";
+    const std::string copies = board.ansiCopyName.empty()
+                                   ? "NEWS.ANS NEWS.ASC"
+                                   : std::string(board.ansiCopyName) + " " +
+                                         std::string(board.plainCopyName);
+    const std::string entry = ".TP\n.B " + name + "\nANS start \\fB" +
+                              Shown(board.ansiPageStart) +
+                              "\\fR, ASC start \\fB" + Shown(board.plainPageStart) +
+                              "\\fR, prompt \\fB" + prompt + "\\fR, copies \\fB" + copies +
+                              "\\fR.\n";
+    EXPECT_NE(text.find(entry), std::string::npos) << "the manual page lacks\n" << entry;
+  }
 }
 
 }  // namespace
