@@ -148,9 +148,12 @@ RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& repl
     plain = PutBytes(plain, begin, static_cast<size_t>(ansi - begin));
     return RenderedEnds{ansi, plain};
   }
-  // The added blanks come first, so each form is written in one pass from left to right.
-  ansi = PutSpaces(ansi, codes + line.left);
-  plain = PutSpaces(plain, codes + line.left);
+  // The added blanks before the text come first, so each form is written in one pass from left
+  // to right.
+  const size_t before = line.codeBlanksAfter ? 0 : codes;
+  const size_t after = line.codeBlanksAfter ? 2 * codes : codes;
+  ansi = PutSpaces(ansi, before + line.left);
+  plain = PutSpaces(plain, before + line.left);
   size_t right = line.right;
   size_t i = 0;
   for (size_t w = 0; w < starts.wordCount(); ++w) {
@@ -176,8 +179,8 @@ RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& repl
     ansi = PutBytes(ansi, text.data() + i, length - i);
     plain = PutBytes(plain, text.data() + i, length - i);
   }
-  ansi = PutSpaces(ansi, right + codes);
-  plain = PutSpaces(plain, right + codes);
+  ansi = PutSpaces(ansi, right + after);
+  plain = PutSpaces(plain, right + after);
   return RenderedEnds{ansi, plain};
 }
 

@@ -2,7 +2,8 @@
 //
 // Every caret code ("^" and the character after it, or a lone "^" at the end) is removed; the
 // ANSI form puts the code's sequence and the text background sequence in its place. For each code
-// one space is added at each end of both forms, so the text stays centred about the same middle.
+// one space is added at each end of both forms, so the text stays centred about the same middle;
+// a line set from its field's first column gets both spaces after it (codeBlanksAfter).
 #ifndef GENERATOR_BODY_LINE_RENDERER_H_
 #define GENERATOR_BODY_LINE_RENDERER_H_
 

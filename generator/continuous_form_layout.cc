@@ -93,8 +93,11 @@ class ContinuousFormSteps : public LayoutSteps {
     showDate_ = false;
   }
 
-  void BodyLine(std::string_view line) override {
-    const PlacedLine field = FitPlaced(CenterPlaced(CutTo(line, kBodyLineWidth), kFieldColumns), kFieldWidth);
+  void BodyLine(const ShownLine& line) override {
+    const PlacedLine field =
+        line.left ? LeftPlaced(line.text, kFieldWidth)
+                  : FitPlaced(CenterPlaced(CutTo(line.text, kBodyLineWidth), kFieldColumns),
+                              kFieldWidth);
     CountRow();
     WriteBodyRow(output_, bodyFrame_, field, replacements_);
   }

@@ -103,9 +103,11 @@ FormBodyRows::FormBodyRows(const OutputSet& output, const NewsConfig& config)
   narrowFrame_.ansiAfter = margin + " " + std::string(kRowReset);
 }
 
-void FormBodyRows::WriteFormBodyRow(OutputSet& output, std::string_view body_line) const {
+void FormBodyRows::WriteFormBodyRow(OutputSet& output, const ShownLine& body_line) const {
+  // A line set from the first column fills the field, so only a centred one can be narrow.
   const PlacedLine field =
-      CutPlaced(CenterPlaced(body_line, kFieldColumns), kFieldWidth);
+      body_line.left ? LeftPlaced(body_line.text, kFieldWidth)
+                     : CutPlaced(CenterPlaced(body_line.text, kFieldColumns), kFieldWidth);
   WriteBodyRow(output, field.size() == kFieldWidth - 1 ? narrowFrame_ : frame_, field,
                replacements_);
 }

@@ -12,6 +12,7 @@
 #include "generator/news_text_reader.h"
 #include "generator/output_set.h"
 #include "generator/placed_line.h"
+#include "generator/reading_loop.h"
 
 namespace bbs {
 
@@ -59,7 +60,7 @@ class TitleBoxes {
 class FormBodyRows {
  public:
   FormBodyRows(const OutputSet& output, const NewsConfig& config);
-  void WriteFormBodyRow(OutputSet& output, std::string_view body_line) const;
+  void WriteFormBodyRow(OutputSet& output, const ShownLine& body_line) const;
 
  private:
   BodyRowFrame frame_;

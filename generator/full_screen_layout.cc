@@ -30,7 +30,7 @@ class FullScreenSteps : public LayoutSteps {
     heading_.ClearDate();
   }
 
-  void BodyLine(std::string_view line) override { bodyRows_.WriteFormBodyRow(output_, line); }
+  void BodyLine(const ShownLine& line) override { bodyRows_.WriteFormBodyRow(output_, line); }
 
   // A page ended by the line limit runs on to the next page without a prompt.
   void EndOfItem(ItemEnd end) override {

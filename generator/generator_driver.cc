@@ -145,6 +145,7 @@ TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files,
   run.news = std::make_unique<NewsTextReader>(
       OpenNewsText(files.OpenInput(run.workDir + "NEWS.TXT"), charset, &run.warnings));
   run.news->SetWarnings(run.warnings);
+  run.news->SetRunDate(RunDate(context, run.warnings));
   if (run.news->AtEnd()) StopRun(run, screen, printer, "NEWS.TXT is empty.");
   TitleLine first = run.news->ReadTitleLine();
 

@@ -85,12 +85,12 @@ const char* FindStop(const char* p, const char* end, const bool* stops, bool spl
   return p;
 }
 
-// Appends what is left of a keep limit from [begin, end) to out.
-void AppendKept(std::string& out, size_t keep, const char* begin, const char* end) {
-  if (out.size() >= keep) return;
-  size_t room = keep - out.size();
-  size_t length = static_cast<size_t>(end - begin);
+// Appends what is left of a keep limit from [begin, end) to out; true when some did not fit.
+bool AppendKept(std::string& out, size_t keep, const char* begin, const char* end) {
+  const size_t length = static_cast<size_t>(end - begin);
+  const size_t room = out.size() < keep ? keep - out.size() : 0;
   out.append(begin, length < room ? length : room);
+  return length > room;
 }
 
 }  // namespace
@@ -119,8 +119,9 @@ bool NewsTextReader::AtEndOfBlock() {
   return false;
 }
 
-void NewsTextReader::ReadLine(std::string& first, size_t first_keep, std::string* second,
+bool NewsTextReader::ReadLine(std::string& first, size_t first_keep, std::string* second,
                               size_t second_keep) {
+  bool skipped = false;
   // Until the split character is met, characters go to first; after it, to second.
   std::string* target = &first;
   size_t keep = first_keep;
@@ -130,7 +131,7 @@ void NewsTextReader::ReadLine(std::string& first, size_t first_keep, std::string
     const char* end = buffer_.get() + length_;
     const char* p =
         FindStop(begin, end, splitting ? kStops.titleStop : kStops.lineEnd, splitting);
-    AppendKept(*target, keep, begin, p);
+    if (AppendKept(*target, keep, begin, p)) skipped = true;
     pos_ += static_cast<size_t>(p - begin);
     if (p == end) continue;  // the line goes on in the next block
 
@@ -145,12 +146,13 @@ void NewsTextReader::ReadLine(std::string& first, size_t first_keep, std::string
     }
     if (c == kEndOfText) {
       AtEnd();
-      return;
+      return skipped;
     }
     ++pos_;
     if (c == '\r' && Fill() && buffer_[pos_] == '\n') ++pos_;
-    return;
+    return skipped;
   }
+  return skipped;
 }
 
 const TitleLine& NewsTextReader::ReadTitleLine() {
@@ -162,8 +164,10 @@ const TitleLine& NewsTextReader::ReadTitleLine() {
   return title_;
 }
 
-const BodyLine& NewsTextReader::ReadBodyLine() {
+const BodyLine& NewsTextReader::ReadBodyLine(size_t keep) {
   if (AtEnd()) throw RunError(InputPastEnd);
+  // A separator must stay recognisable.
+  if (keep < kSeparatorSlash.size()) keep = kSeparatorSlash.size();
   BodyLine& line = body_;
   line.lineNumber = ++linesRead_;
   const char* begin = buffer_.get() + pos_;
@@ -173,7 +177,8 @@ const BodyLine& NewsTextReader::ReadBodyLine() {
   // that runs on into the next block, or a CR that may have its LF there, goes the long way.
   if (stop != end && stop + 1 != end) {
     const size_t length = static_cast<size_t>(stop - begin);
-    line.text = std::string_view(begin, length < kBodyLineWidth ? length : kBodyLineWidth);
+    line.text = std::string_view(begin, length < keep ? length : keep);
+    line.cut = length > keep;
     pos_ += length;
     if (*stop == kEndOfText) {
       AtEnd();
@@ -183,11 +188,12 @@ const BodyLine& NewsTextReader::ReadBodyLine() {
     }
   } else {
     straddling_.clear();  // keeps its room for the next such line
-    ReadLine(straddling_, kBodyLineWidth, nullptr, 0);
+    line.cut = ReadLine(straddling_, keep, nullptr, 0);
     line.text = straddling_;
   }
-  // A separator is five characters, well inside the kept part, so the kept text tells it.
-  line.separator = line.text == kSeparatorBackslash || line.text == kSeparatorSlash;
+  // A separator is five characters, inside the kept part, so the kept text tells it.
+  line.separator =
+      !line.cut && (line.text == kSeparatorBackslash || line.text == kSeparatorSlash);
   if (line.separator) line.text = {};
   return line;
 }

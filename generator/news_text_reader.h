@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "generator/news_warnings.h"
+#include "textscreen/program/calendar_date.h"
 #include "textscreen/files/file_system.h"
 
 namespace bbs {
@@ -38,6 +39,7 @@ struct BodyLine {
   bool separator = false;
   std::string_view text;  // empty for a separator
   NewsLineNumber lineNumber = 0;
+  bool cut = false;  // the line held more characters than text keeps
 };
 
 class NewsTextReader {
@@ -57,8 +59,13 @@ class NewsTextReader {
   const TitleLine& ReadTitleLine();
   // The text stays valid until the reader is next used (AtEnd included): it lies in the
   // reader's block, or for a line that runs across two blocks in a line buffer of the reader,
-  // so reading a body line copies and allocates nothing.
-  const BodyLine& ReadBodyLine();
+  // so reading a body line copies and allocates nothing. keep: how many characters of the line
+  // the text holds at most; the rest is skipped (at least a separator's five are kept).
+  const BodyLine& ReadBodyLine(size_t keep = kBodyLineWidth);
+
+  // The day the bulletin is made for: the life spans of the items are judged by it.
+  void SetRunDate(CalendarDate date) { runDate_ = date; }
+  CalendarDate runDate() const { return runDate_; }
 
   // Where what the text holds but the bulletin cannot show is told (news_warnings.h); a reader
   // without one tells nobody. The layouts tell it through their reader too.
@@ -72,8 +79,9 @@ class NewsTextReader {
   // Makes a byte available at pos_ unless the file has ended; false at the end.
   bool Fill();
   // Reads the rest of one line, consuming its line end. Characters go to first up to its keep;
-  // with second, those after the first "|" go there up to its keep. The rest is skipped.
-  void ReadLine(std::string& first, size_t first_keep, std::string* second, size_t second_keep);
+  // with second, those after the first "|" go there up to its keep. The rest is skipped; true
+  // when some was.
+  bool ReadLine(std::string& first, size_t first_keep, std::string* second, size_t second_keep);
 
   std::unique_ptr<InputFile> file_;
   std::unique_ptr<char[]> buffer_;
@@ -86,6 +94,7 @@ class NewsTextReader {
   NewsLineNumber linesRead_ = 0;
   NewsWarnings untold_;
   NewsWarnings* warnings_ = &untold_;
+  CalendarDate runDate_;
 };
 
 }  // namespace bbs

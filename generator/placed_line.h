@@ -19,6 +19,10 @@ struct PlacedLine {
   size_t left = 0;
   std::string_view text;
   size_t right = 0;
+  // Where the renderer puts the blanks that stand in for the text's caret codes: half before,
+  // half after, so a centred text stays centred; or all after, so a text set from the field's
+  // first column stays there.
+  bool codeBlanksAfter = false;
 
   size_t size() const { return left + text.size() + right; }
 };
@@ -27,6 +31,12 @@ struct PlacedLine {
 inline PlacedLine CenterPlaced(std::string_view text, int width) {
   const size_t pad = CenterPad(text.size(), width);
   return PlacedLine{pad, text, pad};
+}
+
+// text from the first column of a field of width blanks ("^@LEFT"), cut to the width.
+inline PlacedLine LeftPlaced(std::string_view text, size_t width) {
+  text = text.substr(0, width);
+  return PlacedLine{0, text, width - text.size(), true};
 }
 
 // The first n characters of line: the right blanks go first, then the end of the text.

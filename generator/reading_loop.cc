@@ -1,32 +1,38 @@
 #include "generator/reading_loop.h"
 
+#include <string>
+
+#include "generator/item_body.h"
+
 namespace bbs {
 
 void RunReadingLoop(NewsTextReader& reader, const TitleLine& first, LayoutSteps& steps) {
-  steps.TopOfBulletin(first);
+  ItemBody body;
+  const TitleLine* title = &first;
+  bool any_shown = false;
   for (;;) {
-    steps.ItemHeading();
-
-    ItemEnd end = ItemEnd::LineLimit;
-    for (int n = 1; n <= kMaxItemLines; ++n) {
-      if (reader.AtEnd()) {
-        end = ItemEnd::EndOfFile;
-        break;
+    const ItemEnd end = body.Read(reader);
+    // An item left out writes nothing, so the ones around it meet as if it were not there.
+    if (body.shown()) {
+      if (any_shown) {
+        steps.BetweenItems(*title);
+      } else {
+        steps.TopOfBulletin(*title);
+        any_shown = true;
       }
-      const bbs::BodyLine& line = reader.ReadBodyLine();
-      if (line.separator) {
-        end = ItemEnd::Separator;
-        break;
-      }
-      steps.BodyLine(line.text);
+      steps.ItemHeading();
+      body.WriteRows(reader, steps);
+      // A shown item keeps its own ending whatever follows it.
+      if (end != ItemEnd::EndOfFile) steps.EndOfItem(end);
     }
-    if (end == ItemEnd::EndOfFile) break;
-
-    // Told before the reader looks further, so that a closing separator still ends its item.
-    steps.EndOfItem(end);
-    if (reader.AtEnd()) break;
+    if (end == ItemEnd::EndOfFile || reader.AtEnd()) break;
     // After a line limit the next line is a title line whatever it holds, a separator too.
-    steps.BetweenItems(reader.ReadTitleLine());
+    title = &reader.ReadTitleLine();
+  }
+  if (!any_shown) {
+    const TitleLine no_news{std::string(kNoNewsTitle), "", 0};
+    steps.TopOfBulletin(no_news);
+    steps.ItemHeading();
   }
   steps.EndOfBulletin();
 }

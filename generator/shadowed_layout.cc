@@ -29,7 +29,7 @@ class ShadowedSteps : public LayoutSteps {
     date_.clear();
   }
 
-  void BodyLine(std::string_view line) override { bodyRows_.WriteFormBodyRow(output_, line); }
+  void BodyLine(const ShownLine& line) override { bodyRows_.WriteFormBodyRow(output_, line); }
 
   void EndOfItem(ItemEnd) override {}
 

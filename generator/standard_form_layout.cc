@@ -23,7 +23,7 @@ class StandardFormSteps : public LayoutSteps {
     heading_.ClearDate();
   }
 
-  void BodyLine(std::string_view line) override { bodyRows_.WriteFormBodyRow(output_, line); }
+  void BodyLine(const ShownLine& line) override { bodyRows_.WriteFormBodyRow(output_, line); }
 
   void EndOfItem(ItemEnd) override {}
 

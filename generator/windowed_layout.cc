@@ -26,7 +26,7 @@ class WindowedSteps : public LayoutSteps {
   // The date waits for the window's bottom edge.
   void ItemHeading() override { edges_.WriteWindowTop(output_, title_); }
 
-  void BodyLine(std::string_view line) override { bodyRows_.WriteWindowBodyRow(output_, line); }
+  void BodyLine(const ShownLine& line) override { bodyRows_.WriteWindowBodyRow(output_, line); }
 
   void EndOfItem(ItemEnd) override {}
 

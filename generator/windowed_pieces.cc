@@ -118,8 +118,12 @@ WindowBodyRows::WindowBodyRows(const OutputSet& output, const NewsConfig& config
   frame_.plainAfter = " " + g.side;
 }
 
-void WindowBodyRows::WriteWindowBodyRow(OutputSet& output, std::string_view body_line) const {
-  PlacedLine field = CutPlaced(CenterPlaced(CutTo(body_line, kBodyLineWidth), kFieldColumns), kFieldWidth);
+void WindowBodyRows::WriteWindowBodyRow(OutputSet& output, const ShownLine& body_line) const {
+  if (body_line.left) {
+    WriteBodyRow(output, frame_, LeftPlaced(body_line.text, kFieldWidth), replacements_);
+    return;
+  }
+  PlacedLine field = CutPlaced(CenterPlaced(CutTo(body_line.text, kBodyLineWidth), kFieldColumns), kFieldWidth);
   // A field rounded down to 68 gets its missing column in front, so every row is as wide.
   if (field.size() == kFieldWidth - 1) ++field.left;
   WriteBodyRow(output, frame_, field, replacements_);

@@ -10,6 +10,7 @@
 #include "common/news_config.h"
 #include "generator/body_row.h"
 #include "generator/output_set.h"
+#include "generator/reading_loop.h"
 
 namespace bbs {
 
@@ -48,7 +49,7 @@ class WindowEdges {
 class WindowBodyRows {
  public:
   WindowBodyRows(const OutputSet& output, const NewsConfig& config);
-  void WriteWindowBodyRow(OutputSet& output, std::string_view body_line) const;
+  void WriteWindowBodyRow(OutputSet& output, const ShownLine& body_line) const;
 
  private:
   BodyRowFrame frame_;

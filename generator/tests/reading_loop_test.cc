@@ -14,7 +14,9 @@ class RecordingSteps : public LayoutSteps {
  public:
   void TopOfBulletin(const TitleLine& first) override { log += "top[" + Title(first) + "] "; }
   void ItemHeading() override { log += "heading "; }
-  void BodyLine(std::string_view line) override { log += "body[" + std::string(line) + "] "; }
+  void BodyLine(const ShownLine& line) override {
+    log += std::string(line.left ? "left[" : "body[") + std::string(line.text) + "] ";
+  }
   void EndOfItem(ItemEnd end) override {
     log += end == ItemEnd::Separator   ? "end:separator "
            : end == ItemEnd::LineLimit ? "end:limit "
