@@ -1,5 +1,6 @@
 #include "generator/item_body.h"
 
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -8,43 +9,62 @@
 
 namespace bbs {
 
-ItemBody::ItemBody() {
-  text_.reserve(kMaxItemLines * kBodyLineWidth);
-  lines_.reserve(kMaxItemLines);
+ItemBody::ItemBody(NewsTextReader& reader)
+    : reader_(reader), kept_(new char[kMaxItemLines * kWrappedLineKeep]) {
+  reader_.SetTextKeeper(this);
 }
 
-ItemEnd ItemBody::Read(NewsTextReader& reader) {
-  text_.clear();
-  lines_.clear();
+ItemBody::~ItemBody() { reader_.SetTextKeeper(nullptr); }
+
+void ItemBody::KeepReadText() {
+  for (; firstInReader_ < held_; ++firstInReader_) {
+    HeldLine& held = lines_[firstInReader_];
+    char* copy = kept_.get() + keptSize_;
+    if (held.length != 0) std::memcpy(copy, held.where, held.length);
+    keptSize_ += held.length;
+    held.where = copy;
+  }
+}
+
+ItemEnd ItemBody::Read() {
+  held_ = 0;
+  firstInReader_ = 0;
+  keptSize_ = 0;
   shown_ = true;
   left_ = false;
   wrap_ = false;
   // Directive lines are no body lines: only shown lines count to the limit.
-  for (int shown_lines = 0; shown_lines < kMaxItemLines;) {
-    if (reader.AtEnd()) return ItemEnd::EndOfFile;
+  for (size_t shown_lines = 0; shown_lines < kMaxItemLines;) {
+    if (reader_.AtEnd()) return ItemEnd::EndOfFile;
     // Kept long enough for a wrapped line, and for a directive to be judged whole; a line
     // that is not wrapped is cut to its 70 characters when it is held.
-    const BodyLine& line = reader.ReadBodyLine(kWrappedLineKeep);
+    const BodyLine& line = reader_.ReadBodyLine(kWrappedLineKeep);
     if (line.separator) return ItemEnd::Separator;
     if (IsDirectiveLine(line.text)) {
-      TakeDirective(line, reader);
-    } else {
-      Hold(line);
-      ++shown_lines;
+      TakeDirective(line);
+      continue;
     }
+    ++shown_lines;
+    // Nothing brings a left-out item back.
+    if (!shown_) continue;
+    const size_t length =
+        wrap_ || line.text.size() <= kBodyLineWidth ? line.text.size() : kBodyLineWidth;
+    lines_[held_++] =
+        HeldLine{line.text.data(), length, line.lineNumber, left_, wrap_, wrap_ && line.cut};
   }
   return ItemEnd::LineLimit;
 }
 
-void ItemBody::TakeDirective(const BodyLine& line, NewsTextReader& reader) {
-  const std::optional<Directive> directive = ReadDirective(line, reader.warnings());
+void ItemBody::TakeDirective(const BodyLine& line) {
+  const std::optional<Directive> directive = ReadDirective(line, reader_.warnings());
+  const CalendarDate today = reader_.runDate();
   if (!directive) return;
   switch (directive->word) {
     case DirectiveWord::From:
-      if (reader.runDate() < directive->date) shown_ = false;
+      if (today < directive->date) shown_ = false;
       break;
     case DirectiveWord::Until:
-      if (reader.runDate() > directive->date) shown_ = false;
+      if (today > directive->date) shown_ = false;
       break;
     case DirectiveWord::Left:
       left_ = true;
@@ -61,23 +81,15 @@ void ItemBody::TakeDirective(const BodyLine& line, NewsTextReader& reader) {
   }
 }
 
-void ItemBody::Hold(const BodyLine& line) {
-  // Nothing brings a left-out item back.
-  if (!shown_) return;
-  const std::string_view text = wrap_ ? line.text : CutTo(line.text, kBodyLineWidth);
-  lines_.push_back(HeldLine{text_.size(), text.size(), line.lineNumber, left_, wrap_,
-                            wrap_ && line.cut});
-  text_.append(text);
-}
-
-void ItemBody::WriteRows(NewsTextReader& reader, LayoutSteps& steps) {
-  for (const HeldLine& held : lines_) {
+void ItemBody::WriteRows(LayoutSteps& steps) {
+  for (size_t i = 0; i < held_; ++i) {
+    const HeldLine& held = lines_[i];
     if (held.cut) {
-      reader.warnings().AtLine(held.lineNumber, "wrapped line cut after " +
+      reader_.warnings().AtLine(held.lineNumber, "wrapped line cut after " +
                                                     std::to_string(kWrappedLineKeep) +
                                                     " characters");
     }
-    const std::string_view text(text_.data() + held.offset, held.length);
+    const std::string_view text(held.where, held.length);
     if (!held.wrap || text.size() <= kFieldWidth) {
       steps.BodyLine(ShownLine{text, held.left, held.lineNumber, false});
       continue;
@@ -87,6 +99,8 @@ void ItemBody::WriteRows(NewsTextReader& reader, LayoutSteps& steps) {
       steps.BodyLine(ShownLine{row, held.left, held.lineNumber, true});
     }
   }
+  // Written: nothing is left to keep when the reader reads on.
+  held_ = 0;
 }
 
 }  // namespace bbs

@@ -4,13 +4,14 @@
 // layout may write an item's heading only once the item is known to show. What is held stays
 // small whatever the text holds: at most the item's 100 shown lines, each cut to the 70
 // characters a line keeps or, after "^@WRAP", to kWrappedLineKeep; a directive line is taken
-// in as it is read and holds nothing.
+// in as it is read and holds nothing. Lines stay where the reader has them until it is about to
+// move them, so an item that lies in one block of the text is copied nowhere.
 #ifndef GENERATOR_ITEM_BODY_H_
 #define GENERATOR_ITEM_BODY_H_
 
+#include <array>
 #include <cstddef>
-#include <string>
-#include <vector>
+#include <memory>
 
 #include "generator/news_text_reader.h"
 #include "generator/reading_loop.h"
@@ -21,24 +22,26 @@ namespace bbs {
 // A wrapped line keeps no more than this; the rest is dropped with a warning.
 inline constexpr size_t kWrappedLineKeep = 4000;
 
-class ItemBody {
+class ItemBody : private ReadTextKeeper {
  public:
-  ItemBody();
-  ItemBody(const ItemBody&) = delete;  // the rows point into what it holds
+  // Reads its items from reader, which must outlive it.
+  explicit ItemBody(NewsTextReader& reader);
+  ~ItemBody();
+  ItemBody(const ItemBody&) = delete;
   ItemBody& operator=(const ItemBody&) = delete;
 
   // Reads the lines after a title line up to the item's end: a separator, the 100th shown line
   // or the end of the text.
-  ItemEnd Read(NewsTextReader& reader);
+  ItemEnd Read();
   // False when a life span of the item leaves it out of a bulletin made on the reader's day.
   bool shown() const { return shown_; }
   // Gives the layout every row of the item in order: each line, a wrapped line row by row.
-  // The reader hears of a wrapped line that was cut.
-  void WriteRows(NewsTextReader& reader, LayoutSteps& steps);
+  // Called before the reader reads on.
+  void WriteRows(LayoutSteps& steps);
 
  private:
   struct HeldLine {
-    size_t offset;
+    const char* where;  // in the reader's text, or in kept_ once the reader moved it
     size_t length;
     NewsLineNumber lineNumber;
     bool left;  // set from the field's first column
@@ -46,11 +49,17 @@ class ItemBody {
     bool cut;   // a wrapped line longer than it keeps
   };
 
-  void TakeDirective(const BodyLine& line, NewsTextReader& reader);
-  void Hold(const BodyLine& line);
+  void KeepReadText() override;
+  void TakeDirective(const BodyLine& line);
 
-  std::string text_;
-  std::vector<HeldLine> lines_;
+  NewsTextReader& reader_;
+  // Room for the longest item, so that what is copied here never moves; only the part that
+  // lines are copied into is ever touched.
+  std::unique_ptr<char[]> kept_;
+  size_t keptSize_ = 0;
+  std::array<HeldLine, kMaxItemLines> lines_;
+  size_t held_ = 0;
+  size_t firstInReader_ = 0;  // lines_ before this one are all in kept_
   bool shown_ = true;
   bool left_ = false;
   bool wrap_ = false;

@@ -102,6 +102,7 @@ NewsTextReader::NewsTextReader(std::unique_ptr<InputFile> file)
 bool NewsTextReader::Fill() {
   if (pos_ < length_) return true;
   if (ended_) return false;
+  if (keeper_ != nullptr) keeper_->KeepReadText();
   length_ = file_->Read(buffer_.get(), kBufferSize);
   pos_ = 0;
   if (length_ == 0) ended_ = true;
@@ -187,6 +188,7 @@ const BodyLine& NewsTextReader::ReadBodyLine(size_t keep) {
       if (*stop == '\r' && stop[1] == '\n') ++pos_;
     }
   } else {
+    if (keeper_ != nullptr) keeper_->KeepReadText();
     straddling_.clear();  // keeps its room for the next such line
     line.cut = ReadLine(straddling_, keep, nullptr, 0);
     line.text = straddling_;

@@ -42,6 +42,16 @@ struct BodyLine {
   bool cut = false;  // the line held more characters than text keeps
 };
 
+// Told by a reader before the text of the lines it has handed out moves: whoever holds on to
+// lines past the next read copies them then, and only then.
+class ReadTextKeeper {
+ public:
+  virtual void KeepReadText() = 0;
+
+ protected:
+  ~ReadTextKeeper() = default;
+};
+
 class NewsTextReader {
  public:
   // file gives the text in CP437; see OpenNewsText for a text that may be UTF-8.
@@ -66,6 +76,10 @@ class NewsTextReader {
   // The day the bulletin is made for: the life spans of the items are judged by it.
   void SetRunDate(CalendarDate date) { runDate_ = date; }
   CalendarDate runDate() const { return runDate_; }
+
+  // keeper hears before the text of the lines handed out moves, so that body lines may be held
+  // where they lie until then; none by default.
+  void SetTextKeeper(ReadTextKeeper* keeper) { keeper_ = keeper; }
 
   // Where what the text holds but the bulletin cannot show is told (news_warnings.h); a reader
   // without one tells nobody. The layouts tell it through their reader too.
@@ -95,6 +109,7 @@ class NewsTextReader {
   NewsWarnings untold_;
   NewsWarnings* warnings_ = &untold_;
   CalendarDate runDate_;
+  ReadTextKeeper* keeper_ = nullptr;
 };
 
 }  // namespace bbs

@@ -7,11 +7,11 @@
 namespace bbs {
 
 void RunReadingLoop(NewsTextReader& reader, const TitleLine& first, LayoutSteps& steps) {
-  ItemBody body;
+  ItemBody body(reader);
   const TitleLine* title = &first;
   bool any_shown = false;
   for (;;) {
-    const ItemEnd end = body.Read(reader);
+    const ItemEnd end = body.Read();
     // An item left out writes nothing, so the ones around it meet as if it were not there.
     if (body.shown()) {
       if (any_shown) {
@@ -21,7 +21,7 @@ void RunReadingLoop(NewsTextReader& reader, const TitleLine& first, LayoutSteps&
         any_shown = true;
       }
       steps.ItemHeading();
-      body.WriteRows(reader, steps);
+      body.WriteRows(steps);
       // A shown item keeps its own ending whatever follows it.
       if (end != ItemEnd::EndOfFile) steps.EndOfItem(end);
     }
