@@ -93,5 +93,34 @@ TEST(RenderBodyLine, ReusedBuffersHoldOnlyTheLatestLine) {
   EXPECT_EQ(out.plain, "b");
 }
 
+// A line set from its field's first column ("^@LEFT") keeps its text there: the blanks that
+// stand in for its codes all go after it, so a table with colours stays aligned.
+TEST(RenderBodyLine, LeftLinesPutTheBlanksOfTheirCodesAfterTheText) {
+  const CodeReplacements replacements("40");
+  const struct {
+    const char* what;
+    std::string line;
+    size_t width;
+    std::string ansi;
+    std::string plain;
+  } cases[] = {
+      {"no code: the field as it is", "ab", 5, "ab   ", "ab   "},
+      {"two codes: their four blanks after the field's three", "^Aa^Bb", 9,
+       "\x1B[0;34m" + kBack + "a\x1B[0;32m" + kBack + "b       ", "ab       "},
+      {"a lone caret takes the blank after it, which gives two", "ab^", 6, "ab" + kBack + "    ",
+       "ab    "},
+  };
+  for (const auto& c : cases) {
+    const PlacedLine placed = LeftPlaced(c.line, c.width);
+    std::string ansi(RenderedBound(placed, replacements), '\0');
+    std::string plain(ansi.size(), '\0');
+    const RenderedEnds ends = RenderBodyLine(placed, replacements, ansi.data(), plain.data());
+    ansi.resize(static_cast<size_t>(ends.ansi - ansi.data()));
+    plain.resize(static_cast<size_t>(ends.plain - plain.data()));
+    EXPECT_EQ(ansi, c.ansi) << c.what;
+    EXPECT_EQ(plain, c.plain) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace bbs

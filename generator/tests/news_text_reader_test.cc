@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -267,6 +269,62 @@ TEST(NewsTextReader, BodyLinesAndSeparators) {
     EXPECT_EQ(line.separator, c.separator) << c.line;
     EXPECT_EQ(line.text, c.text) << c.line;
     EXPECT_EQ(reader.ReadBodyLine().text, "next") << c.line;
+  }
+}
+
+// A caller may keep more of a line than the 70 characters: the lines after "^@WRAP" and the
+// directive lines are judged on more. The reader says when it kept less than the line held.
+TEST(NewsTextReader, KeepsWhatItIsAskedToAndSaysWhenItCut) {
+  const std::string hundred = std::string(99, 'a') + "b";
+  for (size_t piece : {size_t{1}, size_t{7}, size_t{1} << 20}) {
+    NewsTextReader reader(std::make_unique<MemoryInputFile>(
+        hundred + "\n" + hundred + "\n" + hundred + "\n/***/x\n/***/\n", piece));
+    BodyLine line = reader.ReadBodyLine(100);
+    EXPECT_EQ(line.text, hundred);
+    EXPECT_FALSE(line.cut);
+    line = reader.ReadBodyLine(99);
+    EXPECT_EQ(line.text, hundred.substr(0, 99));
+    EXPECT_TRUE(line.cut);
+    line = reader.ReadBodyLine();
+    EXPECT_EQ(line.text, hundred.substr(0, kBodyLineWidth));
+    EXPECT_TRUE(line.cut);
+    // A line that starts like a separator but goes on is no separator, whatever is kept.
+    line = reader.ReadBodyLine(5);
+    EXPECT_FALSE(line.separator) << "read size " << piece;
+    EXPECT_TRUE(reader.ReadBodyLine(5).separator) << "read size " << piece;
+  }
+}
+
+// Whoever holds lines past the next read hears before their text moves, and the text is still
+// there when it hears.
+class CopyingKeeper : public ReadTextKeeper {
+ public:
+  void KeepReadText() override {
+    if (held.data() != nullptr) copies.emplace_back(held);
+    held = {};
+  }
+  std::string_view held;
+  std::vector<std::string> copies;
+};
+
+TEST(NewsTextReader, TellsItsKeeperBeforeTheTextMoves) {
+  for (size_t piece : {size_t{1}, size_t{4}, size_t{1} << 20}) {
+    NewsTextReader reader(std::make_unique<MemoryInputFile>("one\ntwo\nthree\n", piece));
+    CopyingKeeper keeper;
+    reader.SetTextKeeper(&keeper);
+    std::vector<std::string> lines;
+    while (!reader.AtEnd()) {
+      const BodyLine& line = reader.ReadBodyLine();
+      // The line before this one, if the keeper did not hear of a move, is still in place.
+      if (keeper.held.data() != nullptr) lines.emplace_back(keeper.held);
+      keeper.held = line.text;
+    }
+    if (keeper.held.data() != nullptr) lines.emplace_back(keeper.held);
+    std::vector<std::string> all = keeper.copies;
+    all.insert(all.end(), lines.begin(), lines.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, (std::vector<std::string>{"one", "three", "two"})) << "read size " << piece;
+    reader.SetTextKeeper(nullptr);
   }
 }
 
