@@ -145,7 +145,9 @@ TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files,
   run.news = std::make_unique<NewsTextReader>(
       OpenNewsText(files.OpenInput(run.workDir + "NEWS.TXT"), charset, &run.warnings));
   run.news->SetWarnings(run.warnings);
-  run.news->SetRunDate(RunDate(context, run.warnings));
+  // One day for the whole run, told once when BRAVIK_TODAY is no date.
+  const CalendarDate today = RunDate(context, run.warnings);
+  run.news->SetRunDate(today);
   if (run.news->AtEnd()) StopRun(run, screen, printer, "NEWS.TXT is empty.");
   TitleLine first = run.news->ReadTitleLine();
 
@@ -156,7 +158,7 @@ TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files,
   run.output = std::make_unique<OutputSet>(std::move(ansi), std::move(plain),
                                            run.printerEcho ? &printer : nullptr, run.config,
                                            *run.board);
-  if (run.options.sauce) run.output->EndWithSauce(RunDate(context, run.warnings));
+  if (run.options.sauce) run.output->EndWithSauce(today);
   return first;
 }
 

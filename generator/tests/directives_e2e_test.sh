@@ -61,5 +61,11 @@ run_on 2026-6-15
 grep -qF 'bravik: BRAVIK_TODAY=2026-6-15 is no date YYYY-MM-DD; the local date is used' <<<"$said" ||
   fail "a BRAVIK_TODAY that is no date was not told: $said"
 
+# Told once, though the SAUCE record takes the date too.
+BRAVIK=$work BRAVIK_TODAY=2026-6-15 "$bin/bravik" --sauce /2 </dev/null >/dev/null 2>"$scratch/stderr" ||
+  fail "bravik --sauce /2 failed"
+told=$(grep -c 'BRAVIK_TODAY=2026-6-15 is no date' "$scratch/stderr" || true)
+[[ $told -eq 1 ]] || fail "a BRAVIK_TODAY that is no date was told $told times with --sauce"
+
 [[ $failures -eq 0 ]] || exit 1
 echo "life spans, warnings and the wrapped line as expected"
