@@ -47,7 +47,8 @@ for program in bravik bravset bravhue; do
       e2e_start "$work" -- "${set_term[@]}" BRAVIK="$work" "$BBS_BIN_DIR/$program" "$option"
       e2e_wait_exit 20 || e2e_fail "$name, TERM $term: did not end"
       e2e_expect_eq "$name, TERM $term: exit status" 0 "$(e2e_status)"
-      e2e_capture | sed '/^PROMPT\$/,$d' >"$FAULT_TMP/shown"
+      # From the start of the history: bravik's usage is taller than the pane.
+      _e2e_tmux capture-pane -p -S - -t e2e | sed '/^PROMPT\$/,$d' >"$FAULT_TMP/shown"
       e2e_expect_eq "$name, TERM $term: the text" "$out" "$(cat "$FAULT_TMP/shown")"
     done
   done
