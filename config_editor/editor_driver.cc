@@ -99,9 +99,9 @@ int RunEditor(TextScreen& screen, FileSystem& files, Printer&, const ProgramCont
       outcome = RunHandled(state, [&state] { return HandleMenuKey(state, WaitKey(state.screen)); });
     }
     return outcome.exitStatus;
-  } catch (const ProgramEnd& end) {
+  } catch (const KeyboardEnded&) {
     // The keyboard input ended while the editor waited for a key.
-    return end.status;
+    return 1;
   } catch (const std::exception&) {
     // A failure inside the error handling itself: nothing is left to report it with.
     return 1;

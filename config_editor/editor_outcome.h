@@ -4,7 +4,7 @@
 // Dialogs never end the program themselves: the save question and the error handler draw their
 // closing screens and hand the outcome back to the editor's driver, whose loop is the only place
 // that acts on it. The one other way out is the keyboard input running out while the editor
-// waits for a key, which the text screen ends on its own and the driver's entry catches.
+// waits for a key (KeyboardEnded, editor_screen.h), which the driver's loop ends on.
 #ifndef CONFIG_EDITOR_EDITOR_OUTCOME_H_
 #define CONFIG_EDITOR_EDITOR_OUTCOME_H_
 

@@ -1,5 +1,8 @@
 #include "config_editor/editor_screen.h"
 
+#include <optional>
+#include <string>
+
 #include "common/centering.h"
 #include "textscreen/screen/cp437.h"
 
@@ -98,6 +101,10 @@ void ErrorTone(TextScreen& screen) {
   screen.Tone(1760, 33);
 }
 
-std::string WaitKey(TextScreen& screen) { return screen.WaitKey(); }
+std::string WaitKey(TextScreen& screen) {
+  std::optional<std::string> key = screen.WaitKey();
+  if (!key) throw KeyboardEnded{};
+  return *key;
+}
 
 }  // namespace bbs

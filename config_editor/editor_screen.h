@@ -49,7 +49,12 @@ void RestoreWorkArea(EditorState& state);
 // The short high tone that refuses a key.
 void ErrorTone(TextScreen& screen);
 
-// The next key: one character, or code 0 and a scan code.
+// The keyboard input ended (a pipe at its end) while the editor waited for a key: nothing more
+// can be answered. Raised by WaitKey out of whatever dialog waited, past the error handler, to
+// the editor's loop, which ends the program with exit status 1 and BRAVIK.CFG as it was.
+struct KeyboardEnded {};
+
+// The next key: one character, or code 0 and a scan code; KeyboardEnded when none will come.
 std::string WaitKey(TextScreen& screen);
 
 }  // namespace bbs

@@ -138,12 +138,12 @@ std::string TextScreen::PollKey() {
   return keys_.Poll();
 }
 
-std::string TextScreen::WaitKey() {
+std::optional<std::string> TextScreen::WaitKey() {
   Present();
   for (;;) {
     std::string key = keys_.Poll();
     if (!key.empty()) return key;
-    if (keys_.Ended()) throw ProgramEnd{1};
+    if (keys_.Ended()) return std::nullopt;
     console_.WaitForInput(-1);
   }
 }

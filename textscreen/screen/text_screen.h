@@ -46,9 +46,9 @@ class TextScreen {
 
   // A waiting key: "" when none, one character, or "\0" and a scan code.
   std::string PollKey();
-  // Waits for a key. When the keyboard input has ended (a pipe at its end) the program ends
-  // with exit status 1: nothing more can be answered.
-  std::string WaitKey();
+  // Waits for a key; none once the keyboard input has ended (a pipe at its end), when no key
+  // will ever come. What that means is the program's to decide.
+  std::optional<std::string> WaitKey();
   // Waits the seconds or until a key is pressed; the key stays waiting.
   void Pause(int seconds);
   void Beep();

@@ -214,15 +214,11 @@ TEST_F(TextScreenTest, PauseDoesNotWaitForAKeyAlreadyReadAhead) {
   EXPECT_EQ(screen_.PollKey(), "q");
 }
 
-TEST_F(TextScreenTest, WaitKeyEndsTheProgramWithStatus1AtTheEndOfInput) {
+TEST_F(TextScreenTest, WaitKeyGivesNoKeyAtTheEndOfInput) {
   console_.Type("a");
   EXPECT_EQ(screen_.WaitKey(), "a");
-  try {
-    screen_.WaitKey();
-    ADD_FAILURE() << "WaitKey returned";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 1);
-  }
+  EXPECT_EQ(screen_.WaitKey(), std::nullopt);
+  EXPECT_EQ(screen_.WaitKey(), std::nullopt) << "and none ever after";
 }
 
 TEST_F(TextScreenTest, SoundsGoToTheConsole) {

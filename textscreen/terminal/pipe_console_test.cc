@@ -58,7 +58,7 @@ TEST(PipeConsoleTest, KeysFromAFileUpToItsEnd) {
   TextScreen screen(console);
   EXPECT_EQ(screen.WaitKey(), "y");
   EXPECT_EQ(screen.WaitKey(), "\r");
-  EXPECT_THROW(screen.WaitKey(), ProgramEnd);
+  EXPECT_EQ(screen.WaitKey(), std::nullopt);
   EXPECT_EQ(console.WaitForInput(5000), InputStatus::End);  // at once, not after five seconds
   close(fd);
   close(null_out);
