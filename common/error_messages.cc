@@ -1,5 +1,7 @@
 #include "common/error_messages.h"
 
+#include "textscreen/screen/cp437.h"
+
 namespace bbs {
 
 std::string ErrorMessage(const ErrorMessageTable& table, const RunError& error) {
@@ -8,6 +10,15 @@ std::string ErrorMessage(const ErrorMessageTable& table, const RunError& error) 
     if (entry.code == error.code()) return std::string(entry.text);
   }
   return std::string(table.fallback);
+}
+
+std::string OperatorLine(const RunError& error, std::string_view message) {
+  const std::string& subject = error.cause().subject;
+  const std::string reason = error.Reason();
+  const std::string said = Cp437ToUtf8(message);
+  if (!subject.empty()) return subject + ": " + (reason.empty() ? said : reason);
+  if (!reason.empty()) return said + " (" + reason + ")";
+  return said;
 }
 
 }  // namespace bbs

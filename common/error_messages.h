@@ -28,6 +28,11 @@ struct ErrorMessageTable {
 // The message of error by table: for FileNotFound the file's name followed by " not found.".
 std::string ErrorMessage(const ErrorMessageTable& table, const RunError& error);
 
+// The line for the operator on standard error about error, whose screen message (CP437) is
+// message: what the host met and why ("/srv/bbs/news/NEWS.TXT: No such file or directory"); the
+// message stands in for what the host did not say.
+std::string OperatorLine(const RunError& error, std::string_view message);
+
 }  // namespace bbs
 
 #endif  // COMMON_ERROR_MESSAGES_H_

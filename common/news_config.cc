@@ -119,7 +119,15 @@ std::string FormatNewsConfig(const NewsConfig& config) {
 }
 
 NewsConfig LoadNewsConfig(FileSystem& files, const std::string& path) {
-  return ReadNewsConfig(*files.OpenInput(path, InputKind::SettingsFile));
+  auto file = files.OpenInput(path, InputKind::SettingsFile);
+  try {
+    return ReadNewsConfig(*file);
+  } catch (const RunError& error) {
+    if (error.code() != InputPastEnd) throw;
+    // The operator is told which file is short.
+    throw RunError(InputPastEnd, error.file(),
+                   HostCause{files.HostName(path), 0, "fewer than the nine values it needs"});
+  }
 }
 
 void SaveNewsConfig(FileSystem& files, const std::string& path, const NewsConfig& config) {

@@ -22,6 +22,10 @@ inline std::string WorkingDirectoryFrom(std::string_view bravik) {
   return dir;
 }
 
+// What both programs say on standard error when BRAVIK is missing.
+inline constexpr std::string_view kMissingEnvironmentLine =
+    "the working directory BRAVIK is not set (export BRAVIK=/srv/bbs/news)";
+
 // What both programs print on the plain console when BRAVIK is missing: how to set it. Each
 // says in its own word what happened to the buffer ("defined", "detected").
 inline void ExplainMissingEnvironment(TextScreen& screen, std::string_view what_happened) {

@@ -18,8 +18,9 @@ namespace bbs {
 namespace {
 
 // Without BRAVIK the editor does not know where BRAVIK.CFG lives; it says how to set it and ends.
-EditorOutcome EndWithoutEnvironment(TextScreen& screen) {
-  ExplainMissingEnvironment(screen, "detected");
+EditorOutcome EndWithoutEnvironment(EditorState& state) {
+  ExplainMissingEnvironment(state.screen, "detected");
+  state.Report(kMissingEnvironmentLine);
   return EditorOutcome::EndProgram(1);
 }
 
@@ -50,9 +51,8 @@ void RunCreateDialog(EditorState& state) {
 // Up to the menu drawn with its first item highlighted; the outcome is the menu, or the end when
 // BRAVIK is not set.
 EditorOutcome StartUp(EditorState& state, const ProgramContext& context) {
-  TextScreen& screen = state.screen;
   state.workDir = WorkingDirectoryFrom(context.ReadEnvironment("BRAVIK"));
-  if (state.workDir.empty()) return EndWithoutEnvironment(screen);
+  if (state.workDir.empty()) return EndWithoutEnvironment(state);
   // One session at a time in a working directory: two would share the scratch file and save
   // each other's edits. Claimed before any file is touched, so that a second one changes nothing.
   state.files.ClaimWorkingDirectory(state.workDir, DirectoryUser::Editor);

@@ -78,8 +78,10 @@ std::string EditorErrorMessage(const RunError& error) { return ErrorMessage(kMes
 
 EditorOutcome HandleEditorError(EditorState& state, const RunError& error) {
   // The copy directory's missing parent never gets here (its creation asks again): a path not
-  // found is the working directory's.
+  // found is the working directory's, which says so itself.
   if (error.code() == PathNotFound) return ReportWorkingDirectoryMissing(state);
+  // The operator learns what the host met and why; the screens keep their fixed texts.
+  state.Report(OperatorLine(error, EditorErrorMessage(error)));
   if (error.code() == FileNotFound && error.file() == kConfigFileName) {
     return ReportMissingStart(state,
                               "BRAVIK.CFG not found! If you don't have it, run BRAVSET /CREATE");

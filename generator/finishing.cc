@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/copy_directory.h"
+#include "generator/run_error_handler.h"
 #include "generator/title_screen.h"
 #include "textscreen/screen/dos_text.h"
 
@@ -48,6 +49,10 @@ int FinishRun(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
   const CopyResult copied = files.CopyFiles({run.workDir + "NEWS.ANS", run.workDir + "NEWS.ASC"},
                                             target, CopyNames(*run.board));
   if (copied == CopyResult::Failed) {
+    // The screen shows the directory as the configuration names it; the operator is told the
+    // copy's real target and why.
+    const std::string reason = copied.cause.Reason();
+    TellOperator(run, "copy to " + copied.cause.subject + ": " + (reason.empty() ? "failed" : reason));
     screen.Beep();
     screen.Beep();
     StopWithMessage(screen, std::string(kCopyFailed) + UpperCut(directory, kCopyFailedShown));

@@ -33,6 +33,7 @@ std::string WorkingDirectory(TextScreen& screen, const ProgramContext& context) 
   std::string dir = WorkingDirectoryFrom(context.ReadEnvironment("BRAVIK"));
   if (dir.empty() && !IsHelpRequest(context.CommandTail())) {
     ExplainMissingEnvironment(screen, "defined");
+    context.Report(kMissingEnvironmentLine);
     throw ProgramEnd{1};
   }
   return dir;
@@ -84,6 +85,13 @@ void ShowFirstScreen(const GeneratorRun& run, TextScreen& screen, const ProgramC
   DrawTitleScreen(screen, kGeneratorVersion);
 }
 
+// The message in the status field and the line on standard error that says what it is about.
+[[noreturn]] void StopOnOptions(TextScreen& screen, const ProgramContext& context,
+                                std::string_view message, std::string_view line) {
+  context.Report(line);
+  StopWithMessage(screen, message);
+}
+
 // The board of --board, else of BRAVIK_BOARD, else classic. Only a run that makes a bulletin
 // looks at the environment, so a stray value there never stands in the way of anything else.
 void ChooseBoard(GeneratorRun& run, TextScreen& screen, const ProgramContext& context) {
@@ -114,15 +122,21 @@ void CheckOptions(GeneratorRun& run, TextScreen& screen, const ProgramContext& c
   }
   if (tail.empty()) {
     screen.Beep();
-    StopWithMessage(screen, "Parameter missing! Please, type BRAVIK /?");
+    StopOnOptions(screen, context, "Parameter missing! Please, type BRAVIK /?",
+                  "no layout given (one of /1 to /5); see bravik --help");
   }
   if (tail == "/P") {
     screen.Beep();
-    StopWithMessage(screen, "Parameter error! Please, specify the output mode.");
+    StopOnOptions(screen, context, "Parameter error! Please, specify the output mode.",
+                  "/P alone: a layout /1 to /5 is needed beside it");
   }
   ShowStatus(screen, "Checking parameters...");
   const auto mode = SelectOutputMode(run.commandWords);
-  if (!mode) StopWithMessage(screen, kParameterError);
+  if (!mode) {
+    StopOnOptions(screen, context, kParameterError,
+                  "no layout /1 to /5 among the first three words of \"" + Cp437ToUtf8(tail) +
+                      "\"; bravik --help lists the options");
+  }
   run.mode = *mode;
   run.printerEcho = WantsPrinterEcho(run.commandWords);
   ChooseBoard(run, screen, context);
@@ -148,7 +162,10 @@ TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files,
   // One day for the whole run, told once when BRAVIK_TODAY is no date.
   const CalendarDate today = RunDate(context, run.warnings);
   run.news->SetRunDate(today);
-  if (run.news->AtEnd()) StopRun(run, screen, printer, "NEWS.TXT is empty.");
+  if (run.news->AtEnd()) {
+    StopRun(run, screen, printer, "NEWS.TXT is empty.",
+            files.HostName(run.workDir + "NEWS.TXT") + ": the news text holds nothing");
+  }
   TitleLine first = run.news->ReadTitleLine();
 
   ShowStatus(screen, "Opening NEWS.ANS...");
@@ -185,6 +202,7 @@ int RunArmed(GeneratorRun& run, TextScreen& screen, FileSystem& files, Printer& 
 int RunGenerator(TextScreen& screen, FileSystem& files, Printer& printer,
                  const ProgramContext& context) {
   GeneratorRun run;
+  run.context = &context;
   run.warnings = NewsWarnings(context);
   try {
     StartUp(run, screen, context);

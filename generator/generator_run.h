@@ -19,6 +19,7 @@ namespace bbs {
 struct GeneratorRun {
   std::string workDir;                    // BRAVIK in upper case, ending in a backslash
   std::vector<std::string> commandWords;  // at most 10; only words 1 to 3 are examined
+  const ProgramContext* context = nullptr;  // where the operator's lines go; none: nowhere
   GeneratorOptions options;               // the "--" options
   NewsWarnings warnings;                  // told on standard error
   OutputMode mode = OutputMode::StandardForm;

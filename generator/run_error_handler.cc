@@ -48,7 +48,13 @@ void CloseRunFiles(GeneratorRun& run, Printer& printer) {
 
 std::string RunErrorMessage(const RunError& error) { return ErrorMessage(kMessages, error); }
 
-void StopRun(GeneratorRun& run, TextScreen& screen, Printer& printer, std::string_view message) {
+void TellOperator(const GeneratorRun& run, std::string_view line) {
+  if (run.context != nullptr) run.context->Report(line);
+}
+
+void StopRun(GeneratorRun& run, TextScreen& screen, Printer& printer, std::string_view message,
+             std::string_view operator_line) {
+  TellOperator(run, operator_line);
   screen.Beep();
   screen.Beep();
   CloseRunFiles(run, printer);
@@ -57,7 +63,8 @@ void StopRun(GeneratorRun& run, TextScreen& screen, Printer& printer, std::strin
 
 void HandleRunError(GeneratorRun& run, TextScreen& screen, Printer& printer,
                     const RunError& error) {
-  StopRun(run, screen, printer, RunErrorMessage(error));
+  const std::string message = RunErrorMessage(error);
+  StopRun(run, screen, printer, message, OperatorLine(error, message));
 }
 
 }  // namespace bbs

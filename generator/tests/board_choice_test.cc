@@ -141,7 +141,10 @@ TEST_F(BoardChoiceTest, AnUnknownBoardInTheEnvironmentStopsOnlyARunThatMakesABul
       EXPECT_EQ(said_.lines, std::vector<std::string>{
                                  "unknown board BRAVIK_BOARD=maximus; the boards are " + kNames});
     } else {
-      EXPECT_TRUE(said_.lines.empty());
+      // The option errors say what they are about; the board in the environment is not named.
+      for (const std::string& line : said_.lines) {
+        EXPECT_EQ(line.find("BRAVIK_BOARD"), std::string::npos) << line;
+      }
     }
     EXPECT_TRUE(files_.opened.empty());
     EXPECT_TRUE(printer_.printed.empty());

@@ -25,15 +25,17 @@ screen_row() { e2e_row "$1" "$E2E_TMP/screen.txt"; }
 # The status field row as a stop leaves it: the sunken panel inside the raised one.
 status_row() { printf '         │  │ %-49s│  │' "$1"; }
 
-# --- The working directory unset: the explanation on the plain console, no screen drawn.
+# --- The working directory unset: the explanation on the plain console, no screen drawn, and
+# the line on standard error after it.
 run_bravik -- env -u BRAVIK "$bin/bravik" /2
 e2e_expect_eq "BRAVIK unset: exit status" 1 "$(e2e_status)"
 e2e_expect_file_eq "BRAVIK unset: screen" <(
   printf '%s\n' "■ Clearing Buffers." "" "Environment buffer was not defined." \
     "You must set it up like this, in your AUTOEXEC.BAT:" "" \
     "Syntax : SET BRAVIK={drive}{path}" "Example: SET BRAVIK=C:\\RA\\NEWS" \
-    "On Linux: export BRAVIK=/srv/bbs/news" "" "" "PROMPT\$"
-  printf '\n%.0s' {12..25}
+    "On Linux: export BRAVIK=/srv/bbs/news" "" "" \
+    "bravik: the working directory BRAVIK is not set (export BRAVIK=/srv/bbs/news)" "PROMPT\$"
+  printf '\n%.0s' {13..25}
 ) "$E2E_TMP/screen.txt"
 e2e_capture_sgr "$E2E_TMP/sgr.txt"
 e2e_expect_contains "BRAVIK unset: colour" "$(e2e_attrs_at 1 3 "$E2E_TMP/sgr.txt")" "fg=36"
@@ -51,8 +53,11 @@ e2e_expect_eq "no arguments: message" \
   "$(status_row "Parameter missing! Please, type BRAVIK /?")" "$(screen_row 14)"
 e2e_expect_eq "no arguments: build date" \
   "                 Compiled in October, 11th of 1994 at 12:28pm" "$(screen_row 18)"
-# The cursor was left at the start of the build date's row; the prompt follows below it.
-e2e_expect_eq "no arguments: prompt" "PROMPT\$" "$(screen_row 19)"
+# The cursor was left at the start of the build date's row; the line on standard error follows
+# below it once the screen is given back, then the prompt.
+e2e_expect_eq "no arguments: standard error" \
+  "bravik: no layout given (one of /1 to /5); see bravik --help" "$(screen_row 19)"
+e2e_expect_eq "no arguments: prompt" "PROMPT\$" "$(screen_row 20)"
 e2e_capture_sgr "$E2E_TMP/sgr.txt"
 e2e_expect_eq "no arguments: message colours" "fg=31 bg=47 blink=1" \
   "$(e2e_attrs_at 14 15 "$E2E_TMP/sgr.txt")"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One bravik run and one bravset session at a time per working directory. A second run of the
-# same kind stops at once with "Path/File access error." and exit status 1, and touches nothing;
+# same kind stops at once with "Path/File access error." and exit status 1 (standard error says
+# that another run is working there), and touches nothing;
 # bravik and bravset work side by side. The claim is a kernel lock on the directory's lock file
 # ".bravik.lock": it shows in /proc/locks while a program runs, and kill -9 leaves no lock behind.
 # A user who can only read the directory neither holds nor blocks the claim; the directory's
@@ -83,6 +84,8 @@ before=$(snapshot "$work")
 screen=$(BRAVIK=$work timeout 10 "$bin/bravik" /1 </dev/null 2>&1) && status=0 || status=$?
 FAULT_CASES_RUN=$((FAULT_CASES_RUN + 1))
 expect_stop "second bravik" "Path/File access error."
+grep -qxF "bravik: $work: another bravik run is working here" <<<"$screen" ||
+  fault_fail "second bravik: no line on standard error about the run that holds the directory"
 [[ $(snapshot "$work") == "$before" ]] || fault_fail "second bravik: the working directory changed"
 news_text 3 >"$work/NEWS.TXT"
 wait "$held_pid" && first_status=0 || first_status=$?

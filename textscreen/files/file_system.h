@@ -14,7 +14,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "textscreen/error_codes.h"
 
 namespace bbs {
 
@@ -70,11 +73,21 @@ class OutputFile {
   }
 };
 
-// What a copy into a directory achieved.
-enum class CopyResult {
-  Delivered,  // the directory holds the new copies
-  SameFile,   // the directory holds the sources themselves: nothing to copy
-  Failed,     // nothing changed there
+// What a copy into a directory achieved, and for a failed one why, for the operator.
+struct CopyResult {
+  enum Outcome {
+    Delivered,  // the directory holds the new copies
+    SameFile,   // the directory holds the sources themselves: nothing to copy
+    Failed,     // nothing changed there
+  };
+  CopyResult(Outcome outcome_in, HostCause cause_in = {})  // NOLINT: an outcome is a result
+      : outcome(outcome_in), cause(std::move(cause_in)) {}
+  bool operator==(Outcome other) const { return outcome == other; }
+
+  Outcome outcome;
+  // For a failed copy, the first failure met: the copy's target on the host (the directory when
+  // it is the directory that fails) and the reason.
+  HostCause cause;
 };
 
 class FileSystem {
@@ -108,6 +121,10 @@ class FileSystem {
   virtual CopyResult CopyFiles(const std::vector<std::string>& sources,
                                const std::string& directory,
                                const std::vector<std::string>& names) = 0;
+
+  // The host path that path names, whole and in UTF-8, as it is found on the host: what the
+  // operator is told on standard error. The in-memory file system gives the path as written.
+  virtual std::string HostName(const std::string& path) { return path; }
 
   // The process's current directory as a full path. ChangeDirectory to the name it gave leads
   // back to that directory, even when its name on the host cannot be written as a DOS path.

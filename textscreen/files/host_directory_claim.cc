@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <utility>
 
 #include "textscreen/error_codes.h"
 #include "textscreen/files/dos_path.h"
@@ -51,23 +53,29 @@ struct flock SlotRange(int slot) {
 
 }  // namespace
 
-HostDirectoryClaim::HostDirectoryClaim(const std::string& directory, int slot) {
+HostDirectoryClaim::HostDirectoryClaim(const std::string& directory, int slot,
+                                       const std::string& taken) {
+  // Every refusal is PathFileAccessError; the operator learns what stood in the way.
+  const auto refuse = [](const std::string& subject, int err, std::string detail) {
+    return RunError(PathFileAccessError, {},
+                    HostCause{WholeHostPath(subject), err, std::move(detail)});
+  };
   struct stat dir_info;
   if (stat(directory.c_str(), &dir_info) != 0) {
     // Missing: there is nothing to mix up, and the first file there says what is wrong.
     if (errno == ENOENT || errno == ENOTDIR) return;
-    throw HostError({}, errno);
+    throw HostError({}, errno, directory);
   }
   if (!S_ISDIR(dir_info.st_mode)) return;
   const std::string path = JoinHostPath(directory, kLockFileName);
   for (int tries = 0; tries < kTries; ++tries) {
     const int fd = OpenLockFile(path, dir_info);
-    if (fd < 0) throw RunError(PathFileAccessError);
+    if (fd < 0) throw refuse(path, errno, {});
     struct stat held;
     struct stat named;
     if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
       close(fd);
-      throw RunError(PathFileAccessError);
+      throw refuse(path, 0, "not a regular file");
     }
     // A lock file that kept the permissions of an earlier directory mode gets today's, where
     // this user may change them.
@@ -78,8 +86,12 @@ HostDirectoryClaim::HostDirectoryClaim(const std::string& directory, int slot) {
     struct flock range = SlotRange(slot);
     if (fcntl(fd, F_OFD_SETLK, &range) != 0) {
       // Taken by another process of the kind, or no lock to be had on this file system.
+      const int err = errno;
       close(fd);
-      throw RunError(PathFileAccessError);
+      if (err == EAGAIN || err == EACCES) {
+        throw refuse(directory, 0, taken.empty() ? "claimed by another process" : taken);
+      }
+      throw refuse(path, err, {});
     }
     // The lock counts only on the file that bears the name now.
     if (lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
@@ -89,7 +101,7 @@ HostDirectoryClaim::HostDirectoryClaim(const std::string& directory, int slot) {
     }
     close(fd);
   }
-  throw RunError(PathFileAccessError);
+  throw refuse(path, 0, "replaced again and again while it was locked");
 }
 
 HostDirectoryClaim::~HostDirectoryClaim() {

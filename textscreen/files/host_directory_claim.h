@@ -26,9 +26,10 @@ class HostDirectoryClaim {
   // The name of the lock file in a working directory.
   static constexpr char kLockFileName[] = ".bravik.lock";
 
-  // Claims slot of the host directory: PathFileAccessError when another process holds it, or when
-  // the claim cannot be made. A directory that does not exist leaves nothing claimed.
-  HostDirectoryClaim(const std::string& directory, int slot);
+  // Claims slot of the host directory: PathFileAccessError when another process holds it (taken
+  // says so, in words, as the error's cause), or when the claim cannot be made. A directory that
+  // does not exist leaves nothing claimed.
+  HostDirectoryClaim(const std::string& directory, int slot, const std::string& taken = {});
   ~HostDirectoryClaim();
   HostDirectoryClaim(const HostDirectoryClaim&) = delete;
   HostDirectoryClaim& operator=(const HostDirectoryClaim&) = delete;

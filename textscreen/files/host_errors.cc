@@ -1,6 +1,11 @@
 #include "textscreen/files/host_errors.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "textscreen/files/dos_path.h"
 #include "textscreen/error_codes.h"
@@ -40,8 +45,34 @@ int ErrorCodeForErrno(int err) {
   }
 }
 
-RunError HostError(std::string_view dos_path, int err) {
-  return RunError(ErrorCodeForErrno(err), DosFileName(dos_path));
+std::string WholeHostPath(std::string_view host_path) {
+  if (host_path.empty() || host_path.front() == '/') return std::string(host_path);
+  std::string whole;
+  std::vector<char> buffer(4096);
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return std::string(host_path);
+    buffer.resize(buffer.size() * 2);
+  }
+  whole = buffer.data();
+  while (host_path.starts_with("./")) host_path.remove_prefix(2);
+  if (host_path == ".") return whole;
+  if (whole.back() != '/') whole += '/';
+  return whole.append(host_path);
+}
+
+RunError HostError(std::string_view dos_path, int err, std::string_view host_path) {
+  return HostError(dos_path, err, host_path, err);
+}
+
+RunError HostError(std::string_view dos_path, int err, std::string_view host_path, int reason) {
+  return RunError(ErrorCodeForErrno(err), DosFileName(dos_path),
+                  HostCause{WholeHostPath(host_path), reason, {}});
+}
+
+RunError HostError(std::string_view dos_path, int err, std::string_view host_path,
+                   std::string detail) {
+  return RunError(ErrorCodeForErrno(err), DosFileName(dos_path),
+                  HostCause{WholeHostPath(host_path), 0, std::move(detail)});
 }
 
 }  // namespace bbs

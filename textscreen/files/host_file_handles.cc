@@ -41,7 +41,7 @@ size_t HostInputFile::Read(char* buffer, size_t size) {
   for (;;) {
     ssize_t n = read(fd_, buffer, size);
     if (n >= 0) return static_cast<size_t>(n);
-    if (errno != EINTR) throw HostError(dosPath_, errno);
+    if (errno != EINTR) throw HostError(dosPath_, errno, hostPath_);
   }
 }
 
@@ -52,9 +52,11 @@ bool HostInputFile::Rewind() {
 }
 
 HostOutputFile::HostOutputFile(std::unique_ptr<ReplacementFile> file, std::string dos_path,
-                               std::function<void()> before_write, WrittenFiles* written)
+                               std::string host_path, std::function<void()> before_write,
+                               WrittenFiles* written)
     : file_(std::move(file)),
       dosPath_(std::move(dos_path)),
+      hostPath_(std::move(host_path)),
       fd_(file_->fd()),
       beforeWrite_(std::move(before_write)),
       written_(written) {
@@ -63,6 +65,8 @@ HostOutputFile::HostOutputFile(std::unique_ptr<ReplacementFile> file, std::strin
 
 // The new file goes with it, unless it was committed: the target stays as it was.
 HostOutputFile::~HostOutputFile() = default;
+
+void HostOutputFile::Raise(int err) const { throw HostError(dosPath_, err, hostPath_); }
 
 int HostOutputFile::Flush() {
   if (block_.empty()) return 0;
@@ -79,14 +83,14 @@ void HostOutputFile::Write(std::string_view bytes) {
     block_.append(bytes);
     return;
   }
-  if (int err = Flush()) throw HostError(dosPath_, err);
+  if (int err = Flush()) Raise(err);
   if (bytes.size() < kBlockSize) {
     block_.append(bytes);
     return;
   }
   // Large pieces go straight out rather than through the block.
   if (beforeWrite_) beforeWrite_();
-  if (int err = WriteAllToFd(fd_, bytes)) throw HostError(dosPath_, err);
+  if (int err = WriteAllToFd(fd_, bytes)) Raise(err);
 }
 
 void HostOutputFile::Close() {
@@ -95,12 +99,12 @@ void HostOutputFile::Close() {
   if (int finished = file_->Finish(); err == 0) err = finished;
   fd_ = -1;
   block_.clear();
-  if (err != 0) throw HostError(dosPath_, err);
+  if (err != 0) Raise(err);
 }
 
 void HostOutputFile::Commit() {
   if (fd_ >= 0) throw RunError(UnexpectedError);  // not closed yet
-  if (int err = file_->PutInPlace()) throw HostError(dosPath_, err);
+  if (int err = file_->PutInPlace()) Raise(err);
   RememberWritten();
 }
 
@@ -116,7 +120,7 @@ void HostOutputFile::CommitWith(OutputFile& other) {
   }
   if (fd_ >= 0 || host->fd_ >= 0) throw RunError(UnexpectedError);  // not closed yet
   if (int err = ReplacementFile::PutAllInPlace({file_.get(), host->file_.get()})) {
-    throw HostError(dosPath_, err);
+    Raise(err);
   }
   RememberWritten();
   host->RememberWritten();

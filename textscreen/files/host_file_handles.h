@@ -42,10 +42,12 @@ class WrittenFiles {
   std::map<std::string, int> files_;
 };
 
-// Failures of both files are raised with the DOS path the file was opened by.
+// Failures of both files are raised with the DOS path the file was opened by and the host path
+// it was found at.
 class HostInputFile : public InputFile {
  public:
-  HostInputFile(int fd, std::string dos_path) : fd_(fd), dosPath_(std::move(dos_path)) {}
+  HostInputFile(int fd, std::string dos_path, std::string host_path)
+      : fd_(fd), dosPath_(std::move(dos_path)), hostPath_(std::move(host_path)) {}
   ~HostInputFile() override;
   HostInputFile(const HostInputFile&) = delete;
   HostInputFile& operator=(const HostInputFile&) = delete;
@@ -57,17 +59,19 @@ class HostInputFile : public InputFile {
  private:
   int fd_;
   std::string dosPath_;
+  std::string hostPath_;
 };
 
 class HostOutputFile : public OutputFile {
  public:
   static constexpr size_t kBlockSize = 256 * 1024;
 
-  // Writes into file, a new file already created beside its target, the file at dos_path;
-  // before_write runs before each block goes out (a write that may have to wait). Once put in
-  // place, the file is remembered in written, when given.
+  // Writes into file, a new file already created beside its target, the file at dos_path
+  // (host_path on the host); before_write runs before each block goes out (a write that may have
+  // to wait). Once put in place, the file is remembered in written, when given.
   HostOutputFile(std::unique_ptr<ReplacementFile> file, std::string dos_path,
-                 std::function<void()> before_write = {}, WrittenFiles* written = nullptr);
+                 std::string host_path, std::function<void()> before_write = {},
+                 WrittenFiles* written = nullptr);
   ~HostOutputFile() override;
   HostOutputFile(const HostOutputFile&) = delete;
   HostOutputFile& operator=(const HostOutputFile&) = delete;
@@ -83,9 +87,12 @@ class HostOutputFile : public OutputFile {
   int Flush();
   // After the file took its place.
   void RememberWritten();
+  // Raises the failure err of this file.
+  [[noreturn]] void Raise(int err) const;
 
   std::unique_ptr<ReplacementFile> file_;
   std::string dosPath_;
+  std::string hostPath_;  // the target, which the new file takes the place of
   int fd_;  // -1 once closed
   std::function<void()> beforeWrite_;
   WrittenFiles* written_;

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstring>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,15 +22,30 @@
 namespace bbs {
 namespace {
 
-// Every failure below is raised by HostError with the DOS path the program named; a failure
-// that the host does not report by an errno is given the errno that means the same to the
-// programs: ENODEV for a drive without a directory, ENOTDIR for a directory missing on the way,
-// EISDIR for a directory where a file should be, EACCES for a file that may not be touched.
+// Every failure below is raised by HostError with the DOS path the program named and the host
+// path it met; a failure that the host does not report by an errno is given the errno that means
+// the same to the programs (ENODEV for a drive without a directory, ENOTDIR for a directory
+// missing on the way, EISDIR for a directory where a file should be, EACCES for a file that may
+// not be touched) and its reason in words.
+
+constexpr char kReadOnly[] = "read-only file";
+constexpr char kNotRegular[] = "not a regular file";
+constexpr char kLinkRefused[] = "a symbolic link of another user, not followed";
+
+// Why a path with a drive letter leads nowhere.
+std::string UnmappedDrive(const std::string& dos_path) {
+  const std::string drive(1, static_cast<char>(std::toupper(static_cast<unsigned char>(dos_path[0]))));
+  return "drive " + drive + ": names no host directory (BRAVIK_DRIVE_" + drive + " is not set)";
+}
 
 // The DOS path resolved, when it can be used at all: its drive exists (68 otherwise).
 HostPath ResolveReachable(const DosPathResolver& resolver, const std::string& dos_path) {
   HostPath host = resolver.Resolve(dos_path);
-  if (host.driveUnavailable) throw HostError(dos_path, ENODEV);
+  if (host.driveUnavailable) {
+    // No host path to name: the path as written, which the drive letter begins.
+    throw RunError(ErrorCodeForErrno(ENODEV), DosFileName(dos_path),
+                   HostCause{HostNameFromDos(dos_path), 0, UnmappedDrive(dos_path)});
+  }
   return host;
 }
 
@@ -37,14 +55,15 @@ HostPath ResolveReachable(const DosPathResolver& resolver, const std::string& do
 [[noreturn]] void RaiseForExistingFile(const std::string& dos_path, int err, const HostPath& path) {
   struct stat info;
   if (err == ENOENT && (path.directoryMissing || stat(path.directory.c_str(), &info) != 0)) {
-    err = ENOTDIR;
+    throw HostError(dos_path, ENOTDIR, path.path, ENOENT);
   }
-  throw HostError(dos_path, err);
+  throw HostError(dos_path, err, path.path);
 }
 
 // Raises for a file that is to be created: ENOENT can only mean its directory is missing.
-[[noreturn]] void RaiseForNewFile(const std::string& dos_path, int err) {
-  throw HostError(dos_path, err == ENOENT ? ENOTDIR : err);
+[[noreturn]] void RaiseForNewFile(const std::string& dos_path, int err,
+                                  const std::string& host_path) {
+  throw HostError(dos_path, err == ENOENT ? ENOTDIR : err, host_path, err);
 }
 
 bool IsDevice(const struct stat& info) { return S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode); }
@@ -57,12 +76,12 @@ bool IsReadOnlyFile(const struct stat& info) {
 // new file from taking the name. A link, FIFO or device there is replaced, so only what is at the
 // name itself counts.
 void CheckReplaceableTarget(const std::string& dos_path, const HostPath& path) {
-  if (path.directoryMissing) throw HostError(dos_path, ENOTDIR);
-  if (path.name.empty()) throw HostError(dos_path, EISDIR);  // a root is a directory
+  if (path.directoryMissing) throw HostError(dos_path, ENOTDIR, path.path, ENOENT);
+  if (path.name.empty()) throw HostError(dos_path, EISDIR, path.path);  // a root is a directory
   struct stat info;
   if (lstat(path.path.c_str(), &info) != 0) return;
-  if (S_ISDIR(info.st_mode)) throw HostError(dos_path, EISDIR);
-  if (IsReadOnlyFile(info)) throw HostError(dos_path, EACCES);
+  if (S_ISDIR(info.st_mode)) throw HostError(dos_path, EISDIR, path.path);
+  if (IsReadOnlyFile(info)) throw HostError(dos_path, EACCES, path.path, kReadOnly);
 }
 
 // The copy in the kernel, without passing the bytes through the program; where the kernel
@@ -133,7 +152,7 @@ std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, In
   struct stat info;
   if (stat(host.path.c_str(), &info) == 0 &&
       (IsDevice(info) || (regular_only && !S_ISREG(info.st_mode)))) {
-    throw HostError(path, EACCES);
+    throw HostError(path, EACCES, host.path, IsDevice(info) ? "a device" : kNotRegular);
   }
   // Without O_NONBLOCK a FIFO that took the file's place would hold the open until a writer came.
   const int flags = O_RDONLY | O_NOCTTY | (regular_only ? O_NONBLOCK : 0);
@@ -142,20 +161,23 @@ std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, In
     // The program's own file is never a link: one there is refused like a file that may not be
     // read.
     fd = open(host.path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 && errno == ELOOP) throw HostError(path, EACCES);
+    if (fd < 0 && errno == ELOOP) {
+      throw HostError(path, EACCES, host.path, "a symbolic link, which is not followed here");
+    }
     if (fd < 0) RaiseForExistingFile(path, errno, host);
   } else {
     const TrustedOpen opened = OpenThroughTrustedLinks(host.path, flags);
-    if (opened.linkRefused) throw HostError(path, EACCES);
+    if (opened.linkRefused) throw HostError(path, EACCES, host.path, kLinkRefused);
     if (opened.fd < 0) RaiseForExistingFile(path, opened.error, host);
     fd = opened.fd;
   }
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || IsDevice(info) ||
       (regular_only && !S_ISREG(info.st_mode))) {
     close(fd);
-    throw HostError(path, EISDIR);
+    if (S_ISDIR(info.st_mode)) throw HostError(path, EISDIR, host.path);
+    throw HostError(path, EISDIR, host.path, IsDevice(info) ? "a device" : kNotRegular);
   }
-  return std::make_unique<HostInputFile>(fd, path);
+  return std::make_unique<HostInputFile>(fd, path, host.path);
 }
 
 std::unique_ptr<OutputFile> HostFileSystem::CreateOutput(const std::string& path) {
@@ -163,8 +185,9 @@ std::unique_ptr<OutputFile> HostFileSystem::CreateOutput(const std::string& path
   const HostPath host = ResolveReachable(resolver_, path);
   CheckReplaceableTarget(path, host);
   auto file = std::make_unique<ReplacementFile>(host.directory, host.name);
-  if (int err = file->Create()) RaiseForNewFile(path, err);
-  return std::make_unique<HostOutputFile>(std::move(file), path, beforeBlocking_, &written_);
+  if (int err = file->Create()) RaiseForNewFile(path, err, host.path);
+  return std::make_unique<HostOutputFile>(std::move(file), path, host.path, beforeBlocking_,
+                                          &written_);
 }
 
 void HostFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
@@ -173,30 +196,51 @@ void HostFileSystem::ReplaceFile(const std::string& path, std::string_view conte
   CheckReplaceableTarget(path, host);
   int err = ReplaceByRename(host.directory, host.name,
                             [content](int fd) { return WriteAllToFd(fd, content); });
-  if (err != 0) RaiseForNewFile(path, err);
+  if (err != 0) RaiseForNewFile(path, err, host.path);
+}
+
+std::string HostFileSystem::HostName(const std::string& path) {
+  const HostPath host = resolver_.Resolve(path);
+  if (host.driveUnavailable) return HostNameFromDos(path);
+  return WholeHostPath(host.path);
 }
 
 bool HostFileSystem::FindCopyTarget(const std::string& source, const std::string& directory,
-                                    CopyTarget* target) const {
+                                    CopyTarget* target, HostCause* why) const {
   HostPath from = resolver_.Resolve(source);
-  if (from.driveUnavailable || from.name.empty()) return false;
+  HostPath into = resolver_.Resolve(directory);
+  why->subject = into.driveUnavailable ? HostNameFromDos(directory) : WholeHostPath(into.path);
+  const auto source_failed = [&](int err) {
+    why->detail = "its source " + WholeHostPath(from.path) + ": " + std::strerror(err);
+    return false;
+  };
+  if (from.driveUnavailable || from.name.empty()) return source_failed(ENOENT);
   if (const std::optional<int> written = written_.Find(source)) {
     // A file of this run: copied from what it wrote, whatever stands at its name by now.
-    if (*written < 0) return false;
+    if (*written < 0) return source_failed(EBADF);
     target->sourceFd = *written;
   } else {
     // Any other file is opened without following a link and without waiting on a FIFO; only a
     // regular file is copied.
     target->openedFd =
         open(from.path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (target->openedFd < 0) return false;
+    if (target->openedFd < 0) return source_failed(errno);
     target->sourceFd = target->openedFd;
   }
-  if (fstat(target->sourceFd, &target->sourceInfo) != 0) return false;
-  HostPath into = resolver_.Resolve(directory);
-  if (into.driveUnavailable) return false;
+  if (fstat(target->sourceFd, &target->sourceInfo) != 0) return source_failed(errno);
+  if (into.driveUnavailable) {
+    why->detail = UnmappedDrive(directory);
+    return false;
+  }
   struct stat info;
-  if (stat(into.path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  if (stat(into.path.c_str(), &info) != 0) {
+    why->systemError = errno;
+    return false;
+  }
+  if (!S_ISDIR(info.st_mode)) {
+    why->systemError = ENOTDIR;
+    return false;
+  }
   target->directory = into.path;
   // The source's name as it stands on disk, or the entry of the directory that DOS would take
   // for it, so that a copy replaces "news.ans" instead of adding "NEWS.ANS" beside it.
@@ -210,8 +254,11 @@ CopyResult HostFileSystem::CopyFiles(const std::vector<std::string>& sources,
   BeforeBlocking();
   try {
     return CopyInto(sources, directory, names);
+  } catch (const std::bad_alloc&) {
+    return CopyResult(CopyResult::Failed, HostCause{HostNameFromDos(directory), ENOMEM, {}});
   } catch (...) {
-    return CopyResult::Failed;
+    return CopyResult(CopyResult::Failed,
+                      HostCause{HostNameFromDos(directory), 0, "unexpected failure"});
   }
 }
 
@@ -219,43 +266,64 @@ CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
                                     const std::string& directory,
                                     const std::vector<std::string>& names) const {
   // Every copy is tried, whatever the one before gave; the finished ones wait for the others.
+  // The first failure is the one told.
   std::vector<std::unique_ptr<ReplacementFile>> copies;
-  bool failed = false;
+  std::string firstTarget;
+  std::optional<HostCause> failure;
   for (size_t i = 0; i < sources.size(); ++i) {
     CopyTarget target;
+    HostCause why;
     std::unique_ptr<ReplacementFile> copy;
-    const bool found = FindCopyTarget(sources[i], directory, &target);
+    const bool found = FindCopyTarget(sources[i], directory, &target, &why);
     // A name that is given is the name the board looks for, in its own case.
     if (found && i < names.size()) target.name = names[i];
-    if (!found || !MakeCopy(target, &copy)) {
-      failed = true;
+    if (!found || !MakeCopy(target, &copy, &why)) {
+      if (!failure) failure = std::move(why);
     } else if (copy) {
+      if (copies.empty()) firstTarget = why.subject;
       copies.push_back(std::move(copy));
     }
   }
-  if (failed) return CopyResult::Failed;  // the finished copies are removed with them
+  // The finished copies are removed with them.
+  if (failure) return CopyResult(CopyResult::Failed, std::move(*failure));
   std::vector<ReplacementFile*> finished;
   for (const auto& copy : copies) finished.push_back(copy.get());
-  if (ReplacementFile::PutAllInPlace(finished) != 0) return CopyResult::Failed;
+  if (int err = ReplacementFile::PutAllInPlace(finished)) {
+    return CopyResult(CopyResult::Failed, HostCause{firstTarget, err, {}});
+  }
   return copies.empty() ? CopyResult::SameFile : CopyResult::Delivered;
 }
 
-bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy) {
-  if (!S_ISREG(target.sourceInfo.st_mode)) return false;
+bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy,
+                              HostCause* why) {
   const std::string target_path = JoinHostPath(target.directory, target.name);
+  why->subject = WholeHostPath(target_path);
+  if (!S_ISREG(target.sourceInfo.st_mode)) {
+    why->detail = "its source is not a regular file";
+    return false;
+  }
   struct stat old_file;
   if (stat(target_path.c_str(), &old_file) == 0) {
     if (IsSameFile(old_file, target.sourceInfo)) return true;  // already there: nothing to do
-    if (IsReadOnlyFile(old_file)) return false;
+    if (IsReadOnlyFile(old_file)) {
+      why->detail = kReadOnly;
+      return false;
+    }
   }
   // A directory in the way would only refuse the rename, after the other copy took its place.
-  if (lstat(target_path.c_str(), &old_file) == 0 && S_ISDIR(old_file.st_mode)) return false;
+  if (lstat(target_path.c_str(), &old_file) == 0 && S_ISDIR(old_file.st_mode)) {
+    why->systemError = EISDIR;
+    return false;
+  }
 
   auto made = std::make_unique<ReplacementFile>(target.directory, target.name);
   int err = made->Create();
   if (err == 0) err = CopyFd(target.sourceFd, made->fd());
   if (err == 0) err = made->Finish();
-  if (err != 0) return false;
+  if (err != 0) {
+    why->systemError = err;
+    return false;
+  }
   *copy = std::move(made);
   return true;
 }
@@ -264,11 +332,11 @@ std::string HostFileSystem::CurrentDirectory() {
   // The current directory has no DOS path to name it by until it is known.
   std::vector<char> buffer(4096);
   while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) throw HostError({}, errno);
+    if (errno != ERANGE) throw HostError({}, errno, ".");
     buffer.resize(buffer.size() * 2);
   }
   const int here = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (here < 0) throw HostError({}, errno);
+  if (here < 0) throw HostError({}, errno, buffer.data());
   if (currentDirectoryFd_ >= 0) close(currentDirectoryFd_);
   currentDirectoryFd_ = here;
   currentDirectoryName_ = DosNameFromHost(buffer.data());
@@ -280,25 +348,28 @@ void HostFileSystem::ChangeDirectory(const std::string& path) {
   // name may hold what no DOS path spells, a "\" or a character beyond CP437. A directory that
   // cannot be entered, for whatever reason, is as good as missing.
   if (currentDirectoryFd_ >= 0 && path == currentDirectoryName_) {
-    if (fchdir(currentDirectoryFd_) != 0) throw HostError(path, ENOTDIR);
+    if (fchdir(currentDirectoryFd_) != 0) {
+      throw HostError(path, ENOTDIR, HostNameFromDos(path), errno);
+    }
     return;
   }
   const HostPath host = ResolveReachable(resolver_, path);
-  if (host.directoryMissing || chdir(host.path.c_str()) != 0) throw HostError(path, ENOTDIR);
+  if (host.directoryMissing) throw HostError(path, ENOTDIR, host.path, ENOENT);
+  if (chdir(host.path.c_str()) != 0) throw HostError(path, ENOTDIR, host.path, errno);
 }
 
 void HostFileSystem::MakeDirectory(const std::string& path) {
   const HostPath host = ResolveReachable(resolver_, path);
-  if (host.directoryMissing) throw HostError(path, ENOTDIR);
-  if (host.name.empty()) throw HostError(path, EEXIST);  // a root always exists
+  if (host.directoryMissing) throw HostError(path, ENOTDIR, host.path, ENOENT);
+  if (host.name.empty()) throw HostError(path, EEXIST, host.path);  // a root always exists
   // The name in any case is taken: a directory is not made beside a file or directory that DOS
   // would take for it.
   struct stat info;
-  if (lstat(host.path.c_str(), &info) == 0) throw HostError(path, EEXIST);
+  if (lstat(host.path.c_str(), &info) == 0) throw HostError(path, EEXIST, host.path);
   // A full disk or a bad name keeps its own number. The new directory is named as typed: host
   // names differ by case, and the name written into BRAVIK.CFG must be the one made here.
   const std::string created = JoinHostPath(host.directory, host.name);
-  if (mkdir(created.c_str(), 0777) != 0) RaiseForNewFile(path, errno);
+  if (mkdir(created.c_str(), 0777) != 0) RaiseForNewFile(path, errno, created);
 }
 
 void HostFileSystem::DeleteFile(const std::string& path) {
@@ -309,7 +380,10 @@ void HostFileSystem::DeleteFile(const std::string& path) {
 void HostFileSystem::ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) {
   const HostPath host = resolver_.Resolve(directory);
   if (host.driveUnavailable || host.directoryMissing) return;
-  claim_ = std::make_unique<HostDirectoryClaim>(host.path, user == DirectoryUser::Generator ? 0 : 1);
+  const bool generator = user == DirectoryUser::Generator;
+  claim_ = std::make_unique<HostDirectoryClaim>(
+      host.path, generator ? 0 : 1,
+      generator ? "another bravik run is working here" : "another bravset session is working here");
 }
 
 }  // namespace bbs

@@ -40,6 +40,7 @@ class HostFileSystem : public FileSystem {
                                        InputKind kind = InputKind::AnyFile) override;
   std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override;
   void ReplaceFile(const std::string& path, std::string_view content) override;
+  std::string HostName(const std::string& path) override;
 
   CopyResult CopyFiles(const std::vector<std::string>& sources, const std::string& directory,
                        const std::vector<std::string>& names) override;
@@ -52,15 +53,18 @@ class HostFileSystem : public FileSystem {
   void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override;
 
  private:
-  // Where a copy of source into directory lands; false when either cannot be reached.
+  // Where a copy of source into directory lands; false when either cannot be reached. *why
+  // names the directory and says why it failed.
   struct CopyTarget;
   bool FindCopyTarget(const std::string& source, const std::string& directory,
-                      CopyTarget* target) const;
+                      CopyTarget* target, HostCause* why) const;
   CopyResult CopyInto(const std::vector<std::string>& sources, const std::string& directory,
                       const std::vector<std::string>& names) const;
   // A finished copy of the source beside its target, waiting to take its place; none when the
-  // target is the source itself. False when the copy cannot be made.
-  static bool MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy);
+  // target is the source itself. False when the copy cannot be made, *why naming the target and
+  // saying why.
+  static bool MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy,
+                       HostCause* why);
 
   void BeforeBlocking() const {
     if (beforeBlocking_) beforeBlocking_();

@@ -76,15 +76,23 @@ HostPrinter::~HostPrinter() {
   close(fd_);
 }
 
+// The printer's own numbers, with the device and the errno for the operator.
+RunError HostPrinter::Failure(int code, int err, std::string detail) const {
+  return RunError(code, {}, HostCause{"printer " + device_, err, std::move(detail)});
+}
+
 void HostPrinter::Open() {
-  std::string device = env_.Get("BRAVIK_PRINTER");
-  if (device.empty()) device = kDefaultPrinter;
+  device_ = env_.Get("BRAVIK_PRINTER");
+  if (device_.empty()) device_ = kDefaultPrinter;
+  const std::string& device = device_;
   // Opened without waiting: a FIFO that nobody reads fails the open (ENXIO) instead of holding
   // it. A link that another user planted there is not followed.
   const TrustedOpen opened =
       OpenThroughTrustedLinks(device, O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK);
-  if (opened.linkRefused) throw RunError(PathFileAccessError);
-  if (opened.fd < 0) throw RunError(DeviceFault);
+  if (opened.linkRefused) {
+    throw Failure(PathFileAccessError, 0, "a symbolic link of another user, not followed");
+  }
+  if (opened.fd < 0) throw Failure(DeviceFault, opened.error);
   fd_ = opened.fd;
 }
 
@@ -107,9 +115,10 @@ void HostPrinter::Send() {
   // What the printer refused is dropped with the rest: the error stops the run, and the way out
   // must not stall on the same printer again.
   pending_.clear();
-  if (err == ENOSPC) throw RunError(OutOfPaper);
-  if (err == ETIMEDOUT) throw RunError(DeviceFault);  // stuck: not ready, as far as the run knows
-  if (err != 0) throw RunError(DeviceIoError);
+  if (err == ENOSPC) throw Failure(OutOfPaper, err);
+  // Stuck: not ready, as far as the run knows.
+  if (err == ETIMEDOUT) throw Failure(DeviceFault, 0, "took nothing for too long");
+  if (err != 0) throw Failure(DeviceIoError, err);
 }
 
 }  // namespace bbs

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "textscreen/error_codes.h"
 #include "textscreen/program/environment.h"
 #include "textscreen/printer/printer.h"
 
@@ -45,10 +46,12 @@ class HostPrinter : public Printer {
 
   void Open();
   void Send();
+  RunError Failure(int code, int err, std::string detail = {}) const;
 
   const Environment& env_;
   std::function<void()> beforeBlocking_;
   std::chrono::milliseconds stallLimit_;
+  std::string device_;  // the path opened
   int fd_ = -1;
   std::string pending_;
 };

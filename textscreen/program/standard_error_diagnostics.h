@@ -3,7 +3,8 @@
 // While the screen is drawn on the terminal that standard error also reaches, a line written at
 // once would land in the middle of the screen: the lines are then held (up to a bound, the rest
 // counted) and written by Flush once the terminal is given back. Otherwise each line goes out at
-// once, so a long run's warnings reach a pipe or a log as they come.
+// once, so a long run's warnings reach a pipe or a log as they come. A control byte in a line (a
+// host path or a news text may hold any) is written as \xHH.
 #ifndef TEXTSCREEN_PROGRAM_STANDARD_ERROR_DIAGNOSTICS_H_
 #define TEXTSCREEN_PROGRAM_STANDARD_ERROR_DIAGNOSTICS_H_
 
