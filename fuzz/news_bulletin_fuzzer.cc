@@ -11,8 +11,10 @@
 // plain file and the printer hold no control byte that the text did not bring except the
 // bulletin's own (CR LF, the form feed and 0x02 of the file header, 0x03 0x01 of the prompt);
 // every line of the text that is no separator gives at least one plain row, and no line gives
-// more than a page's worth of rows; the portable scanners give the very same bulletin as the
-// vector ones.
+// more than a page's worth of rows (a text with directive lines, which the seeds and the
+// dictionary bring in, gives at least its one item and at most a wrapped line's rows a line);
+// the portable scanners give the very same bulletin as the vector ones. The life spans are
+// judged on 2026-06-15.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +32,7 @@
 #include "generator/output_set.h"
 #include "generator/scanner_choice.h"
 #include "textscreen/error_codes.h"
+#include "textscreen/program/calendar_date.h"
 #include "textscreen/testing/fake_output_file.h"
 #include "textscreen/testing/memory_input_file.h"
 #include "textscreen/testing/memory_printer.h"
@@ -56,6 +59,7 @@ std::string_view ReadablePart(std::string_view text) { return text.substr(0, tex
 struct LineCounts {
   long lines = 0;
   long separatorLike = 0;  // lines that are exactly a separator (some may be read as titles)
+  long directiveLike = 0;  // lines that start "^@" (some may be read as titles)
 };
 
 // Counts lines by the reader's rule: CR LF, a lone LF and a lone CR each end one.
@@ -68,6 +72,7 @@ LineCounts CountLines(std::string_view text) {
     const std::string_view line = text.substr(start, end - start);
     ++counts.lines;
     if (line == "\\***\\" || line == "/***/") ++counts.separatorLike;
+    if (line.starts_with("^@")) ++counts.directiveLike;
     start = end;
     if (start < text.size()) {
       if (text[start] == '\r' && start + 1 < text.size() && text[start + 1] == '\n') ++start;
@@ -106,6 +111,8 @@ bool MakeBulletin(const std::string& text, size_t piece, NewsCharset charset,
                   FakeFileRecord& ansi, FakeFileRecord& plain, MemoryPrinter& printer) {
   // Decoding changes no line end, 0x1A or control byte, so the text's own counts hold.
   NewsTextReader reader(OpenNewsText(std::make_unique<MemoryInputFile>(text, piece), charset));
+  // The day the life spans ("^@FROM", "^@UNTIL") of the seeds are written around.
+  reader.SetRunDate(CalendarDate{2026, 6, 15});
   if (reader.AtEnd()) return false;
   try {
     const TitleLine first = reader.ReadTitleLine();
@@ -174,8 +181,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every line is read once, as a title, a body line or a separator; titles and body lines each
   // give at least one row. A file header, a heading, a prompt and a page break together stay
   // well below 20 rows, so 20 a line and 20 for the opening and the close is a generous bound.
-  const long lower = lines.lines - lines.separatorLike;
-  const long upper = 20 * (lines.lines + 1);
+  // Directive lines give none, and an item they leave out gives nothing at all, but the
+  // bulletin always holds an item ("No news today" when none shows). A wrapped line of at most
+  // 4000 characters gives fewer than 121 rows (two rows take at least 67 of its characters).
+  const bool directives = lines.directiveLike > 0;
+  const long lower = directives ? 1 : lines.lines - lines.separatorLike;
+  const long upper = (directives ? 20 + 121 : 20) * (lines.lines + 1);
   if (rows < lower) Fail("fewer plain rows than lines read", rows);
   if (rows > upper) Fail("more plain rows than the lines can give", rows);
   if (CountRows(ansi.bytes) < lower) Fail("fewer ANSI rows than lines read", mode_number);

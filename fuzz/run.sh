@@ -18,9 +18,12 @@ for target in "${targets[@]}"; do
   [[ -x $binary ]] || { echo "fuzz/run.sh: $binary is not built" >&2; exit 1; }
   mkdir -p "$build/corpus/$target"
   echo "== $target: ${seconds} s from fuzz/corpus/$target"
+  # A target's dictionary, when it has one, gives the words its input is made of.
+  dictionary=()
+  [[ -f $here/$target.dict ]] && dictionary=(-dict="$here/$target.dict")
   # An input that takes ten seconds counts as a hang; memory beyond 2 GB as a leak.
   if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$build/artifacts/$target-" \
+      "${dictionary[@]}" -artifact_prefix="$build/artifacts/$target-" \
       "$build/corpus/$target" "$here/corpus/$target" 2>"$build/$target.log"; then
     failed+=("$target")
     tail -n 60 "$build/$target.log" >&2

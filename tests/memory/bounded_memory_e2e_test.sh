@@ -5,7 +5,8 @@
 # whose body line is 200 MB long, and the same in UTF-8 with tabs, judged by a first pass over
 # the whole file and decoded while it is read. Each run must write the same NEWS.ANS and NEWS.ASC
 # as the same text with the long parts cut to 1000 characters, more than any layout shows, and
-# hold at most 4 MB more resident than that run: what the program keeps of the text, set apart
+# hold at most 4 MB more resident than that run (and a text of a wrapped line and a directive line
+# of 200 MB each the same as that text cut to 5000): what the program keeps of the text, set apart
 # from what the program and the sanitizers hold anyway (measure_peak in fault_lib.sh).
 set -euo pipefail
 
@@ -54,6 +55,16 @@ utf8_body_text() { # LENGTH of the body line
   printf '\nThe line after it\n'
 }
 
+# A wrapped line, kept to its first 4000 characters, in an item whose life span comes after it,
+# so the item is held whole before its heading; then a directive line of LENGTH blanks more.
+directive_text() { # LENGTH of the wrapped line and of the directive line
+  printf 'Wrapped|15.06.2026\r\n^@WRAP\r\n'
+  repeat_to "$1" 'News ^Nin colour^A and more '
+  printf '\r\n^@UNTIL 2099-12-31\r\n^@LEFT'
+  repeat_to "$1" ' '
+  printf '\r\nThe line after it\r\n'
+}
+
 # Runs bravik /MODE in DIRECTORY; sets measured_kb to its peak resident memory in kilobytes.
 measured_run() { # DIRECTORY MODE
   local status=0
@@ -64,8 +75,8 @@ measured_run() { # DIRECTORY MODE
   measured_kb=$(cat "$1/peak")
 }
 
-check_case() { # NAME GENERATOR
-  local name=$1 generator=$2 mode peak reference_peak
+check_case() { # NAME GENERATOR [CUT]
+  local name=$1 generator=$2 cut=${3:-$cut} mode peak reference_peak
   make_work "$scratch/$name" && make_work "$scratch/$name-cut"
   "$generator" "$cut" >"$scratch/$name-cut/NEWS.TXT"
   if [[ $generator == title_text ]]; then
@@ -94,6 +105,8 @@ check_case() { # NAME GENERATOR
 check_case single_title_line title_text
 check_case long_body_line body_text
 check_case long_utf8_body_line utf8_body_text
+# A wrapped line keeps more than any other line: the text cut to 5000 is the reference there.
+check_case long_wrapped_and_directive_lines directive_text 5000
 
 [[ $failures -eq 0 ]] || exit 1
 echo "no run held more than ${growth_limit_kb} kB beyond the one on the cut text"
