@@ -32,7 +32,7 @@ constexpr char kHelp[] =
     "  BRAVIK_CHARSET  how NEWS.TXT is read: CP437, UTF-8 or AUTO (the default)\n"
     "  BRAVIK_PRINTER  the printer of /P (default /dev/lp0)\n"
     "  BRAVIK_BOARD    the board when there is no --board\n"
-    "  BRAVIK_TODAY    the day taken as today, YYYY-MM-DD (the SAUCE date)\n"
+    "  BRAVIK_TODAY    the day taken as today, YYYY-MM-DD (^@FROM, ^@UNTIL, SAUCE)\n"
     "\n"
     "Error reasons and warnings go to standard error. Manual page: man bravik\n";
 
