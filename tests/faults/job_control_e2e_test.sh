@@ -67,6 +67,31 @@ shell_run "printf '%s_STATUS=%s\\n' EDITOR \$?"
 e2e_wait_text "EDITOR_STATUS=" 5
 e2e_expect_contains "bravset's exit status" "$(e2e_capture)" "EDITOR_STATUS=0"
 
+# bravset without job control, as `tmux new 'bravset'` or a door's "sh -c" starts it: the kernel
+# discards the stop, and bravset takes its raw keyboard back and draws its screen again at once.
+work=$FAULT_TMP/no_job_control
+make_work "$work"
+e2e_start "$work" BRAVIK="$work" -- "$BBS_BIN_DIR/bravset"
+e2e_wait_text "End configuration" 10 || e2e_fail "bravset without job control shows no menu"
+e2e_keys Down
+sleep 0.3
+e2e_capture "$FAULT_TMP/before_stop.txt"
+e2e_keys C-z
+sleep 0.5
+e2e_capture "$FAULT_TMP/after_stop.txt"
+e2e_expect_file_eq "no job control: the screen after Ctrl-Z" "$FAULT_TMP/before_stop.txt" \
+  "$FAULT_TMP/after_stop.txt"
+modes=$(pane_modes)
+for mode in -icanon -echo; do
+  e2e_expect_contains "no job control: raw keyboard after Ctrl-Z" "$modes" " $mode "
+done
+# Keys still arrive one by one: Esc and "n" end the editor without an Enter.
+e2e_keys Escape
+e2e_wait_text "Save Changes" 5 || e2e_fail "no job control: Esc went unread after Ctrl-Z"
+e2e_type n
+e2e_wait_exit 10 || e2e_fail "no job control: bravset did not end"
+e2e_expect_eq "no job control: exit status" 0 "$(e2e_status)"
+
 # bravik as a background job of the interactive shell.
 work=$FAULT_TMP/background
 make_work "$work"

@@ -165,6 +165,41 @@ second_wait_text "End configuration" || fault_fail "bravset after a killed one: 
 second_stop
 FAULT_CASES_RUN=$((FAULT_CASES_RUN + 2))
 
+# --- kill -9 while the new bulletin is being written: the temporary files it leaves are removed
+# by the next run, in the working directory and in the copy directory.
+work=$FAULT_TMP/killed_writing
+make_work "$work"
+rm "$work/NEWS.TXT" && mkfifo "$work/NEWS.TXT"
+BRAVIK=$work "$bin/bravik" /2 </dev/null >/dev/null 2>&1 &
+held_pid=$!
+exec {news}>"$work/NEWS.TXT"
+# More than the 64 KiB by which a pipe's character set is judged, so that the run goes on to
+# create its files and then waits for the rest of the text.
+{
+  printf 'First item|01.01.95\r\n'
+  for ((line = 0; line < 2000; line++)); do printf 'A body line of the first item, line %d\r\n' $line; done
+} >&$news
+for ((tenths = 0; tenths < 100; tenths++)); do
+  compgen -G "$work/.~NEWS.ASC.*.tmp" >/dev/null && break
+  sleep 0.1
+done
+kill -KILL "$held_pid"
+wait "$held_pid" 2>/dev/null
+exec {news}>&-
+left=$(cd "$work" && compgen -G '.~*.tmp' | wc -l)
+((left == 2)) || fault_fail "killed while writing: $left temporary files, not 2: $(ls -A "$work")"
+# A copy directory with what a killed copy left: the same user's, its process gone.
+sleep 0 &
+dead=$!
+wait "$dead"
+: >"$work/board/.~NEWS.ANS.$dead.0123456789abcdef.tmp"
+rm "$work/NEWS.TXT" && news_text 2 >"$work/NEWS.TXT"
+run_program bravik "$work" /2
+[[ $status -eq 0 ]] || fault_fail "bravik after a run killed while writing: status $status"
+expect_listing "after a run killed while writing" "$work" .bravik.lock BRAVIK.CFG NEWS.TXT \
+  NEWS.ANS NEWS.ASC board
+expect_listing "after a copy killed" "$work/board" NEWS.ANS NEWS.ASC
+
 # --- Another user: a reader's locks block nothing; the owner and root exclude each other.
 other=54321
 as_other() { setpriv --reuid=$other --regid=$other --clear-groups "$@"; }

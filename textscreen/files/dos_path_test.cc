@@ -135,6 +135,12 @@ TEST_F(WorkingDirectorySpellingTest, BravikAsWrittenWinsOverAnotherCase) {
       // Another drive, or a path that leaves the working directory's way, is looked up as given.
       {"d:\\x\\bbsnews", "C:\\X\\BBSNEWS\\NEWS.TXT", dir_ / "x/BBSNEWS/NEWS.TXT"},
       {"c:\\x\\bbsnews", "C:\\Y\\BBSNEWS\\NEWS.TXT", dir_ / "Y/BBSNEWS/NEWS.TXT"},
+      // A copy directory written as it stands on disk, beside its case twin that BRAVIK names,
+      // is that directory, not the working directory.
+      {dir_ / "x/BBSNEWS", dir_ / "x/bbsnews", dir_ / "x/bbsnews"},
+      {dir_ / "x/BBSNEWS", dir_ / "x/bbsnews/NEWS.ANS", dir_ / "x/bbsnews/NEWS.ANS"},
+      {"c:\\x\\BBSNEWS", "c:\\x\\bbsnews", dir_ / "x/bbsnews"},
+      {"c:\\x\\bbsnews", "c:\\x\\BBSNEWS", dir_ / "x/BBSNEWS"},
   };
   for (const Case& c : kCases) {
     env_.Set("BRAVIK", c.bravik);

@@ -14,6 +14,7 @@
 #include "textscreen/files/replace_by_rename.h"
 #include "textscreen/files/temporary_files.h"
 #include "textscreen/testing/host_file_system_fixture.h"
+#include "textscreen/testing/other_user.h"
 
 namespace bbs {
 namespace {
@@ -68,10 +69,37 @@ TEST_F(HostFileSystemTest, OpenInputFailures) {
       {"C:\\BBS\\TOFIFO.CFG", kSettings, PathFileAccessError},
       {"C:\\BBS\\ZERO.CFG", kSettings, PathFileAccessError},
       {"/dev/null", kSettings, PathFileAccessError},
+      // A device is no news text either; a FIFO is (the sysop's pipeline).
+      {"/dev/null", kAny, PathFileAccessError},
+      {"C:\\BBS\\ZERO.CFG", kAny, PathFileAccessError},
       {"C:\\BBS\\FIFO.CFG", kOwn, PathFileAccessError},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(ErrorOf([&] { files_.OpenInput(c.path, c.kind); }), c.code) << c.path;
+  }
+}
+
+// A link that another user planted at a file the program reads is refused, whatever its kind;
+// the user's own link and one to that user's own file are followed.
+TEST_F(HostFileSystemTest, APlantedLinkIsRefused) {
+  if (!CanBecomeAnotherUser()) GTEST_SKIP() << "only root can give a link to another user";
+  const std::string secret = dir_.Write("root-only", "line 7 of the secret\r\n");
+  ASSERT_EQ(chmod(secret.c_str(), 0600), 0);
+  const std::string theirs = dir_.Write("theirs", "0;1;34\r\n");
+  ASSERT_EQ(chown(theirs.c_str(), kOtherUser, kOtherGroup), 0);
+  const auto link = [&](const std::string& target, const std::string& name, uid_t owner) {
+    ASSERT_EQ(symlink(target.c_str(), (dir_ / name).c_str()), 0);
+    ASSERT_EQ(lchown((dir_ / name).c_str(), owner, owner), 0);
+  };
+  link(secret, "NEWS.TXT", kOtherUser);
+  link(secret, "BRAVIK.CFG", kOtherUser);
+  link(theirs, "THEIRS.CFG", kOtherUser);
+  link(secret, "MINE.CFG", geteuid());
+  for (InputKind kind : {InputKind::AnyFile, InputKind::SettingsFile}) {
+    EXPECT_EQ(ErrorOf([&] { files_.OpenInput("C:\\NEWS.TXT", kind); }), PathFileAccessError);
+    EXPECT_EQ(ErrorOf([&] { files_.OpenInput("C:\\BRAVIK.CFG", kind); }), PathFileAccessError);
+    EXPECT_EQ(ReadAll(*files_.OpenInput("C:\\THEIRS.CFG", kind)), "0;1;34\r\n");
+    EXPECT_EQ(ReadAll(*files_.OpenInput("C:\\MINE.CFG", kind)), "line 7 of the secret\r\n");
   }
 }
 

@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "textscreen/printer/host_printer.h"
 #include "textscreen/testing/host_file_system_fixture.h"
+#include "textscreen/testing/other_user.h"
 
 namespace bbs {
 namespace {
@@ -108,6 +110,45 @@ TEST_F(HostPrinterTest, OtherPrinterWriteErrorsAreDeviceErrors) {
   auto old_handler = signal(SIGPIPE, SIG_IGN);
   EXPECT_EQ(ErrorOf([&] { printer_.Flush(); }), DeviceIoError);
   signal(SIGPIPE, old_handler);
+}
+
+// A printer that takes nothing (a spooler's FIFO whose reader never reads) is not ready once the
+// stall limit has passed without progress: the run ends instead of waiting for ever.
+TEST_F(HostPrinterTest, AStuckPrinterIsNotReady) {
+  const std::string fifo = dir_ / "spool";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // never reads
+  ASSERT_GE(reader, 0);
+  env_.Set("BRAVIK_PRINTER", fifo);
+  HostPrinter printer(env_, {}, std::chrono::milliseconds(300));
+  const std::string line(1000, 'x');
+  const auto start = std::chrono::steady_clock::now();
+  const int code = ErrorOf([&] {
+    for (int i = 0; i < 1000; ++i) printer.Write(line, true);  // far more than a pipe holds
+    printer.Flush();
+  });
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(code, DeviceFault);
+  EXPECT_GE(took, std::chrono::milliseconds(300));
+  EXPECT_LT(took, std::chrono::seconds(10));
+  close(reader);
+}
+
+// A link that another user planted at the printer's path is not followed.
+TEST_F(HostPrinterTest, APlantedPrinterLinkIsRefused) {
+  if (!CanBecomeAnotherUser()) GTEST_SKIP() << "only root can give a link to another user";
+  const std::string secret = dir_.Write("root-only", "keep\n");
+  ASSERT_EQ(symlink(secret.c_str(), (dir_ / "lp").c_str()), 0);
+  ASSERT_EQ(lchown((dir_ / "lp").c_str(), kOtherUser, kOtherGroup), 0);
+  env_.Set("BRAVIK_PRINTER", dir_ / "lp");
+  EXPECT_EQ(ErrorOf([&] { printer_.Write("bulletin", true); }), PathFileAccessError);
+  EXPECT_EQ(ReadHostFile(secret), "keep\n");
+  // The running user's own link is followed.
+  ASSERT_EQ(lchown((dir_ / "lp").c_str(), geteuid(), getegid()), 0);
+  HostPrinter own(env_);
+  own.Write("bulletin", true);
+  own.Flush();
+  EXPECT_EQ(ReadHostFile(secret), "keep\nbulletin\r\n");
 }
 
 TEST_F(HostPrinterTest, PrinterDefaultsToTheFirstLinePrinter) {

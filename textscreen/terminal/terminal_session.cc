@@ -53,8 +53,13 @@ void OnStop(int) {
   sigemptyset(&only);
   sigaddset(&only, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  // Going on: OnContinue sets the keyboard raw again once this handler is done.
   sigaction(SIGTSTP, &ours, nullptr);
+  // Going on, after a stop or after none: without job control (a session started by a terminal
+  // multiplexer or a door's "sh -c") the kernel discards the stop and no SIGCONT follows. Either
+  // way the keyboard is raw again and the screen drawn anew; after a real stop OnContinue does
+  // the same once more, which changes nothing.
+  if (g_raw) tcsetattr(g_in_fd, TCSANOW, &g_raw_modes);
+  raise(SIGWINCH);
   errno = saved_errno;
 }
 

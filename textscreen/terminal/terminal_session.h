@@ -10,7 +10,8 @@
 //
 // With raw keys, Ctrl-Z (SIGTSTP) gives the terminal back the same way and stops the program;
 // when it goes on (SIGCONT), the keyboard is raw again and the screen is to be drawn anew: that
-// is reported as a resize.
+// is reported as a resize. A Ctrl-Z that stops nothing (no job control: the kernel discards the
+// stop) takes the keyboard back the same way.
 //
 // With watch_resize, SIGWINCH is blocked except during the waits that use waitMask(), so a
 // resize is noticed while the program waits or between two frames (TakeResize), never in the
