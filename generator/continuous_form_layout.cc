@@ -72,6 +72,8 @@ class ContinuousFormSteps : public LayoutSteps {
   }
 
   void ItemHeading() override {
+    cuts.Title(*line_, titleField_.text.size());
+    cuts.Date(*line_, dateField_.text.size());
     CountRow();
     output_.AppendAnsi(strip_, output_.Header());
     output_.AnsiRow().Append(titleField_);
@@ -100,6 +102,7 @@ class ContinuousFormSteps : public LayoutSteps {
                               kFieldWidth);
     CountRow();
     WriteBodyRow(output_, bodyFrame_, field, replacements_);
+    cuts.Body(line, field.text.size());
   }
 
   void EndOfItem(ItemEnd) override {}
@@ -120,6 +123,7 @@ class ContinuousFormSteps : public LayoutSteps {
  private:
   // The strings keep their room from item to item.
   void Prepare(const TitleLine& line, size_t title_cut) {
+    line_ = &line;
     title_ = line.title;
     date_ = line.date;
     titleField_ = FitPlaced(CenterPlaced(CutTo(title_, title_cut), kFieldColumns), kFieldWidth);
@@ -157,6 +161,7 @@ class ContinuousFormSteps : public LayoutSteps {
   std::string plainBlankRow_;  // the empty sheet row, plain
   std::string perforationRow_;
   std::string plainPerforationRow_;
+  const TitleLine* line_ = nullptr;  // while its item is written
   std::string title_;
   std::string date_;
   PlacedLine titleField_;  // in title_

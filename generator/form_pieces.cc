@@ -32,6 +32,7 @@ const BoxGlyphs& Glyphs() {
 }  // namespace
 
 void FormHeading::Prepare(const TitleLine& line, bool first_item) {
+  line_ = &line;
   title_ = line.title;
   titleField_ = MakeFormTitleField(title_, first_item);
   date_ = line.date;
@@ -68,8 +69,8 @@ TitleBoxes::TitleBoxes(const OutputSet& output) {
   plainCorner_ = glyphs.corner;
 }
 
-void TitleBoxes::WriteTitleBox(OutputSet& output, const PlacedLine& title_field,
-                               std::string_view date) const {
+size_t TitleBoxes::WriteTitleBox(OutputSet& output, const PlacedLine& title_field,
+                                 std::string_view date) const {
   output.WriteRow(top_, plainTop_);
 
   output.AppendAnsi(titleBefore_);
@@ -90,6 +91,7 @@ void TitleBoxes::WriteTitleBox(OutputSet& output, const PlacedLine& title_field,
     output.EndRow();
   }
   output.WriteRow("", "");
+  return date.size();
 }
 
 FormBodyRows::FormBodyRows(const OutputSet& output, const NewsConfig& config)
@@ -103,13 +105,14 @@ FormBodyRows::FormBodyRows(const OutputSet& output, const NewsConfig& config)
   narrowFrame_.ansiAfter = margin + " " + std::string(kRowReset);
 }
 
-void FormBodyRows::WriteFormBodyRow(OutputSet& output, const ShownLine& body_line) const {
+size_t FormBodyRows::WriteFormBodyRow(OutputSet& output, const ShownLine& body_line) const {
   // A line set from the first column fills the field, so only a centred one can be narrow.
   const PlacedLine field =
       body_line.left ? LeftPlaced(body_line.text, kFieldWidth)
                      : CutPlaced(CenterPlaced(body_line.text, kFieldColumns), kFieldWidth);
   WriteBodyRow(output, field.size() == kFieldWidth - 1 ? narrowFrame_ : frame_, field,
                replacements_);
+  return field.text.size();
 }
 
 }  // namespace bbs

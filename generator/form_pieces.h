@@ -30,12 +30,15 @@ class FormHeading {
 
   void Prepare(const TitleLine& line, bool first_item);
   const PlacedLine& titleField() const { return titleField_; }
+  // The title line prepared, while the item is written.
+  const TitleLine& line() const { return *line_; }
   const std::string& date() const { return date_; }
   // Once shown, the date is gone; the next title line brings its own.
   void ClearDate() { date_.clear(); }
 
  private:
   std::string title_;
+  const TitleLine* line_ = nullptr;
   PlacedLine titleField_;  // in title_
   std::string date_;
 };
@@ -45,7 +48,8 @@ class TitleBoxes {
  public:
   explicit TitleBoxes(const OutputSet& output);
   // Box top, title row, box bottom (with the date, cut to 18, when not empty) and an empty row.
-  void WriteTitleBox(OutputSet& output, const PlacedLine& title_field, std::string_view date) const;
+  // Returns how many characters of date the box shows.
+  size_t WriteTitleBox(OutputSet& output, const PlacedLine& title_field, std::string_view date) const;
 
  private:
   std::string top_, plainTop_;
@@ -60,7 +64,8 @@ class TitleBoxes {
 class FormBodyRows {
  public:
   FormBodyRows(const OutputSet& output, const NewsConfig& config);
-  void WriteFormBodyRow(OutputSet& output, const ShownLine& body_line) const;
+  // Returns how many characters of the line's text the row shows.
+  size_t WriteFormBodyRow(OutputSet& output, const ShownLine& body_line) const;
 
  private:
   BodyRowFrame frame_;

@@ -26,11 +26,16 @@ class FullScreenSteps : public LayoutSteps {
 
   void ItemHeading() override {
     output_.WriteFileHeader();
-    titleBoxes_.WriteTitleBox(output_, heading_.titleField(), heading_.date());
+    const size_t date_shown =
+        titleBoxes_.WriteTitleBox(output_, heading_.titleField(), heading_.date());
+    cuts.Title(heading_.line(), heading_.titleField().text.size());
+    cuts.Date(heading_.line(), date_shown);
     heading_.ClearDate();
   }
 
-  void BodyLine(const ShownLine& line) override { bodyRows_.WriteFormBodyRow(output_, line); }
+  void BodyLine(const ShownLine& line) override {
+    cuts.Body(line, bodyRows_.WriteFormBodyRow(output_, line));
+  }
 
   // A page ended by the line limit runs on to the next page without a prompt.
   void EndOfItem(ItemEnd end) override {

@@ -1,5 +1,6 @@
 #include "generator/item_body.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -47,10 +48,15 @@ ItemEnd ItemBody::Read() {
     ++shown_lines;
     // Nothing brings a left-out item back.
     if (!shown_) continue;
+    // A line that is not wrapped is held a little beyond its 70 characters: what a warning
+    // shows of it when a layout cuts it.
+    constexpr size_t kHeldBeyond = kBodyLineWidth + kCutShown;
     const size_t length =
-        wrap_ || line.text.size() <= kBodyLineWidth ? line.text.size() : kBodyLineWidth;
-    lines_[held_++] =
-        HeldLine{line.text.data(), length, line.lineNumber, left_, wrap_, wrap_ && line.cut};
+        wrap_ || line.text.size() <= kHeldBeyond ? line.text.size() : kHeldBeyond;
+    const size_t text_length = wrap_ ? length : std::min(length, size_t{kBodyLineWidth});
+    lines_[held_++] = HeldLine{line.text.data(), length,      line.lineNumber,
+                               left_,            wrap_,       wrap_ && line.cut,
+                               text_length,      line.cut || length < line.text.size()};
   }
   return ItemEnd::LineLimit;
 }
@@ -89,14 +95,16 @@ void ItemBody::WriteRows(LayoutSteps& steps) {
                                                     std::to_string(kWrappedLineKeep) +
                                                     " characters");
     }
-    const std::string_view text(held.where, held.length);
+    const std::string_view text(held.where, held.textLength);
     if (!held.wrap || text.size() <= kFieldWidth) {
-      steps.BodyLine(ShownLine{text, held.left, held.lineNumber, false});
+      const std::string_view beyond(held.where + held.textLength, held.length - held.textLength);
+      steps.BodyLine(
+          ShownLine{text, held.left, held.lineNumber, false, beyond, !held.wrap && held.longer});
       continue;
     }
     wrapped_.Start(text, kFieldWidth);
     for (std::string_view row; wrapped_.Next(row);) {
-      steps.BodyLine(ShownLine{row, held.left, held.lineNumber, true});
+      steps.BodyLine(ShownLine{row, held.left, held.lineNumber, true, {}, false});
     }
   }
   // Written: nothing is left to keep when the reader reads on.

@@ -47,6 +47,10 @@ class ItemBody : private ReadTextKeeper {
     bool left;  // set from the field's first column
     bool wrap;  // broken into rows when longer than the field
     bool cut;   // a wrapped line longer than it keeps
+    // A line that is not wrapped: the characters of its 70 that a row shows (the rest of length
+    // is what a cut warning shows of it), and whether it held more than length.
+    size_t textLength;
+    bool longer;
   };
 
   void KeepReadText() override;

@@ -121,8 +121,13 @@ bool NewsTextReader::AtEndOfBlock() {
 }
 
 bool NewsTextReader::ReadLine(std::string& first, size_t first_keep, std::string* second,
-                              size_t second_keep) {
+                              size_t second_keep, bool* second_skipped) {
   bool skipped = false;
+  bool skipped_second = false;
+  const auto done = [&] {
+    if (second_skipped != nullptr) *second_skipped = skipped_second;
+    return skipped;
+  };
   // Until the split character is met, characters go to first; after it, to second.
   std::string* target = &first;
   size_t keep = first_keep;
@@ -132,7 +137,7 @@ bool NewsTextReader::ReadLine(std::string& first, size_t first_keep, std::string
     const char* end = buffer_.get() + length_;
     const char* p =
         FindStop(begin, end, splitting ? kStops.titleStop : kStops.lineEnd, splitting);
-    if (AppendKept(*target, keep, begin, p)) skipped = true;
+    if (AppendKept(*target, keep, begin, p)) (target == &first ? skipped : skipped_second) = true;
     pos_ += static_cast<size_t>(p - begin);
     if (p == end) continue;  // the line goes on in the next block
 
@@ -147,13 +152,13 @@ bool NewsTextReader::ReadLine(std::string& first, size_t first_keep, std::string
     }
     if (c == kEndOfText) {
       AtEnd();
-      return skipped;
+      return done();
     }
     ++pos_;
     if (c == '\r' && Fill() && buffer_[pos_] == '\n') ++pos_;
-    return skipped;
+    return done();
   }
-  return skipped;
+  return done();
 }
 
 const TitleLine& NewsTextReader::ReadTitleLine() {
@@ -161,7 +166,8 @@ const TitleLine& NewsTextReader::ReadTitleLine() {
   title_.title.clear();
   title_.date.clear();
   title_.lineNumber = ++linesRead_;
-  ReadLine(title_.title, kTitleKeep, &title_.date, kDateKeep);
+  title_.titleLonger =
+      ReadLine(title_.title, kTitleKeep, &title_.date, kDateKeep, &title_.dateLonger);
   return title_;
 }
 

@@ -31,6 +31,9 @@ struct TitleLine {
   std::string title;
   std::string date;
   NewsLineNumber lineNumber = 0;
+  // The line held more of the title or of the date than title or date keeps.
+  bool titleLonger = false;
+  bool dateLonger = false;
 };
 
 enum class ItemEnd { Separator, LineLimit, EndOfFile };
@@ -93,9 +96,10 @@ class NewsTextReader {
   // Makes a byte available at pos_ unless the file has ended; false at the end.
   bool Fill();
   // Reads the rest of one line, consuming its line end. Characters go to first up to its keep;
-  // with second, those after the first "|" go there up to its keep. The rest is skipped; true
-  // when some was.
-  bool ReadLine(std::string& first, size_t first_keep, std::string* second, size_t second_keep);
+  // with second, those after the first "|" go there up to its keep. The rest is skipped: true
+  // when some of the first part was; *second_skipped, when given, says it of the second.
+  bool ReadLine(std::string& first, size_t first_keep, std::string* second, size_t second_keep,
+                bool* second_skipped = nullptr);
 
   std::unique_ptr<InputFile> file_;
   std::unique_ptr<char[]> buffer_;

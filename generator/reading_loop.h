@@ -25,11 +25,39 @@ struct ShownLine {
   bool left = false;      // starts in the field's first column ("^@LEFT"), else centred
   NewsLineNumber lineNumber = 0;
   bool wrapped = false;   // a row of a line broken to the field's width ("^@WRAP")
+  // What the line holds after text, up to kCutShown characters (empty for a wrapped row), and
+  // whether it holds more than that: what a warning shows of a cut line.
+  std::string_view beyond;
+  bool longer = false;
+};
+
+// How much of what a cut leaves out a warning shows.
+inline constexpr size_t kCutShown = 30;
+
+// The warnings for what a layout cuts: each layout tells them where it cuts a title, a date or a
+// body line, with how many characters of it the bulletin shows; nothing is said of a text shown
+// whole. "NEWS.TXT:14: body line cut after 69 characters: "...ty-ninth"".
+class CutWarnings {
+ public:
+  explicit CutWarnings(NewsWarnings* warnings = nullptr) : warnings_(warnings) {}
+  void Title(const TitleLine& line, size_t shown) const;
+  void Date(const TitleLine& line, size_t shown) const;
+  void Body(const ShownLine& line, size_t shown) const;
+  // what ("date") of the line: kept is the text as far as it is at hand, longer whether the
+  // line held more.
+  void Cut(NewsLineNumber line, std::string_view what, std::string_view kept, bool longer,
+           size_t shown) const;
+
+ private:
+
+  NewsWarnings* warnings_;
 };
 
 class LayoutSteps {
  public:
   virtual ~LayoutSteps() = default;
+  // Set by the reading loop before the first step.
+  CutWarnings cuts;
   virtual void TopOfBulletin(const TitleLine& first) = 0;
   virtual void ItemHeading() = 0;
   virtual void BodyLine(const ShownLine& line) = 0;

@@ -25,11 +25,16 @@ class ShadowedSteps : public LayoutSteps {
   }
 
   void ItemHeading() override {
+    const ShadowedTabs shown = FitShadowedTabs(title_, date_);
+    cuts.Title(*line_, shown.title.text.size());
+    cuts.Date(*line_, shown.date.size());
     WriteShadowedHeading(output_, title_, date_, datePresent_);
     date_.clear();
   }
 
-  void BodyLine(const ShownLine& line) override { bodyRows_.WriteFormBodyRow(output_, line); }
+  void BodyLine(const ShownLine& line) override {
+    cuts.Body(line, bodyRows_.WriteFormBodyRow(output_, line));
+  }
 
   void EndOfItem(ItemEnd) override {}
 
@@ -42,6 +47,7 @@ class ShadowedSteps : public LayoutSteps {
 
  private:
   void Prepare(const TitleLine& line, size_t date_cut) {
+    line_ = &line;
     title_ = line.title;
     date_ = CutTo(line.date, date_cut);  // keeps its room from item to item
     datePresent_ = !date_.empty();
@@ -49,6 +55,7 @@ class ShadowedSteps : public LayoutSteps {
 
   OutputSet& output_;
   const FormBodyRows bodyRows_;
+  const TitleLine* line_ = nullptr;  // while its item is written
   std::string title_;
   std::string date_;
   bool datePresent_ = false;

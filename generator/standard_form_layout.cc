@@ -19,11 +19,16 @@ class StandardFormSteps : public LayoutSteps {
   }
 
   void ItemHeading() override {
-    titleBoxes_.WriteTitleBox(output_, heading_.titleField(), heading_.date());
+    const size_t date_shown =
+        titleBoxes_.WriteTitleBox(output_, heading_.titleField(), heading_.date());
+    cuts.Title(heading_.line(), heading_.titleField().text.size());
+    cuts.Date(heading_.line(), date_shown);
     heading_.ClearDate();
   }
 
-  void BodyLine(const ShownLine& line) override { bodyRows_.WriteFormBodyRow(output_, line); }
+  void BodyLine(const ShownLine& line) override {
+    cuts.Body(line, bodyRows_.WriteFormBodyRow(output_, line));
+  }
 
   void EndOfItem(ItemEnd) override {}
 

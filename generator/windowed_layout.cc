@@ -24,9 +24,13 @@ class WindowedSteps : public LayoutSteps {
   }
 
   // The date waits for the window's bottom edge.
-  void ItemHeading() override { edges_.WriteWindowTop(output_, title_); }
+  void ItemHeading() override {
+    cuts.Cut(lineNumber_, "title", title_, titleLonger_, edges_.WriteWindowTop(output_, title_));
+  }
 
-  void BodyLine(const ShownLine& line) override { bodyRows_.WriteWindowBodyRow(output_, line); }
+  void BodyLine(const ShownLine& line) override {
+    cuts.Body(line, bodyRows_.WriteWindowBodyRow(output_, line));
+  }
 
   void EndOfItem(ItemEnd) override {}
 
@@ -43,13 +47,19 @@ class WindowedSteps : public LayoutSteps {
  private:
   // The window's pieces cut the title and the date to what their tabs hold. The strings keep
   // their room from item to item.
+  // The date is written once the reader has read the next title line: what the warning needs of
+  // the line is kept here.
   void Prepare(const TitleLine& line) {
     title_ = line.title;
     date_ = line.date;
+    lineNumber_ = line.lineNumber;
+    titleLonger_ = line.titleLonger;
+    dateLonger_ = line.dateLonger;
   }
 
   void CloseWindow(bool leading_printer_blank) {
-    edges_.WriteWindowBottom(output_, date_, leading_printer_blank);
+    cuts.Cut(lineNumber_, "date", date_, dateLonger_,
+             edges_.WriteWindowBottom(output_, date_, leading_printer_blank));
     date_.clear();
     edges_.WriteWindowPrompt(output_);
   }
@@ -59,6 +69,9 @@ class WindowedSteps : public LayoutSteps {
   const WindowBodyRows bodyRows_;
   std::string title_;
   std::string date_;
+  NewsLineNumber lineNumber_ = 0;
+  bool titleLonger_ = false;
+  bool dateLonger_ = false;
 };
 
 }  // namespace

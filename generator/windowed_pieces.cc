@@ -72,7 +72,7 @@ WindowEdges::WindowEdges(const OutputSet& output) {
   printerPrompt_ = std::string(46, ' ') + "Press [ENTER] to continue:";
 }
 
-void WindowEdges::WriteWindowTop(OutputSet& output, std::string_view title) const {
+size_t WindowEdges::WriteWindowTop(OutputSet& output, std::string_view title) const {
   const WindowGlyphs& g = Glyphs();
   title = CutTo(title, kWindowTitleCut);
   const std::string_view edge_run =
@@ -81,16 +81,17 @@ void WindowEdges::WriteWindowTop(OutputSet& output, std::string_view title) cons
   output.AppendPlain(plainTopBefore_, title, plainTopAfter_, edge_run, g.topRight);
   output.EndRow();
   output.WriteRow(insideRow_, g.plainInsideRow);
+  return title.size();
 }
 
-void WindowEdges::WriteWindowBottom(OutputSet& output, std::string_view date,
-                                    bool leading_printer_blank) const {
+size_t WindowEdges::WriteWindowBottom(OutputSet& output, std::string_view date,
+                                      bool leading_printer_blank) const {
   const WindowGlyphs& g = Glyphs();
   if (leading_printer_blank) output.WritePrinter("");
   output.WriteRow(lastInsideRow_, g.plainInsideRow);
   if (date.empty()) {
     output.WriteRow(bottom_, plainBottom_);
-    return;
+    return 0;
   }
   date = CutTo(date, kWindowDateCut);
   const std::string_view edge_run =
@@ -98,6 +99,7 @@ void WindowEdges::WriteWindowBottom(OutputSet& output, std::string_view date,
   output.AppendAnsi(dateBefore_, date, dateAfter_, edge_run, corner_);
   output.AppendPlain(plainDateBefore_, date, plainDateAfter_, edge_run, g.bottomRight);
   output.EndRow();
+  return date.size();
 }
 
 void WindowEdges::WriteWindowPrompt(OutputSet& output) const {
@@ -118,15 +120,17 @@ WindowBodyRows::WindowBodyRows(const OutputSet& output, const NewsConfig& config
   frame_.plainAfter = " " + g.side;
 }
 
-void WindowBodyRows::WriteWindowBodyRow(OutputSet& output, const ShownLine& body_line) const {
+size_t WindowBodyRows::WriteWindowBodyRow(OutputSet& output, const ShownLine& body_line) const {
   if (body_line.left) {
-    WriteBodyRow(output, frame_, LeftPlaced(body_line.text, kFieldWidth), replacements_);
-    return;
+    const PlacedLine field = LeftPlaced(body_line.text, kFieldWidth);
+    WriteBodyRow(output, frame_, field, replacements_);
+    return field.text.size();
   }
   PlacedLine field = CutPlaced(CenterPlaced(CutTo(body_line.text, kBodyLineWidth), kFieldColumns), kFieldWidth);
   // A field rounded down to 68 gets its missing column in front, so every row is as wide.
   if (field.size() == kFieldWidth - 1) ++field.left;
   WriteBodyRow(output, frame_, field, replacements_);
+  return field.text.size();
 }
 
 }  // namespace bbs

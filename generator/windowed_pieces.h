@@ -25,11 +25,13 @@ class WindowEdges {
   explicit WindowEdges(const OutputSet& output);
   // The title row with the title tab (the title's first 50 characters), and the empty row
   // under it.
-  void WriteWindowTop(OutputSet& output, std::string_view title) const;
+  // Returns how many characters of title the tab shows.
+  size_t WriteWindowTop(OutputSet& output, std::string_view title) const;
   // The last inside row and the bottom edge, with the date's first 18 characters in a tab when
   // the date is not empty. leading_printer_blank: the printer first gets an empty line (the
   // window of an item that is not the last).
-  void WriteWindowBottom(OutputSet& output, std::string_view date,
+  // Returns how many characters of date the tab shows.
+  size_t WriteWindowBottom(OutputSet& output, std::string_view date,
                          bool leading_printer_blank) const;
   // The prompt under the window's right end.
   void WriteWindowPrompt(OutputSet& output) const;
@@ -49,7 +51,8 @@ class WindowEdges {
 class WindowBodyRows {
  public:
   WindowBodyRows(const OutputSet& output, const NewsConfig& config);
-  void WriteWindowBodyRow(OutputSet& output, const ShownLine& body_line) const;
+  // Returns how many characters of the line's text the row shows.
+  size_t WriteWindowBodyRow(OutputSet& output, const ShownLine& body_line) const;
 
  private:
   BodyRowFrame frame_;

@@ -15,7 +15,8 @@ run_split() { # PROGRAM DIR ARG...
   status=0
   screen=$(env BRAVIK="$dir" "${FAULT_ENV[@]}" "$BBS_BIN_DIR/$program" "$@" </dev/null \
     2>"$FAULT_TMP/stderr") || status=$?
-  errors=$(cat "$FAULT_TMP/stderr")
+  # The warnings about the shipped news text (a body line it cuts) are not what is tested here.
+  errors=$(grep -v '^bravik: NEWS.TXT:' "$FAULT_TMP/stderr")
   FAULT_CASES_RUN=$((FAULT_CASES_RUN + 1))
 }
 expect_errors() { # WHAT LINE...

@@ -21,6 +21,7 @@ expect_listing "bravik under ulimit -f 1: the board" "$work/board"
 for program in "bravik /2" bravhue; do
   work=$FAULT_TMP/full_${program%% *}
   make_work "$work"
+  news_text 3 >"$work/NEWS.TXT"  # nothing cut: no warning beside the one line
   status=0
   # shellcheck disable=SC2086 # the program and its argument
   (cd "$work" && BRAVIK=$work "$BBS_BIN_DIR"/$program </dev/null >/dev/full 2>"$FAULT_TMP/stderr") ||

@@ -35,10 +35,13 @@ for term in dumb unset; do
   for program in "bravik /2" bravhue; do
     name="${program%% *}_$term"
     work=$FAULT_TMP/$name
+    # A news text that the layout cuts nowhere: no warning joins the screen.
     make_work "$work"
+    news_text 3 >"$work/NEWS.TXT"
     # shellcheck disable=SC2086 # the program and its argument
     (cd "$work" && BRAVIK=$work "$BBS_BIN_DIR"/$program </dev/null >"$FAULT_TMP/$name.piped" 2>&1)
     make_work "$work"
+    news_text 3 >"$work/NEWS.TXT"
     # shellcheck disable=SC2086
     run_in_terminal "$name" "$work" "${set_term[@]}" BRAVIK="$work" "$BBS_BIN_DIR"/$program
     e2e_wait_exit 20 || e2e_fail "$name: did not end"
