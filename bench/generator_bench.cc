@@ -17,8 +17,8 @@
 #include "generator/layouts.h"
 #include "generator/news_text_reader.h"
 #include "generator/output_set.h"
-#include "generator/form_pieces.h"
-#include "generator/tests/center_text.h"
+#include "generator/placed_line.h"
+#include "generator/reading_loop.h"
 #include "textscreen/testing/memory_input_file.h"
 
 namespace bbs {
@@ -36,6 +36,12 @@ class CountingOutputFile : public OutputFile {
   size_t& count_;
 };
 
+// A body line centred in the 69 columns of the field, its blanks spelled out.
+std::string CenteredLine(std::string_view text) {
+  const PlacedLine placed = CenterPlaced(text, 69);
+  return std::string(placed.left, ' ') + std::string(placed.text) + std::string(placed.right, ' ');
+}
+
 // 8 MB of the news text that bench/run.sh times bravik on.
 const std::string& SampleNewsText() {
   static const std::string text = [] {
@@ -48,9 +54,8 @@ const std::string& SampleNewsText() {
 
 void BM_RenderBodyLine(benchmark::State& state) {
   const std::string line =
-      CenterText(state.range(0) ? "^LUploads are checked ^Konce^G a week^G until then, please."
-                                : "Lines are open every night from 22:00 to 07:00, all nodes.",
-                 69);
+      CenteredLine(state.range(0) ? "^LUploads are checked ^Konce^G a week^G until then, please."
+                                  : "Lines are open every night from 22:00 to 07:00, all nodes.");
   const CodeReplacements replacements("40");
   const PlacedLine placed{0, line, 0};
   std::string ansi(RenderedBound(placed, replacements), ' ');
@@ -65,14 +70,14 @@ void BM_RenderBodyLine(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBodyLine)->ArgName("carets")->Arg(0)->Arg(1);
 
-void BM_CenterText(benchmark::State& state) {
+void BM_CenterPlaced(benchmark::State& state) {
   const std::string_view text = "Lines are open every night from 22:00 to 07:00.";
   for (auto _ : state) {
-    std::string centred = CenterText(text, 69);
-    benchmark::DoNotOptimize(centred.data());
+    PlacedLine placed = CenterPlaced(text, 69);
+    benchmark::DoNotOptimize(placed);
   }
 }
-BENCHMARK(BM_CenterText);
+BENCHMARK(BM_CenterPlaced);
 
 void BM_NewsTextReader(benchmark::State& state) {
   const std::string& text = SampleNewsText();
@@ -97,9 +102,8 @@ void BM_FormBodyRow(benchmark::State& state) {
   OutputSet output(std::make_unique<CountingOutputFile>(count),
                    std::make_unique<CountingOutputFile>(count), nullptr, config);
   const FormBodyRows rows(output, config);
-  for (auto _ : state) {
-    rows.WriteFormBodyRow(output, "^LUploads are checked once a week^G until then, please.");
-  }
+  const ShownLine line{"^LUploads are checked once a week^G until then, please."};
+  for (auto _ : state) rows.WriteFormBodyRow(output, line);
   benchmark::DoNotOptimize(count);
 }
 BENCHMARK(BM_FormBodyRow);

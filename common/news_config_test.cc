@@ -10,6 +10,7 @@
 #include "textscreen/files/host_file_system.h"
 #include "textscreen/testing/error_of.h"
 #include "textscreen/testing/host_test_directory.h"
+#include "textscreen/testing/long_input_file.h"
 #include "textscreen/testing/map_environment.h"
 #include "textscreen/testing/memory_input_file.h"
 
@@ -43,25 +44,6 @@ std::vector<std::string> ReadItems(std::string_view text, int count) {
   for (int i = 0; i < count; ++i) items.push_back(reader.ReadItem());
   return items;
 }
-
-// A file that never ends: its bytes, then the filler byte for ever. Counts what was taken.
-class EndlessInputFile : public InputFile {
- public:
-  EndlessInputFile(std::string start, char filler) : start_(std::move(start)), filler_(filler) {}
-  size_t Read(char* buffer, size_t size) override {
-    for (size_t i = 0; i < size; ++i) {
-      buffer[i] = consumed_ < start_.size() ? start_[consumed_] : filler_;
-      ++consumed_;
-    }
-    return size;
-  }
-  size_t consumed() const { return consumed_; }
-
- private:
-  std::string start_;
-  char filler_;
-  size_t consumed_ = 0;
-};
 
 TEST(ListItemReaderTest, ReadingRules) {
   struct Case {
@@ -205,7 +187,7 @@ TEST(NewsConfigTest, LongValuesAreCut) {
 // on, and a file of eight values and gigabytes of zeros is judged at once.
 TEST(NewsConfigTest, OnlyTheFirst64KiBAreRead) {
   const std::string eight_values = "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n";
-  EndlessInputFile zeros(eight_values, '\0');
+  LongInputFile zeros(eight_values, LongInputFile::kEndless, '\0');
   EXPECT_EQ(ErrorOf([&] { ReadNewsConfig(zeros); }), InputPastEnd);
   EXPECT_LE(zeros.consumed(), 64u * 1024 + 1);
 
@@ -234,7 +216,7 @@ TEST(NewsConfigTest, OnlyTheFirst64KiBAreRead) {
 
 // Reading stops after the ninth value: what follows may be endless.
 TEST(NewsConfigTest, NothingAfterTheNinthValueIsRead) {
-  EndlessInputFile file(std::string(kDriveFile), 'x');
+  LongInputFile file(std::string(kDriveFile), LongInputFile::kEndless, 'x');
   EXPECT_EQ(ReadNewsConfig(file), DriveConfig());
   EXPECT_LE(file.consumed(), 8192u) << "no more than a read or two";
 }

@@ -1,5 +1,7 @@
 # Helpers of the end-to-end tests: run a program in a real terminal (a detached tmux session),
-# type keys at it, read back the screen it leaves, its colours and its exit status.
+# type keys at it, read back the screen it leaves, its colours and its exit status; and the
+# counted checks of every test script, with a terminal or without (fail, e2e_expect_*,
+# e2e_finish; tests/faults/fault_lib.sh counts its checks here too).
 #
 # Source it from a *_e2e_test.sh script (ctest gives BBS_BIN_DIR and BBS_SOURCE_DIR):
 #
@@ -51,7 +53,8 @@
 #                            39 default; 40-47, 49 default); "none" past the end of the row.
 #   e2e_cursor               Prints "ROW COLUMN" of the terminal's cursor, 1-based.
 #
-# Checking:
+# Checking (a script without a terminal sets E2E_NAME itself instead of calling e2e_init):
+#   fail MESSAGE             Reports a failed check and counts it; the script goes on.
 #   e2e_expect_eq WHAT EXPECTED ACTUAL
 #   e2e_expect_contains WHAT HAYSTACK NEEDLE
 #   e2e_expect_file_eq WHAT EXPECTED_FILE ACTUAL_FILE
@@ -59,7 +62,7 @@
 #   e2e_fail MESSAGE         Reports MESSAGE with the current screen and exits 1.
 #   e2e_finish               Exits 0 when no check failed, 1 otherwise.
 
-E2E_FAILURES=0
+E2E_FAILURES=${E2E_FAILURES:-0}
 
 e2e_init() {
   E2E_NAME=$1
@@ -227,25 +230,21 @@ e2e_attrs_at() {
   echo none
 }
 
+fail() {
+  echo "FAIL${E2E_NAME:+ $E2E_NAME}: $*" >&2
+  E2E_FAILURES=$((E2E_FAILURES + 1))
+}
+
 e2e_expect_eq() {
-  if [[ $2 != "$3" ]]; then
-    printf 'FAIL %s: %s\n  expected: %q\n  actual:   %q\n' "$E2E_NAME" "$1" "$2" "$3" >&2
-    E2E_FAILURES=$((E2E_FAILURES + 1))
-  fi
+  [[ $2 == "$3" ]] || fail "$(printf '%s\n  expected: %q\n  actual:   %q' "$1" "$2" "$3")"
 }
 
 e2e_expect_contains() {
-  if [[ $2 != *"$3"* ]]; then
-    printf 'FAIL %s: %s\n  %q\n  does not contain %q\n' "$E2E_NAME" "$1" "$2" "$3" >&2
-    E2E_FAILURES=$((E2E_FAILURES + 1))
-  fi
+  [[ $2 == *"$3"* ]] || fail "$(printf '%s\n  %q\n  does not contain %q' "$1" "$2" "$3")"
 }
 
 e2e_expect_file_eq() {
-  if ! diff -u "$2" "$3" >&2; then
-    printf 'FAIL %s: %s (diff above: expected, actual)\n' "$E2E_NAME" "$1" >&2
-    E2E_FAILURES=$((E2E_FAILURES + 1))
-  fi
+  diff -u "$2" "$3" >&2 || fail "$1 (diff above: expected, actual)"
 }
 
 e2e_fail() {

@@ -185,7 +185,7 @@ TEST(ColorTableOnATerminalTest, SendsLittleMoreThanTheTableItself) {
   // Every cell once (the blanks as spaces, so that a terminal without back-colour-erase shows
   // them too), the colour changes of some 35 lines and the clearing.
   EXPECT_LT(bytes.size(), 3400u);
-  testing_support::ReferenceTerminal terminal;
+  ReferenceTerminal terminal;
   terminal.Feed(bytes);
   EXPECT_EQ(terminal.faults(), std::vector<std::string>{});
   EXPECT_EQ(terminal.DifferencesFrom(grid), std::vector<std::string>{});

@@ -4,7 +4,7 @@
 #include "common/news_config.h"
 #include "config_editor/tests/editor_fixture.h"
 
-namespace bbs::testing {
+namespace bbs {
 namespace {
 
 // Saves the edit: Esc in the menu, then "y" at the question.
@@ -136,4 +136,4 @@ TEST_F(ColorPickerTest, OtherKeysSoundTheErrorToneAndChangeNothing) {
 }
 
 }  // namespace
-}  // namespace bbs::testing
+}  // namespace bbs

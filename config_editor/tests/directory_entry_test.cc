@@ -6,7 +6,7 @@
 
 #include "config_editor/tests/editor_fixture.h"
 
-namespace bbs::testing {
+namespace bbs {
 namespace {
 
 const std::string kOpenEntry = Times(4, kDown) + kEnter;
@@ -308,4 +308,4 @@ TEST_F(DirectoryEntryTest, VanishedScratchFileIsWrittenAgainFromMemory) {
 }
 
 }  // namespace
-}  // namespace bbs::testing
+}  // namespace bbs

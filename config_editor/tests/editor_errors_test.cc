@@ -5,7 +5,7 @@
 #include "config_editor/editor_errors.h"
 #include "config_editor/tests/editor_fixture.h"
 
-namespace bbs::testing {
+namespace bbs {
 namespace {
 
 const std::string kEightLines =
@@ -163,4 +163,4 @@ TEST_F(EditorErrorsTest, KeyboardInputEndingMidEditLeavesTheFileUntouched) {
 }
 
 }  // namespace
-}  // namespace bbs::testing
+}  // namespace bbs

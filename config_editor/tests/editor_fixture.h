@@ -4,14 +4,10 @@
 #define CONFIG_EDITOR_TESTS_EDITOR_FIXTURE_H_
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,12 +16,13 @@
 #include "textscreen/screen/cp437.h"
 #include "textscreen/files/host_file_system.h"
 #include "textscreen/testing/captured_diagnostics.h"
+#include "textscreen/testing/host_test_directory.h"
 #include "textscreen/testing/map_environment.h"
 #include "textscreen/testing/memory_printer.h"
 #include "textscreen/testing/scripted_console.h"
 #include "textscreen/screen/text_screen.h"
 
-namespace bbs::testing {
+namespace bbs {
 
 // Keys as a terminal sends them.
 inline constexpr const char* kEnter = "\r";
@@ -54,13 +51,10 @@ inline const std::string kCreatedConfigBytes =
 class EditorTest : public ::testing::Test {
  protected:
   EditorTest() {
-    char pattern[] = "/tmp/bravset_test_XXXXXX";
-    root_ = mkdtemp(pattern);
-    std::filesystem::create_directory(root_ / "bbs");
-    env_.Set("BRAVIK_DRIVE_C", root_.string());
+    dir_.MakeDirectory("bbs");
+    env_.Set("BRAVIK_DRIVE_C", dir_.path());
     env_.Set("BRAVIK", "c:\\bbs");
   }
-  ~EditorTest() override { std::filesystem::remove_all(root_); }
 
   // Runs bravset on the keys until it ends; the keys running out end it with status 1.
   int Run(const std::string& keys, const std::vector<std::string>& args = {}) {
@@ -82,27 +76,15 @@ class EditorTest : public ::testing::Test {
   }
 
   // A file below drive C:, by its host path relative to the drive's root.
-  std::filesystem::path HostPath(const std::string& relative) const { return root_ / relative; }
+  std::filesystem::path HostPath(const std::string& relative) const { return dir_ / relative; }
   void WriteFile(const std::string& relative, const std::string& bytes) const {
-    std::ofstream(HostPath(relative), std::ios::binary) << bytes;
+    dir_.Write(relative, bytes);
   }
-  std::string ReadFile(const std::string& relative) const {
-    std::ifstream in(HostPath(relative), std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
-  bool Exists(const std::string& relative) const {
-    return std::filesystem::exists(std::filesystem::symlink_status(HostPath(relative)));
-  }
+  std::string ReadFile(const std::string& relative) const { return ReadHostFile(dir_ / relative); }
+  bool Exists(const std::string& relative) const { return HostFileExists(dir_ / relative); }
   // The names in a directory below drive C:, sorted, separated by blanks.
   std::string ListDirectory(const std::string& relative) const {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(HostPath(relative)))
-      names.insert(entry.path().filename().string());
-    std::string list;
-    for (const std::string& name : names) list += (list.empty() ? "" : " ") + name;
-    return list;
+    return ListHostDirectory(dir_ / relative);
   }
   void WriteDefaultConfig() const { WriteFile("bbs/BRAVIK.CFG", kDefaultConfigBytes); }
   std::string Config() const { return ReadFile("bbs/BRAVIK.CFG"); }
@@ -147,7 +129,8 @@ class EditorTest : public ::testing::Test {
   const TextScreen& Screen() const { return *screen_; }
   const ScriptedConsole& Keyboard() const { return *console_; }
 
-  std::filesystem::path root_;
+  // Drive C:, a scratch directory of its own for each test.
+  HostTestDirectory dir_;
   MapEnvironment env_;
   // Set by fault tests: puts a file system in front of the real one.
   FilesWrapper wrapFiles_;
@@ -156,6 +139,6 @@ class EditorTest : public ::testing::Test {
   CapturedDiagnostics diagnostics_;
 };
 
-}  // namespace bbs::testing
+}  // namespace bbs
 
 #endif  // CONFIG_EDITOR_TESTS_EDITOR_FIXTURE_H_

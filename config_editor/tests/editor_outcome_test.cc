@@ -14,6 +14,7 @@
 #include "config_editor/save_and_exit.h"
 #include "config_editor/scratch_file.h"
 #include "config_editor/tests/editor_fixture.h"
+#include "textscreen/testing/error_of.h"
 
 namespace bbs {
 
@@ -25,7 +26,6 @@ void PrintTo(const EditorOutcome& outcome, std::ostream* out) {
   }
 }
 
-namespace testing {
 namespace {
 
 using Dialog = std::function<EditorOutcome(EditorState&)>;
@@ -125,12 +125,7 @@ TEST_F(EditorOutcomeTest, FailuresADialogCannotMendAreRaisedToTheErrorHandling) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     wrapFiles_ = c.fault;
-    try {
-      (void)Open(c.keys, c.dialog);
-      ADD_FAILURE() << "the failure was not raised";
-    } catch (const RunError& error) {
-      EXPECT_EQ(error.code(), c.code);
-    }
+    EXPECT_EQ(ErrorOf([&] { (void)Open(c.keys, c.dialog); }), c.code);
     EXPECT_EQ(Bells(), c.bells);
   }
 }
@@ -161,5 +156,4 @@ TEST_F(EditorOutcomeTest, ErrorHandlerEndsTheProgramForEveryCode) {
 }
 
 }  // namespace
-}  // namespace testing
 }  // namespace bbs

@@ -4,7 +4,7 @@
 
 #include "config_editor/tests/editor_fixture.h"
 
-namespace bbs::testing {
+namespace bbs {
 namespace {
 
 using StartTest = EditorTest;
@@ -108,7 +108,7 @@ TEST_F(StartTest, LoadedDriveRootIsKept) {
 // Without its working directory the editor says so on its closing screen; standard error names
 // the directory as BRAVIK gives it.
 TEST_F(StartTest, MissingWorkingDirectoryIsNamedOnStandardError) {
-  const std::string missing = root_.string() + "/gone/news";
+  const std::string missing = dir_ / "gone/news";
   for (const std::string& bravik : {std::string("c:\\gone"), missing}) {
     SCOPED_TRACE(bravik);
     env_.Set("BRAVIK", bravik);
@@ -192,4 +192,4 @@ TEST_F(StartTest, MainScreenShowsTheShadedBackgroundTitleAndMenu) {
 }
 
 }  // namespace
-}  // namespace bbs::testing
+}  // namespace bbs

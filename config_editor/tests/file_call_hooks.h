@@ -14,7 +14,7 @@
 #include "textscreen/error_codes.h"
 #include "textscreen/testing/forwarding_file_system.h"
 
-namespace bbs::testing {
+namespace bbs {
 
 // Runs before the call with the path it was given.
 using PathHook = std::function<void(const std::string& path)>;
@@ -70,6 +70,6 @@ class BeforeOpenInput : public ForwardingFileSystem {
   PathHook hook_;
 };
 
-}  // namespace bbs::testing
+}  // namespace bbs
 
 #endif  // CONFIG_EDITOR_TESTS_FILE_CALL_HOOKS_H_

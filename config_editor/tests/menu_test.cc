@@ -3,7 +3,7 @@
 
 #include "config_editor/tests/editor_fixture.h"
 
-namespace bbs::testing {
+namespace bbs {
 namespace {
 
 class MenuTest : public EditorTest {
@@ -89,4 +89,4 @@ TEST_F(MenuTest, AfterADialogTheSameItemStaysHighlightedAndTheWorkAreaIsRestored
 }
 
 }  // namespace
-}  // namespace bbs::testing
+}  // namespace bbs

@@ -3,7 +3,7 @@
 
 #include "config_editor/tests/editor_fixture.h"
 
-namespace bbs::testing {
+namespace bbs {
 namespace {
 
 // The border picker, one step right (foreground 10), accepted.
@@ -86,4 +86,4 @@ TEST_F(SaveAndExitTest, EndWithoutScratchFileIsStillNormal) {
 }
 
 }  // namespace
-}  // namespace bbs::testing
+}  // namespace bbs

@@ -8,6 +8,7 @@
 
 #include "generator/tests/center_text.h"
 #include "textscreen/error_codes.h"
+#include "textscreen/testing/error_of.h"
 
 namespace bbs {
 namespace {
@@ -38,12 +39,9 @@ TEST(CenterText, HalvesRoundToTheEvenNeighbour) {
 
 TEST(CenterText, TextLongerThanWidthPlusOneIsAnIllegalCall) {
   for (int length : {71, 72, 100}) {
-    try {
-      CenterText(std::string(static_cast<size_t>(length), 'x'), 69);
-      FAIL() << length;
-    } catch (const RunError& error) {
-      EXPECT_EQ(error.code(), IllegalFunctionCall);
-    }
+    EXPECT_EQ(ErrorOf([&] { CenterText(std::string(static_cast<size_t>(length), 'x'), 69); }),
+              IllegalFunctionCall)
+        << length;
   }
 }
 

@@ -12,11 +12,7 @@ source "$source_dir/tests/faults/fault_lib.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+E2E_NAME=directives
 
 work=$scratch/work
 make_work "$work"
@@ -67,5 +63,5 @@ BRAVIK=$work BRAVIK_TODAY=2026-6-15 "$bin/bravik" --sauce /2 </dev/null >/dev/nu
 told=$(grep -c 'BRAVIK_TODAY=2026-6-15 is no date' "$scratch/stderr" || true)
 [[ $told -eq 1 ]] || fail "a BRAVIK_TODAY that is no date was told $told times with --sauce"
 
-[[ $failures -eq 0 ]] || exit 1
+((E2E_FAILURES == 0)) || exit 1
 echo "life spans, warnings and the wrapped line as expected"

@@ -7,14 +7,15 @@
 #include <string>
 
 #include "common/working_directory.h"
-#include "textscreen/screen/dos_text.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/files/host_file_system.h"
+#include "textscreen/screen/dos_text.h"
+#include "textscreen/screen/text_screen.h"
+#include "textscreen/testing/error_of.h"
 #include "textscreen/testing/fake_output_file.h"
 #include "textscreen/testing/host_test_directory.h"
 #include "textscreen/testing/map_environment.h"
 #include "textscreen/testing/scripted_console.h"
-#include "textscreen/screen/text_screen.h"
 
 namespace bbs {
 namespace {
@@ -172,12 +173,7 @@ TEST_F(FinishingTest, AFailedCloseStopsBeforeAnyCopy) {
   run_.output =
       std::make_unique<OutputSet>(std::make_unique<FakeOutputFile>(ansi),
                                   std::make_unique<FakeOutputFile>(plain), nullptr, run_.config);
-  try {
-    FinishRun(run_, screen_, files_);
-    FAIL() << "no error";
-  } catch (const RunError& error) {
-    EXPECT_EQ(error.code(), DiskFull);
-  }
+  EXPECT_EQ(ErrorOf([&] { FinishRun(run_, screen_, files_); }), DiskFull);
   EXPECT_TRUE(ansi.closed);
   EXPECT_FALSE(ansi.committed) << "a whole NEWS.ANS waits for a whole NEWS.ASC";
   EXPECT_FALSE(plain.committed);

@@ -69,7 +69,7 @@ TEST(GeneratorOnATerminalTest, ARunShowsAsItsGridWithoutBackColorEraseInUnder8KB
     TerminalRun run = RunOnATerminal(c.args, files);
     EXPECT_EQ(run.status, c.status);
     EXPECT_LT(run.bytes.size(), 8192u);
-    testing_support::ReferenceTerminal terminal;
+    ReferenceTerminal terminal;
     terminal.Feed(run.bytes);
     EXPECT_EQ(terminal.faults(), std::vector<std::string>{});
     EXPECT_EQ(terminal.DifferencesFrom(run.grid), std::vector<std::string>{});

@@ -9,11 +9,8 @@ source_dir=${BBS_SOURCE_DIR:?BBS_SOURCE_DIR names the source tree}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-failures=0
-fail() {
-  echo "FAIL /$mode: $*" >&2
-  failures=$((failures + 1))
-}
+source "$source_dir/tests/e2e_lib.sh"
+E2E_NAME=layouts
 
 for mode in 1 2 3 4 5; do
   work="$scratch/work$mode"
@@ -40,5 +37,5 @@ for mode in 1 2 3 4 5; do
   [[ ! -e "$scratch/printer$mode" ]] || fail "the printer received something without /P"
 done
 
-[[ $failures -eq 0 ]] || exit 1
+((E2E_FAILURES == 0)) || exit 1
 echo "all five layouts delivered"

@@ -13,11 +13,7 @@ scratch=$(mktemp -d)
 writer=
 trap '[[ -z $writer ]] || kill "$writer" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+E2E_NAME=news_charset
 
 # The title line "Café|1995", 70,000 bytes of body lines, then a line holding the byte 0xCD.
 news() {
@@ -66,5 +62,5 @@ for setting in AUTO CP437; do
   fi
 done
 
-[[ $failures -eq 0 ]] || exit 1
+((E2E_FAILURES == 0)) || exit 1
 echo "a file judged whole, a pipe by its first 64 KiB, the setting obeyed"

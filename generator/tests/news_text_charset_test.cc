@@ -10,10 +10,11 @@
 #include "generator/news_text_reader.h"
 #include "generator/news_utf8.h"
 #include "generator/tests/each_scanner.h"
-#include "textscreen/screen/cp437.h"
 #include "textscreen/error_codes.h"
 #include "textscreen/program/program_context.h"
+#include "textscreen/screen/cp437.h"
 #include "textscreen/testing/captured_diagnostics.h"
+#include "textscreen/testing/error_of.h"
 #include "textscreen/testing/map_environment.h"
 #include "textscreen/testing/memory_input_file.h"
 
@@ -413,12 +414,8 @@ TEST(NewsTextCharset, ADeviceErrorWhileJudgingIsRaised) {
    public:
     size_t Read(char*, size_t) override { throw RunError(DeviceIoError); }
   };
-  try {
-    OpenNewsText(std::make_unique<FailingInputFile>(), NewsCharset::Auto);
-    FAIL() << "no error";
-  } catch (const RunError& error) {
-    EXPECT_EQ(error.code(), DeviceIoError);
-  }
+  EXPECT_EQ(ErrorOf([] { OpenNewsText(std::make_unique<FailingInputFile>(), NewsCharset::Auto); }),
+            DeviceIoError);
 }
 
 // The reader's limits count the CP437 characters that decoding gives.

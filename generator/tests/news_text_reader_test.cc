@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "generator/tests/each_scanner.h"
-#include "generator/tests/long_line_input_file.h"
 #include "textscreen/error_codes.h"
+#include "textscreen/testing/error_of.h"
+#include "textscreen/testing/long_input_file.h"
 #include "textscreen/testing/memory_input_file.h"
 
 namespace bbs {
@@ -28,12 +29,13 @@ struct LineCase {
   std::vector<std::string> lines;
 };
 
-class LineEnds : public testing::TestWithParam<LineCase> {};
+// Texts read as body lines: their line ends, then their tabs (the two tables below).
+class BodyLines : public testing::TestWithParam<LineCase> {};
 
 // Each text is read in one piece, a byte at a time and seven bytes at a time, so that a CR LF
 // split across two reads is still one line end and the scan of eight bytes at a time meets
 // every position of a line end.
-TEST_P(LineEnds, SplitIntoTheSameLinesWhateverTheReadSize) {
+TEST_P(BodyLines, ComeOutTheSameWhateverTheReadSize) {
   ForEachScanner([] {
     for (size_t piece : {size_t{1}, size_t{7}, size_t{1} << 20}) {
       NewsTextReader reader(std::make_unique<MemoryInputFile>(GetParam().text, piece));
@@ -43,7 +45,7 @@ TEST_P(LineEnds, SplitIntoTheSameLinesWhateverTheReadSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    NewsText, LineEnds,
+    LineEnds, BodyLines,
     testing::Values(LineCase{"CrLf", "one\r\ntwo\r\n", {"one", "two"}},
                     LineCase{"LfOnly", "one\ntwo\n", {"one", "two"}},
                     LineCase{"CrOnly", "one\rtwo\r", {"one", "two"}},
@@ -74,19 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Tabs, as body lines: each becomes blanks to the next multiple of 8 columns, counted on the line
 // as it stands after the tabs before it, before the line is cut or taken for a separator.
-class Tabs : public testing::TestWithParam<LineCase> {};
-
-TEST_P(Tabs, BecomeBlanksToTheNextStopWhateverTheReadSize) {
-  ForEachScanner([] {
-    for (size_t piece : {size_t{1}, size_t{7}, size_t{1} << 20}) {
-      NewsTextReader reader(std::make_unique<MemoryInputFile>(GetParam().text, piece));
-      EXPECT_EQ(ReadAllLines(reader), GetParam().lines) << "read size " << piece;
-    }
-  });
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    NewsText, Tabs,
+    Tabs, BodyLines,
     testing::Values(
         LineCase{"AfterOneCharacter", "a\tb", {"a       b"}},
         LineCase{"AtTheStart", "\tb", {"        b"}},
@@ -230,14 +221,14 @@ TEST(NewsTextReader, TitleOf200CharactersWithoutDateIsReadToItsEnd) {
 TEST(NewsTextReader, HugeLinesStayBounded) {
   const size_t huge = size_t{64} << 20;
   NewsTextReader titles(
-      std::make_unique<LongLineInputFile>(huge, 'x', "|date\r\nafter the title\r\n"));
+      std::make_unique<LongInputFile>("", huge, 'x', "|date\r\nafter the title\r\n"));
   TitleLine line = titles.ReadTitleLine();
   EXPECT_EQ(line.title, std::string(kTitleKeep, 'x'));
   EXPECT_LE(line.title.capacity(), 4096u);
   EXPECT_EQ(line.date, "date");
   EXPECT_EQ(titles.ReadBodyLine().text, "after the title");
 
-  NewsTextReader bodies(std::make_unique<LongLineInputFile>(huge, '|', "\r\nnext\r\n"));
+  NewsTextReader bodies(std::make_unique<LongInputFile>("", huge, '|', "\r\nnext\r\n"));
   bodies.ReadTitleLine();  // a title of no characters; the rest is one long date
   BodyLine body = bodies.ReadBodyLine();
   EXPECT_EQ(body.text, "next");
@@ -350,12 +341,7 @@ TEST(NewsTextReader, ReadingPastTheEndIsInputPastEnd) {
                            "\x1A"
                            "after"}) {
     NewsTextReader reader(std::make_unique<MemoryInputFile>(text));
-    try {
-      reader.ReadTitleLine();
-      FAIL() << "no error";
-    } catch (const RunError& error) {
-      EXPECT_EQ(error.code(), InputPastEnd);
-    }
+    EXPECT_EQ(ErrorOf([&] { reader.ReadTitleLine(); }), InputPastEnd);
   }
 }
 

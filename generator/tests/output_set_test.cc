@@ -85,12 +85,7 @@ TEST(OutputSet, CloseClosesEverythingAndReportsTheFirstFailure) {
   Targets targets;
   targets.ansi.failCloseWith = DiskFull;
   auto output = targets.Make(Config(), true);
-  try {
-    output->Close();
-    FAIL() << "no error";
-  } catch (const RunError& error) {
-    EXPECT_EQ(error.code(), DiskFull);
-  }
+  EXPECT_EQ(ErrorOf([&] { output->Close(); }), DiskFull);
   EXPECT_TRUE(targets.ansi.closed);
   EXPECT_TRUE(targets.plain.closed);
   EXPECT_EQ(targets.printer.flushes, 1);

@@ -11,11 +11,8 @@ set -euo pipefail
 bravik=$BBS_BIN_DIR/bravik
 page=$BBS_SOURCE_DIR/man/bravik.1
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$BBS_SOURCE_DIR/tests/e2e_lib.sh"
+E2E_NAME=help_options
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -169,8 +166,8 @@ grep -q $'\xb3 o \xb3' "$work/NEWS.ASC" 2>/dev/null ||
 grep -q 'Initializing printer' "$work/printer" ||
   fail "bravik /3 /p /1 printed nothing: /p did not switch on the printer"
 
-if ((failures > 0)); then
-  echo "$failures help and option check(s) failed" >&2
+if ((E2E_FAILURES > 0)); then
+  echo "$E2E_FAILURES help and option check(s) failed" >&2
   exit 1
 fi
 echo "bravik.1 options, synopsis and diagnostics match bravik: all checks passed"

@@ -8,11 +8,8 @@ set -euo pipefail
 cmake_cmd=${BBS_CMAKE:-cmake}
 programs=(bravik bravset bravhue)
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$BBS_SOURCE_DIR/tests/e2e_lib.sh"
+E2E_NAME=install
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -54,8 +51,8 @@ else
   done
 fi
 
-if ((failures > 0)); then
-  echo "$failures install check(s) failed" >&2
+if ((E2E_FAILURES > 0)); then
+  echo "$E2E_FAILURES install check(s) failed" >&2
   exit 1
 fi
 echo "install layout and manual pages: all checks passed"

@@ -8,11 +8,8 @@ set -euo pipefail
 : "${BBS_SOURCE_DIR:?BBS_SOURCE_DIR must name the source directory}"
 : "${BBS_PACKAGE_NAME:?}" "${BBS_PACKAGE_VERSION:?}"
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$BBS_SOURCE_DIR/tests/e2e_lib.sh"
+E2E_NAME=deb_package
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -124,8 +121,8 @@ else
   echo "lintian is not installed (Debian package lintian): the package was not checked by it"
 fi
 
-if ((failures > 0)); then
-  echo "$failures package check(s) failed" >&2
+if ((E2E_FAILURES > 0)); then
+  echo "$E2E_FAILURES package check(s) failed" >&2
   exit 1
 fi
 echo "Debian package $(basename "$deb"): all checks passed"

@@ -33,7 +33,7 @@
 #                            DIR holds exactly the entries NAME..., nothing half-written beside them
 #   fault_finish             exit 0 when every check held (77 when every case was skipped)
 
-FAULT_FAILURES=0
+source "${BBS_SOURCE_DIR:?BBS_SOURCE_DIR names the source tree}/tests/e2e_lib.sh"
 FAULT_CASES_SKIPPED=0
 FAULT_CASES_RUN=0
 FAULT_MOUNTS=()
@@ -41,6 +41,7 @@ FAULT_ENV=()
 
 fault_init() {
   FAULT_NAME=$1
+  E2E_NAME=${E2E_NAME:-$1}
   : "${BBS_BIN_DIR:?BBS_BIN_DIR names the build directory}"
   : "${BBS_SOURCE_DIR:?BBS_SOURCE_DIR names the source tree}"
   FAULT_TMP=$(mktemp -d "${TMPDIR:-/tmp}/bbs-faults-$1.XXXXXX")
@@ -146,10 +147,8 @@ measure_peak() {
   )
 }
 
-fault_fail() {
-  echo "FAIL $FAULT_NAME: $1" >&2
-  FAULT_FAILURES=$((FAULT_FAILURES + 1))
-}
+# Counted with every other check of the script (tests/e2e_lib.sh).
+fault_fail() { fail "$1"; }
 
 expect_stop() {
   [[ $status -eq 1 ]] || fault_fail "$1: exit status $status, not 1"
@@ -178,8 +177,8 @@ expect_listing() {
 }
 
 fault_finish() {
-  if ((FAULT_FAILURES > 0)); then
-    echo "FAILED $FAULT_NAME: $FAULT_FAILURES check(s)" >&2
+  if ((E2E_FAILURES > 0)); then
+    echo "FAILED $FAULT_NAME: $E2E_FAILURES check(s)" >&2
     exit 1
   fi
   if ((FAULT_CASES_RUN == 0 && FAULT_CASES_SKIPPED > 0)); then exit 77; fi

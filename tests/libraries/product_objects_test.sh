@@ -18,11 +18,8 @@ if [ -z "$testing_objects" ]; then
   exit 1
 fi
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e_lib.sh"
+E2E_NAME=product_objects
 
 for entry in "$@"; do
   name=${entry%%=*}
@@ -60,8 +57,8 @@ for entry in "$@"; do
   fi
 done
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failures"
+if ((E2E_FAILURES > 0)); then
+  echo "$E2E_FAILURES failures"
   exit 1
 fi
 echo "every product library holds its own objects only"

@@ -23,11 +23,7 @@ cut=1000
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+E2E_NAME=bounded_memory
 
 # N bytes of a phrase repeated, without line ends (yes and tr end on the broken pipe).
 repeat_to() (
@@ -108,5 +104,5 @@ check_case long_utf8_body_line utf8_body_text
 # A wrapped line keeps more than any other line: the text cut to 5000 is the reference there.
 check_case long_wrapped_and_directive_lines directive_text 5000
 
-[[ $failures -eq 0 ]] || exit 1
+((E2E_FAILURES == 0)) || exit 1
 echo "no run held more than ${growth_limit_kb} kB beyond the one on the cut text"

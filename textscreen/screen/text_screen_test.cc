@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "textscreen/error_codes.h"
+#include "textscreen/testing/error_of.h"
 #include "textscreen/testing/scripted_console.h"
 
 namespace bbs {
@@ -169,12 +170,7 @@ TEST_F(TextScreenTest, ValuesOutOfRangeAreIllegalCalls) {
   };
   for (const auto& [name, call] : calls) {
     SCOPED_TRACE(name);
-    try {
-      call();
-      ADD_FAILURE() << "no error";
-    } catch (const RunError& error) {
-      EXPECT_EQ(error.code(), IllegalFunctionCall);
-    }
+    EXPECT_EQ(ErrorOf(call), IllegalFunctionCall);
   }
   // A refused call changes nothing.
   EXPECT_EQ(screen_.fore(), 7);

@@ -11,8 +11,6 @@
 namespace bbs {
 namespace {
 
-using testing_support::ReferenceTerminal;
-
 // A terminal console writing into a pipe and reading keys from another one.
 class TerminalConsoleTest : public testing::Test {
  protected:

@@ -10,8 +10,6 @@
 namespace bbs {
 namespace {
 
-using testing_support::ReferenceTerminal;
-
 struct ColorCase {
   std::optional<TerminalColors> from;
   TerminalColors to;

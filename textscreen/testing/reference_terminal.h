@@ -29,7 +29,7 @@ extern "C" {
 #include "textscreen/screen/screen_grid.h"
 #include "textscreen/terminal/terminal_painter.h"
 
-namespace bbs::testing_support {
+namespace bbs {
 
 struct ReferenceCell {
   char32_t glyph = U' ';
@@ -283,6 +283,6 @@ class ReferenceTerminal {
   std::unique_ptr<Parts> parts_;
 };
 
-}  // namespace bbs::testing_support
+}  // namespace bbs
 
 #endif  // TEXTSCREEN_TESTING_REFERENCE_TERMINAL_H_

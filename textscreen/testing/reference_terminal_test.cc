@@ -7,7 +7,7 @@
 
 #include "textscreen/testing/reference_terminal.h"
 
-namespace bbs::testing_support {
+namespace bbs {
 namespace {
 
 struct ShownCase {
@@ -87,4 +87,4 @@ TEST(ReferenceTerminalTest, DifferencesNameTheCellAndBothSides) {
 }
 
 }  // namespace
-}  // namespace bbs::testing_support
+}  // namespace bbs
