@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,19 @@ std::optional<std::string> FindDirectoryEntry(const std::string& directory, std:
   }
   closedir(dir);
   return best;
+}
+
+std::vector<std::string> DirectoryEntriesIgnoringCase(const std::string& directory,
+                                                      std::string_view name) {
+  std::vector<std::string> entries;
+  DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
+  if (dir == nullptr) return entries;
+  while (const dirent* entry = readdir(dir)) {
+    if (HostNamesMatchIgnoringCase(entry->d_name, name)) entries.emplace_back(entry->d_name);
+  }
+  closedir(dir);
+  std::sort(entries.begin(), entries.end());
+  return entries;
 }
 
 HostPath DosPathResolver::Resolve(std::string_view dos_path) const {

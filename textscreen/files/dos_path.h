@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "textscreen/program/environment.h"
 
@@ -47,6 +48,11 @@ class DosPathResolver {
 // The entry of a host directory that a host name means: the exact name when it exists, otherwise
 // the first case-insensitive match in byte order; nothing when there is none.
 std::optional<std::string> FindDirectoryEntry(const std::string& directory, std::string_view name);
+
+// Every entry of a host directory that is name ignoring case, in byte order; empty when the
+// directory cannot be read.
+std::vector<std::string> DirectoryEntriesIgnoringCase(const std::string& directory,
+                                                      std::string_view name);
 
 // A host directory joined with one more component.
 std::string JoinHostPath(const std::string& directory, std::string_view name);

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <string>
 
 #include "textscreen/files/host_file_system.h"
+#include "textscreen/testing/captured_diagnostics.h"
 #include "textscreen/testing/host_file_system_fixture.h"
 
 namespace {
@@ -63,6 +65,30 @@ TEST_F(HostCopyTest, CopyReplacesTheFileOfThatNameWhateverItsCase) {
   EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "C:\\FILES\\", {}), CopyResult::Delivered);
   EXPECT_EQ(ListHostDirectory(dir_ / "Files"), "NEWS.ANS");
   EXPECT_EQ(ReadHostFile(dir_ / "Files/NEWS.ANS"), ReadHostFile(ansi_));
+}
+
+// Two names of one target in the copy directory, differing only in case: one is updated, and a
+// warning names it and the one left stale.
+TEST_F(HostCopyTest, TwinsInAnotherCaseAreWarnedOf) {
+  CapturedDiagnostics heard;
+  HostFileSystem files(env_, {}, &heard);
+  dir_.Write("Files/news.ans", "old");
+  dir_.Write("Files/News.Ans", "old");
+  dir_.Write("Files/NEWS.ASC", "old");
+  EXPECT_EQ(files.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"}, "C:\\FILES", {}),
+            CopyResult::Delivered);
+  // "News.Ans", the source's own spelling, is the one found first and updated.
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/News.Ans"), ReadHostFile(ansi_));
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/news.ans"), "old");
+  ASSERT_EQ(heard.lines.size(), 1u);
+  EXPECT_EQ(heard.lines[0], "warning: " + dir_ / "Files/News.Ans" +
+                                " was updated; news.ans beside it, the same name in another "
+                                "case, was left as it was");
+  // Names given exactly are the board's own: no warning.
+  heard.lines.clear();
+  EXPECT_EQ(files.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "C:\\FILES", {"news.ans"}),
+            CopyResult::Delivered);
+  EXPECT_TRUE(heard.lines.empty());
 }
 
 // A board that looks its files up in their exact case gets them so; a file whose name differs

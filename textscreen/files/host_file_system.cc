@@ -135,8 +135,9 @@ struct HostFileSystem::CopyTarget {
   std::string name;
 };
 
-HostFileSystem::HostFileSystem(const Environment& env, std::function<void()> before_blocking)
-    : beforeBlocking_(std::move(before_blocking)), resolver_(env) {}
+HostFileSystem::HostFileSystem(const Environment& env, std::function<void()> before_blocking,
+                               Diagnostics* diagnostics)
+    : beforeBlocking_(std::move(before_blocking)), diagnostics_(diagnostics), resolver_(env) {}
 
 HostFileSystem::~HostFileSystem() {
   if (currentDirectoryFd_ >= 0) close(currentDirectoryFd_);
@@ -248,6 +249,20 @@ bool HostFileSystem::FindCopyTarget(const std::string& source, const std::string
   return true;
 }
 
+std::string HostFileSystem::CaseTwinWarning(const std::string& directory,
+                                            const std::string& name) {
+  const std::vector<std::string> twins = DirectoryEntriesIgnoringCase(directory, name);
+  if (twins.size() < 2) return {};
+  // The board may show any of them; only one is the new bulletin.
+  std::string others;
+  for (const std::string& twin : twins) {
+    if (twin == name) continue;
+    others += (others.empty() ? "" : ", ") + twin;
+  }
+  return "warning: " + WholeHostPath(JoinHostPath(directory, name)) + " was updated; " + others +
+         " beside it, the same name in another case, was left as it was";
+}
+
 CopyResult HostFileSystem::CopyFiles(const std::vector<std::string>& sources,
                                      const std::string& directory,
                                      const std::vector<std::string>& names) {
@@ -268,6 +283,7 @@ CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
   // Every copy is tried, whatever the one before gave; the finished ones wait for the others.
   // The first failure is the one told.
   std::vector<std::unique_ptr<ReplacementFile>> copies;
+  std::vector<std::string> warnings;  // told once the copies are delivered
   std::string firstTarget;
   std::optional<HostCause> failure;
   for (size_t i = 0; i < sources.size(); ++i) {
@@ -275,8 +291,14 @@ CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
     HostCause why;
     std::unique_ptr<ReplacementFile> copy;
     const bool found = FindCopyTarget(sources[i], directory, &target, &why);
-    // A name that is given is the name the board looks for, in its own case.
-    if (found && i < names.size()) target.name = names[i];
+    // A name that is given is the name the board looks for, in its own case; a name found
+    // regardless of case may have twins that the board could show instead.
+    if (found && i < names.size()) {
+      target.name = names[i];
+    } else if (found) {
+      std::string warning = CaseTwinWarning(target.directory, target.name);
+      if (!warning.empty()) warnings.push_back(std::move(warning));
+    }
     if (!found || !MakeCopy(target, &copy, &why)) {
       if (!failure) failure = std::move(why);
     } else if (copy) {
@@ -291,7 +313,11 @@ CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
   if (int err = ReplacementFile::PutAllInPlace(finished)) {
     return CopyResult(CopyResult::Failed, HostCause{firstTarget, err, {}});
   }
-  return copies.empty() ? CopyResult::SameFile : CopyResult::Delivered;
+  if (copies.empty()) return CopyResult::SameFile;
+  if (diagnostics_ != nullptr) {
+    for (const std::string& warning : warnings) diagnostics_->Line(warning);
+  }
+  return CopyResult::Delivered;
 }
 
 bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy,

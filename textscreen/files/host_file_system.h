@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "textscreen/files/dos_path.h"
+#include "textscreen/program/diagnostics.h"
 #include "textscreen/program/environment.h"
 #include "textscreen/files/file_system.h"
 #include "textscreen/files/host_directory_claim.h"
@@ -33,7 +34,10 @@ namespace bbs {
 
 class HostFileSystem : public FileSystem {
  public:
-  explicit HostFileSystem(const Environment& env, std::function<void()> before_blocking = {});
+  // diagnostics, when given, hears the warnings of the copies (two names of one target in the
+  // copy directory, differing only in case).
+  explicit HostFileSystem(const Environment& env, std::function<void()> before_blocking = {},
+                          Diagnostics* diagnostics = nullptr);
   ~HostFileSystem() override;
 
   std::unique_ptr<InputFile> OpenInput(const std::string& path,
@@ -66,11 +70,15 @@ class HostFileSystem : public FileSystem {
   static bool MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy,
                        HostCause* why);
 
+  // The warning when directory holds other names that are name ignoring case; empty otherwise.
+  static std::string CaseTwinWarning(const std::string& directory, const std::string& name);
+
   void BeforeBlocking() const {
     if (beforeBlocking_) beforeBlocking_();
   }
 
   std::function<void()> beforeBlocking_;
+  Diagnostics* diagnostics_;
   DosPathResolver resolver_;
   // The directory that CurrentDirectory last named, held open, and the name it gave.
   int currentDirectoryFd_ = -1;

@@ -80,7 +80,7 @@ int RunProgram(int argc, char** argv, Program program, TerminalUse use,
   std::string failure;  // an error that escaped the program's own handling
   try {
     // Whatever the program waits on next (a file, the printer, a copy), its screen says so.
-    HostFileSystem files(environment, [&screen] { screen.Present(); });
+    HostFileSystem files(environment, [&screen] { screen.Present(); }, &diagnostics);
     HostPrinter printer(environment, [&screen] { screen.Present(); });
     status = program(screen, files, printer, context);
   } catch (const ProgramEnd& end) {
