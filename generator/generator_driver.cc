@@ -10,6 +10,7 @@
 
 #include "common/working_directory.h"
 #include "generator/command_line.h"
+#include "generator/dry_run.h"
 #include "generator/finishing.h"
 #include "generator/generator_run.h"
 #include "generator/help_screen.h"
@@ -168,6 +169,15 @@ TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files,
   }
   TitleLine first = run.news->ReadTitleLine();
 
+  if (run.dryRun) {
+    // Nothing is written: a preview shows NEWS.ANS as a terminal takes it, without the board's
+    // page controls and without a SAUCE record.
+    TextOutput* preview = run.options.preview ? &context.Output() : nullptr;
+    run.output = std::make_unique<OutputSet>(
+        std::make_unique<UnwrittenFile>(preview), std::make_unique<UnwrittenFile>(), nullptr,
+        run.config, *run.board, PageControls::LeftOut);
+    return first;
+  }
   ShowStatus(screen, "Opening NEWS.ANS...");
   auto ansi = files.CreateOutput(run.workDir + "NEWS.ANS");
   ShowStatus(screen, "Opening NEWS.ASC...");
@@ -177,6 +187,44 @@ TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files,
                                            *run.board);
   if (run.options.sauce) run.output->EndWithSauce(today);
   return first;
+}
+
+// bravik --check and --preview: the bulletin made in memory from BRAVIK.CFG and NEWS.TXT, with
+// its warnings and errors on standard error, and nothing else: no screen, no lock, no printer,
+// no file written or copied. Exit status 0 when there was neither a warning nor an error.
+int RunDryRun(GeneratorRun& run, const GeneratorOptions& options, FileSystem& files,
+              const ProgramContext& context) {
+  UnseenConsole unseen_console;
+  TextScreen unseen(unseen_console);
+  NoPrinter no_printer;
+  run.dryRun = true;
+  run.options = options;
+  run.workDir = WorkingDirectoryFrom(context.ReadEnvironment("BRAVIK"));
+  if (run.workDir.empty()) {
+    context.Report(kMissingEnvironmentLine);
+    return 1;
+  }
+  run.commandWords = SplitCommandWords(context.CommandTail());
+  try {
+    try {
+      CheckOptions(run, unseen, context);
+      run.printerEcho = false;  // /P is allowed; nothing is printed
+      const TitleLine first = OpenRunFiles(run, unseen, files, no_printer, context);
+      LayoutFor(run.mode)(run.config, *run.news, first, *run.output);
+      run.news.reset();
+      run.output->Close();
+      run.output.reset();
+    } catch (const RunError& error) {
+      HandleRunError(run, unseen, no_printer, error);
+    } catch (const std::bad_alloc&) {
+      HandleRunError(run, unseen, no_printer, RunError(OutOfMemory));
+    } catch (const std::exception&) {
+      HandleRunError(run, unseen, no_printer, RunError(UnexpectedError));
+    }
+  } catch (const ProgramEnd& end) {
+    return end.status;
+  }
+  return run.warnings.count() == 0 ? 0 : 1;
 }
 
 // Everything after start-up, with every numbered error on its way to the one handler.
@@ -204,6 +252,8 @@ int RunGenerator(TextScreen& screen, FileSystem& files, Printer& printer,
   GeneratorRun run;
   run.context = &context;
   run.warnings = NewsWarnings(context);
+  const GeneratorOptions options = ReadGeneratorOptions(context.LongOptions());
+  if (options.check || options.preview) return RunDryRun(run, options, files, context);
   try {
     StartUp(run, screen, context);
     try {

@@ -28,17 +28,21 @@ std::string PlainBanner() { return std::string(" Bravik Hub ") + kGeneratorVersi
 }  // namespace
 
 OutputSet::OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFile> plain,
-                     Printer* printer, const NewsConfig& config, const BoardProfile& board)
+                     Printer* printer, const NewsConfig& config, const BoardProfile& board,
+                     PageControls controls)
     : ansi_(std::move(ansi)),
       plain_(std::move(plain)),
       printer_(printer),
       board_(board),
+      // The one place that knows which bytes are the board's controls, not the news.
+      promptWait_(controls == PageControls::Written ? board.promptWait : std::string_view()),
       border_(ColorPair(config.borderFore(), config.borderBack())),
       header_(ColorPair(config.headerFore(), config.headerBack())),
       text_(ColorPair(config.textFore(), config.textBack())),
       date_(ColorPair(config.dateFore(), config.dateBack())),
-      ansiClear_(std::string(kAnsiClearLeadIn) + std::string(board.ansiPageStart)),
-      plainClear_(board.plainPageStart),
+      ansiClear_(std::string(kAnsiClearLeadIn) +
+                 std::string(controls == PageControls::Written ? board.ansiPageStart : "")),
+      plainClear_(controls == PageControls::Written ? board.plainPageStart : ""),
       ansiBanner_(AnsiBanner()),
       plainBanner_(PlainBanner()),
       printerHeader_(std::string(kFormFeed) + plainBanner_),
@@ -74,9 +78,9 @@ void OutputSet::WriteFilePrompt(std::string_view ansi_lead_in, std::string_view 
   // A board that pauses by its own setting gets no line: an empty one would only move the
   // bulletin's last row up.
   if (!board_.HasPromptLine()) return;
-  AppendAnsi(ansi_lead_in, board_.promptText, board_.promptWait, ansi_reset);
+  AppendAnsi(ansi_lead_in, board_.promptText, promptWait_, ansi_reset);
   EndAnsiLine();
-  AppendPlain(plain_indent, board_.promptText, board_.promptWait);
+  AppendPlain(plain_indent, board_.promptText, promptWait_);
   EndPlainLine();
 }
 

@@ -22,13 +22,19 @@
 
 namespace bbs {
 
+// Whether the files hold the board's page controls: the bytes of a page start that clear the
+// caller's screen and the code after a prompt that waits for a key (for the classic board the
+// form feed and 0x02, and 0x03 0x01). A bulletin shown straight on a terminal leaves them out.
+enum class PageControls { Written, LeftOut };
+
 class OutputSet {
  public:
   // printer is the printer to echo to, or null when the echo is off; board gives the bytes of
-  // each page's start and prompt in both files.
+  // each page's start and prompt in both files, unless controls leaves them out.
   OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFile> plain,
             Printer* printer, const NewsConfig& config,
-            const BoardProfile& board = ClassicBoard());
+            const BoardProfile& board = ClassicBoard(),
+            PageControls controls = PageControls::Written);
 
   void WriteRow(std::string_view ansi_text, std::string_view plain_text) {
     ansi_.Append(ansi_text);
@@ -105,6 +111,7 @@ class OutputSet {
   RowBlock plain_;
   Printer* printer_;
   const BoardProfile& board_;
+  std::string_view promptWait_;  // the board's, or nothing when the page controls are left out
   std::optional<CalendarDate> sauceDate_;
   std::string border_, header_, text_, date_;
   // The fixed lines of the file header and the prompt, written again on every page.

@@ -34,16 +34,18 @@ std::vector<LongOption> LongOptionsOf(const std::vector<std::string>& args) {
 }
 
 SilentDiagnostics silence;
+DiscardedOutput discarded;
 
 }  // namespace
 
 ProgramContext::ProgramContext(const Environment& environment,
                                const std::vector<std::string>& args, Diagnostics* diagnostics,
-                               CalendarDate today)
+                               CalendarDate today, TextOutput* output)
     : environment_(environment),
       tail_(JoinedTail(args)),
       longOptions_(LongOptionsOf(args)),
       diagnostics_(diagnostics != nullptr ? diagnostics : &silence),
-      today_(today) {}
+      today_(today),
+      output_(output != nullptr ? output : &discarded) {}
 
 }  // namespace bbs

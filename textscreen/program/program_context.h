@@ -13,6 +13,7 @@
 #include "textscreen/program/calendar_date.h"
 #include "textscreen/program/diagnostics.h"
 #include "textscreen/program/environment.h"
+#include "textscreen/program/standard_output.h"
 
 namespace bbs {
 
@@ -29,7 +30,8 @@ class ProgramContext {
   // args are the command-line arguments after the program name. Those starting with "--" are
   // the long options; the others make the command tail. diagnostics null says nothing.
   ProgramContext(const Environment& environment, const std::vector<std::string>& args,
-                 Diagnostics* diagnostics = nullptr, CalendarDate today = {});
+                 Diagnostics* diagnostics = nullptr, CalendarDate today = {},
+                 TextOutput* output = nullptr);
 
   // The value of an environment variable, empty when unset.
   std::string ReadEnvironment(const std::string& name) const { return environment_.Get(name); }
@@ -42,6 +44,9 @@ class ProgramContext {
   CalendarDate Today() const { return today_; }
   // One line for the operator on standard error.
   void Report(std::string_view line) const { diagnostics_->Line(line); }
+  // CP437 text of the program's own on standard output, beside the screen (standard_output.h);
+  // output null keeps it.
+  TextOutput& Output() const { return *output_; }
 
  private:
   const Environment& environment_;
@@ -49,6 +54,7 @@ class ProgramContext {
   std::vector<LongOption> longOptions_;
   Diagnostics* diagnostics_;
   CalendarDate today_;
+  TextOutput* output_;
 };
 
 }  // namespace bbs

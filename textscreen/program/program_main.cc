@@ -15,6 +15,7 @@
 #include "textscreen/program/program_signals.h"
 #include "textscreen/program/program_usage.h"
 #include "textscreen/program/standard_error_diagnostics.h"
+#include "textscreen/program/standard_output.h"
 #include "textscreen/terminal/pipe_console.h"
 #include "textscreen/terminal/terminal_console.h"
 
@@ -73,7 +74,8 @@ int RunProgram(int argc, char** argv, Program program, TerminalUse use,
   // Lines on standard error wait while the screen is drawn on the terminal they would reach.
   StandardErrorDiagnostics diagnostics(name, STDERR_FILENO,
                                        pipe == nullptr && isatty(STDERR_FILENO));
-  const ProgramContext context(environment, args, &diagnostics, LocalDateToday());
+  StandardOutput output(STDOUT_FILENO, StandardOutput::LocaleIsUtf8());
+  const ProgramContext context(environment, args, &diagnostics, LocalDateToday(), &output);
   TextScreen screen(*console);
 
   int status = 1;
@@ -95,6 +97,10 @@ int RunProgram(int argc, char** argv, Program program, TerminalUse use,
   // The screen is given back on every way out, before any word on standard error.
   screen.Finish();
   diagnostics.Flush();
+  if (failure.empty() && output.writeError() != 0) {
+    failure = "standard output could not be written: " +
+              std::string(std::strerror(output.writeError()));
+  }
   if (failure.empty() && pipe != nullptr && pipe->writeError() != 0) {
     failure = "the screen could not be written to standard output: " +
               std::string(std::strerror(pipe->writeError()));
