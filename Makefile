@@ -6,12 +6,13 @@
 # bench, deb), which bench/run.sh and packaging/build-deb.sh use as well.
 # `make deb` builds the Debian package into build-deb/ (packaging/build-deb.sh).
 # `make bench` times bravik against cat (bench/run.sh; figures in the README).
+# `make format-check` checks every tracked C++ file against .clang-format (clang-format).
 # `make fuzz` builds the libFuzzer targets with clang and runs each from its seed corpus for
 # FUZZ_SECONDS (fuzz/run.sh).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all example test deb bench fuzz clean
+.PHONY: all example test format-check deb bench fuzz clean
 
 all:
 	cmake --preset release
@@ -31,6 +32,11 @@ test:
 	cmake --preset asan-tests
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+# Every tracked C++ file as .clang-format has it; lists the lines that differ and fails on any.
+format-check:
+	bash tools/install-test-deps.sh format
+	git ls-files -z '*.cc' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 deb:
 	JOBS=$(JOBS) bash packaging/build-deb.sh build-deb

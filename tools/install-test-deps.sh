@@ -4,11 +4,12 @@
 # root and stops, so that a fresh machine fails with the list of what to install instead of deep
 # inside CMake.
 #
-# Usage: tools/install-test-deps.sh [example|test|ci]
+# Usage: tools/install-test-deps.sh [example|test|ci|format]
 #   example  what `make example` needs: the compiler and the build tools
 #   test     what `make test` needs (the default): the above, GoogleTest, libvterm, tmux, groff,
 #            and the tools that build and check the Debian package
 #   ci       what .ci/run needs: the above and clang with its fuzzer runtime (`make fuzz`)
+#   format   what `make format-check` needs: clang-format
 #
 # For testing this script: BBS_DEPS_EXTRA names more packages to require (a name no archive has
 # shows what a missing package does), BBS_DEPS_DRY_RUN=1 prints the apt-get commands instead of
@@ -22,7 +23,8 @@ case $set_name in
   example) wanted=("${example[@]}") what="make example" ;;
   test) wanted=("${test[@]}") what="make test" ;;
   ci) wanted=("${test[@]}" clang) what=".ci/run" ;;
-  *) echo "usage: $0 [example|test|ci]" >&2; exit 2 ;;
+  format) wanted=(clang-format) what="make format-check" ;;
+  *) echo "usage: $0 [example|test|ci|format]" >&2; exit 2 ;;
 esac
 # shellcheck disable=SC2206  # a list of names, split at blanks on purpose
 wanted+=(${BBS_DEPS_EXTRA:-})
