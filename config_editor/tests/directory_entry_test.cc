@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "common/news_config.h"
 #include "config_editor/tests/editor_fixture.h"
+#include "textscreen/files/host_file_system.h"
 
 namespace bbs {
 namespace {
@@ -149,6 +151,16 @@ TEST_F(DirectoryEntryTest, EnterOnAnEmptyFieldTakesTheWorkingDirectory) {
   EXPECT_EQ(Run(kOpenEntry + "x" + kBackspace + kEnter + kEnter), 1);
   EXPECT_EQ(Text(10, 42, 10), "Default:  ");
   EXPECT_EQ(Scratch(), "\r\n");
+}
+
+// A directory with blanks at either end is made as typed and saved in quotes, so that the
+// generator reads it back as itself, not as "board".
+TEST_F(DirectoryEntryTest, BlankEdgedDirectoryIsSavedAsItself) {
+  EXPECT_EQ(Run(kOpenEntry + "  board " + kEnter + "y" + kSave), 0);
+  EXPECT_EQ(SavedDirectory(), "\"  board \"");
+  EXPECT_TRUE(Exists("bbs/  board "));
+  HostFileSystem files(env_);
+  EXPECT_EQ(LoadNewsConfig(files, "C:\\BBS\\BRAVIK.CFG").copyDirectory(), "  board ");
 }
 
 TEST_F(DirectoryEntryTest, MissingDirectoryIsCreatedOnYes) {

@@ -18,6 +18,7 @@ namespace bbs {
 namespace {
 
 constexpr char kDefaultPrinter[] = "/dev/lp0";
+constexpr useconds_t kPauseWithoutPoll = 10 * 1000;
 
 // Writes everything to the printer, which is open without blocking: a write that the printer
 // cannot take yet is waited on, but no longer than stall_limit without progress (ETIMEDOUT then).
@@ -30,12 +31,14 @@ int WriteToPrinter(int fd, std::string_view bytes, std::chrono::milliseconds sta
   pthread_sigmask(SIG_BLOCK, &pipe_only, &before);
   using Clock = std::chrono::steady_clock;
   Clock::time_point last_progress = Clock::now();
+  bool polled_ready = false;  // the last wait ended at once, yet the write was refused again
   int err = 0;
   while (!bytes.empty()) {
     const ssize_t n = write(fd, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(static_cast<size_t>(n));
       last_progress = Clock::now();
+      polled_ready = false;
       continue;
     }
     if (n == 0) {
@@ -53,8 +56,11 @@ int WriteToPrinter(int fd, std::string_view bytes, std::chrono::milliseconds sta
       err = ETIMEDOUT;
       break;
     }
+    // A device without a poll of its own (the parallel port's) is always "ready": a short
+    // pause between its refusals keeps the wait from spinning.
+    if (polled_ready) usleep(kPauseWithoutPoll);
     pollfd ready = {fd, POLLOUT, 0};
-    poll(&ready, 1, static_cast<int>((stall_limit - waited).count()));
+    polled_ready = poll(&ready, 1, static_cast<int>((stall_limit - waited).count())) > 0;
   }
   if (err == EPIPE) {
     const timespec now{0, 0};
