@@ -79,6 +79,21 @@ TEST(CutWarningsTest, TheWindowsCutWhereTheyWrite) {
                 kItem107}));
 }
 
+// Each layout cuts by its own widths: /1 keeps the whole date and 62 of a later title; /3 cuts
+// as /2; /5 keeps 20 characters of the first date and 45 of a title.
+TEST(CutWarningsTest, EveryLayoutTellsItsOwnCuts) {
+  const std::string title6_62 = "NEWS.TXT:6: title cut after 62 characters: \"...12345678\"";
+  EXPECT_EQ(WarningsOf(OutputMode::ContinuousForm),
+            (std::vector<std::string>{kBody2, kBody3, title6_62, kItem107}));
+  EXPECT_EQ(WarningsOf(OutputMode::FullScreen),
+            (std::vector<std::string>{kDate1, kBody2, kBody3, title6_62, kItem107}));
+  EXPECT_EQ(WarningsOf(OutputMode::Shadowed),
+            (std::vector<std::string>{
+                "NEWS.TXT:1: date cut after 20 characters: \"...6\"", kBody2, kBody3,
+                "NEWS.TXT:6: title cut after 45 characters: \"...TTTTTTTTTTTTTTTTT12345678\"",
+                kItem107}));
+}
+
 // Warnings change nothing of the bulletin: a text with no cut says nothing.
 TEST(CutWarningsTest, ATextShownWholeSaysNothing) {
   MapEnvironment environment;

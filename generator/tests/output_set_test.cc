@@ -81,6 +81,27 @@ TEST(OutputSet, FileHeaderOfTheFilesOnlyLeavesThePrinterOut) {
             "\r\n\x1B[0;37m \x1B[D\x0C\x02\r\n\x1B[0;37;44m  Bravik Hub 4.07\x1B[40m\r\n\r\n");
 }
 
+// A bulletin shown straight on a terminal: the board's page start and the code after its prompt
+// are left out, whichever the board; the prompt's text and everything else stay.
+TEST(OutputSet, PageControlsLeftOutAreThoseOfTheBoard) {
+  for (const char* name : {"classic", "mystic", "pcboard"}) {
+    SCOPED_TRACE(name);
+    const BoardProfile& board = *FindBoardProfile(name);
+    FakeFileRecord ansi, plain;
+    OutputSet output(std::make_unique<FakeOutputFile>(ansi), std::make_unique<FakeOutputFile>(plain),
+                     nullptr, Config(), board, PageControls::LeftOut);
+    output.WriteFileHeaderToFiles();
+    output.WritePromptBlock("\x1B[1;31;40m", "\x1B[0;0;37m");
+    output.Close();
+    const std::string prompt = board.HasPromptLine()
+                                   ? "\x1B[1;31;40m" + std::string(26, ' ') +
+                                         std::string(board.promptText) + "\x1B[0;0;37m\r\n"
+                                   : "";
+    EXPECT_EQ(ansi.bytes, "\r\n\x1B[0;37m \x1B[D\r\n\x1B[0;37;44m  Bravik Hub 4.07\x1B[40m\r\n\r\n \r\n" +
+                              prompt);
+  }
+}
+
 TEST(OutputSet, CloseClosesEverythingAndReportsTheFirstFailure) {
   Targets targets;
   targets.ansi.failCloseWith = DiskFull;
