@@ -19,7 +19,7 @@
 #include "generator/output_set.h"
 #include "generator/placed_line.h"
 #include "generator/reading_loop.h"
-#include "textscreen/testing/memory_input_file.h"
+#include "testing/memory_input_file.h"
 
 namespace bbs {
 namespace {

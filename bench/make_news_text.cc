@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bench/news_text_maker.h"
-#include "textscreen/screen/cp437.h"
+#include "text/cp437.h"
 
 int main(int argc, char** argv) {
   bool national = false;

@@ -24,5 +24,5 @@ endfunction()
 # A program of one thin main.cc over its folder's library.
 function(bbs_program program library)
   add_executable(${program} ${CMAKE_CURRENT_SOURCE_DIR}/main.cc)
-  target_link_libraries(${program} PRIVATE ${library})
+  target_link_libraries(${program} PRIVATE ${library} program)
 endfunction()

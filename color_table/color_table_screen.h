@@ -2,10 +2,10 @@
 #ifndef COLOR_TABLE_COLOR_TABLE_SCREEN_H_
 #define COLOR_TABLE_COLOR_TABLE_SCREEN_H_
 
-#include "textscreen/files/file_system.h"
-#include "textscreen/printer/printer.h"
-#include "textscreen/program/program_context.h"
-#include "textscreen/screen/text_screen.h"
+#include "host/files/file_system.h"
+#include "host/printer/printer.h"
+#include "host/process/program_context.h"
+#include "screen/text_screen.h"
 
 namespace bbs {
 

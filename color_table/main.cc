@@ -1,8 +1,8 @@
 #include <string>
 
 #include "color_table/color_table_screen.h"
-#include "generator/version.h"
-#include "textscreen/program/program_main.h"
+#include "common/version.h"
+#include "program/program_main.h"
 
 namespace {
 

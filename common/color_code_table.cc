@@ -1,6 +1,6 @@
 #include "common/color_code_table.h"
 
-#include "textscreen/screen/dos_text.h"
+#include "text/dos_text.h"
 
 namespace bbs {
 

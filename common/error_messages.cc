@@ -1,6 +1,6 @@
 #include "common/error_messages.h"
 
-#include "textscreen/screen/cp437.h"
+#include "text/cp437.h"
 
 namespace bbs {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "textscreen/error_codes.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 

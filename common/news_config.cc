@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "textscreen/error_codes.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

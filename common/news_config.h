@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "textscreen/files/file_system.h"
+#include "host/files/file_system.h"
 
 namespace bbs {
 

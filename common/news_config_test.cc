@@ -6,13 +6,13 @@
 #include <map>
 #include <stdexcept>
 
-#include "textscreen/error_codes.h"
-#include "textscreen/files/host_file_system.h"
-#include "textscreen/testing/error_of.h"
-#include "textscreen/testing/host_test_directory.h"
-#include "textscreen/testing/long_input_file.h"
-#include "textscreen/testing/map_environment.h"
-#include "textscreen/testing/memory_input_file.h"
+#include "text/error_codes.h"
+#include "host/files/host_file_system.h"
+#include "testing/error_of.h"
+#include "testing/host_test_directory.h"
+#include "testing/long_input_file.h"
+#include "testing/map_environment.h"
+#include "testing/memory_input_file.h"
 
 namespace bbs {
 namespace {

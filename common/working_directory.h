@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "textscreen/files/host_names.h"
-#include "textscreen/screen/dos_text.h"
-#include "textscreen/screen/text_screen.h"
+#include "host/files/host_names.h"
+#include "text/dos_text.h"
+#include "screen/text_screen.h"
 
 namespace bbs {
 

@@ -4,7 +4,7 @@
 
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
-#include "textscreen/screen/cp437.h"
+#include "text/cp437.h"
 
 namespace bbs {
 namespace {

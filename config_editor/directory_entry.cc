@@ -6,7 +6,7 @@
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
 #include "config_editor/scratch_file.h"
-#include "textscreen/error_codes.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

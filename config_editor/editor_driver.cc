@@ -12,7 +12,7 @@
 #include "config_editor/editor_state.h"
 #include "config_editor/menu.h"
 #include "config_editor/scratch_file.h"
-#include "textscreen/error_codes.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

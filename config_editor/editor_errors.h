@@ -14,7 +14,7 @@
 
 #include "config_editor/editor_outcome.h"
 #include "config_editor/editor_state.h"
-#include "textscreen/error_codes.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/centering.h"
-#include "textscreen/screen/cp437.h"
+#include "text/cp437.h"
 
 namespace bbs {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "config_editor/editor_state.h"
-#include "textscreen/screen/text_screen.h"
+#include "screen/text_screen.h"
 
 namespace bbs {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "common/news_config.h"
-#include "textscreen/files/file_system.h"
-#include "textscreen/program/program_context.h"
-#include "textscreen/screen/text_screen.h"
+#include "host/files/file_system.h"
+#include "host/process/program_context.h"
+#include "screen/text_screen.h"
 
 namespace bbs {
 

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "config_editor/editor_driver.h"
-#include "generator/version.h"
-#include "textscreen/program/program_main.h"
+#include "common/version.h"
+#include "program/program_main.h"
 
 namespace {
 

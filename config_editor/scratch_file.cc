@@ -1,6 +1,6 @@
 #include "config_editor/scratch_file.h"
 
-#include "textscreen/error_codes.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 

@@ -20,12 +20,12 @@
 #include "common/news_config.h"
 #include "config_editor/directory_entry.h"
 #include "config_editor/editor_driver.h"
-#include "textscreen/screen/console.h"
-#include "textscreen/screen/key_decoder.h"
-#include "textscreen/testing/map_environment.h"
-#include "textscreen/testing/memory_file_system.h"
-#include "textscreen/testing/memory_printer.h"
-#include "textscreen/screen/text_screen.h"
+#include "screen/console.h"
+#include "screen/key_decoder.h"
+#include "testing/map_environment.h"
+#include "testing/memory_file_system.h"
+#include "testing/memory_printer.h"
+#include "screen/text_screen.h"
 
 namespace bbs {
 namespace {

@@ -31,11 +31,11 @@
 #include "generator/output_mode.h"
 #include "generator/output_set.h"
 #include "generator/scanner_choice.h"
-#include "textscreen/error_codes.h"
-#include "textscreen/program/calendar_date.h"
-#include "textscreen/testing/fake_output_file.h"
-#include "textscreen/testing/memory_input_file.h"
-#include "textscreen/testing/memory_printer.h"
+#include "text/error_codes.h"
+#include "host/process/calendar_date.h"
+#include "testing/fake_output_file.h"
+#include "testing/memory_input_file.h"
+#include "testing/memory_printer.h"
 
 namespace bbs {
 namespace {

@@ -1,6 +1,6 @@
 #include "generator/centering.h"
 
-#include "textscreen/error_codes.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 

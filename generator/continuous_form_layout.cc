@@ -9,7 +9,7 @@
 #include "generator/layouts.h"
 #include "generator/placed_line.h"
 #include "generator/reading_loop.h"
-#include "textscreen/screen/cp437.h"
+#include "text/cp437.h"
 
 namespace bbs {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <string_view>
 
-#include "textscreen/files/file_system.h"
-#include "textscreen/printer/printer.h"
-#include "textscreen/program/standard_output.h"
-#include "textscreen/screen/console.h"
+#include "host/files/file_system.h"
+#include "host/printer/printer.h"
+#include "host/process/standard_output.h"
+#include "screen/console.h"
 
 namespace bbs {
 

@@ -7,7 +7,7 @@
 #include "common/copy_directory.h"
 #include "generator/run_error_handler.h"
 #include "generator/title_screen.h"
-#include "textscreen/screen/dos_text.h"
+#include "text/dos_text.h"
 
 namespace bbs {
 namespace {

@@ -3,8 +3,8 @@
 #define GENERATOR_FINISHING_H_
 
 #include "generator/generator_run.h"
-#include "textscreen/files/file_system.h"
-#include "textscreen/screen/text_screen.h"
+#include "host/files/file_system.h"
+#include "screen/text_screen.h"
 
 namespace bbs {
 

@@ -19,9 +19,9 @@
 #include "generator/run_date.h"
 #include "generator/run_error_handler.h"
 #include "generator/title_screen.h"
-#include "generator/version.h"
-#include "textscreen/screen/cp437.h"
-#include "textscreen/error_codes.h"
+#include "common/version.h"
+#include "text/cp437.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

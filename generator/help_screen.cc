@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "textscreen/error_codes.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

@@ -3,7 +3,7 @@
 #ifndef GENERATOR_HELP_SCREEN_H_
 #define GENERATOR_HELP_SCREEN_H_
 
-#include "textscreen/screen/text_screen.h"
+#include "screen/text_screen.h"
 
 namespace bbs {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "textscreen/program/program_context.h"
+#include "host/process/program_context.h"
 
 namespace bbs {
 

@@ -1,7 +1,7 @@
 #include "generator/generator_driver.h"
 #include "generator/long_options.h"
-#include "generator/version.h"
-#include "textscreen/program/program_main.h"
+#include "common/version.h"
+#include "program/program_main.h"
 
 namespace {
 

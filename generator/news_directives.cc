@@ -3,7 +3,7 @@
 #include <string>
 
 #include "generator/run_date.h"
-#include "textscreen/screen/cp437.h"
+#include "text/cp437.h"
 
 namespace bbs {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "generator/news_text_reader.h"
 #include "generator/news_warnings.h"
-#include "textscreen/program/calendar_date.h"
+#include "host/process/calendar_date.h"
 
 namespace bbs {
 

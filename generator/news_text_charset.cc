@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "generator/news_utf8.h"
-#include "textscreen/screen/dos_text.h"
-#include "textscreen/error_codes.h"
+#include "text/dos_text.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "generator/news_warnings.h"
-#include "textscreen/files/file_system.h"
+#include "host/files/file_system.h"
 
 namespace bbs {
 

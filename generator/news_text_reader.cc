@@ -6,7 +6,7 @@
 
 #include "generator/tab_expanding_input.h"
 #include "generator/vector_scanning.h"
-#include "textscreen/error_codes.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

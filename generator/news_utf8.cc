@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "generator/vector_scanning.h"
-#include "textscreen/screen/cp437.h"
+#include "text/cp437.h"
 
 namespace bbs {
 namespace {

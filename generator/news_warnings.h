@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "textscreen/program/program_context.h"
+#include "host/process/program_context.h"
 
 namespace bbs {
 

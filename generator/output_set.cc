@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "generator/version.h"
+#include "common/version.h"
 
 namespace bbs {
 namespace {

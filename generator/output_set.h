@@ -16,9 +16,9 @@
 #include "generator/board_profile.h"
 #include "generator/row_block.h"
 #include "generator/sauce_record.h"
-#include "textscreen/files/file_system.h"
-#include "textscreen/printer/printer.h"
-#include "textscreen/program/calendar_date.h"
+#include "host/files/file_system.h"
+#include "host/printer/printer.h"
+#include "host/process/calendar_date.h"
 
 namespace bbs {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "generator/placed_line.h"
-#include "textscreen/files/file_system.h"
+#include "host/files/file_system.h"
 
 namespace bbs {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "generator/news_warnings.h"
-#include "textscreen/program/calendar_date.h"
-#include "textscreen/program/program_context.h"
+#include "host/process/calendar_date.h"
+#include "host/process/program_context.h"
 
 namespace bbs {
 

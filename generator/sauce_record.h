@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "textscreen/program/calendar_date.h"
+#include "host/process/calendar_date.h"
 
 namespace bbs {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "generator/layout_pieces.h"
-#include "textscreen/screen/cp437.h"
+#include "text/cp437.h"
 
 namespace bbs {
 namespace {

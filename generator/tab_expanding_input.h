@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "textscreen/files/file_system.h"
+#include "host/files/file_system.h"
 
 namespace bbs {
 

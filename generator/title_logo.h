@@ -7,7 +7,7 @@
 #ifndef GENERATOR_TITLE_LOGO_H_
 #define GENERATOR_TITLE_LOGO_H_
 
-#include "textscreen/screen/text_screen.h"
+#include "screen/text_screen.h"
 
 namespace bbs {
 

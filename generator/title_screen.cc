@@ -6,9 +6,9 @@
 #include "common/centering.h"
 #include "generator/layout_pieces.h"
 #include "generator/title_logo.h"
-#include "textscreen/screen/cp437.h"
-#include "textscreen/screen/dos_text.h"
-#include "textscreen/error_codes.h"
+#include "text/cp437.h"
+#include "text/dos_text.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "textscreen/screen/text_screen.h"
+#include "screen/text_screen.h"
 
 namespace bbs {
 

@@ -9,7 +9,7 @@
 #include "generator/layout_pieces.h"
 #include "generator/news_text_reader.h"
 #include "generator/placed_line.h"
-#include "textscreen/screen/cp437.h"
+#include "text/cp437.h"
 
 namespace bbs {
 namespace {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "textscreen/terminal/terminal_console.h"
-#include "textscreen/testing/map_environment.h"
-#include "textscreen/testing/memory_printer.h"
-#include "textscreen/testing/reference_terminal.h"
-#include "textscreen/testing/scripted_console.h"
+#include "terminal/terminal_console.h"
+#include "testing/map_environment.h"
+#include "testing/memory_printer.h"
+#include "testing/reference_terminal.h"
+#include "testing/scripted_console.h"
 
 namespace bbs {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "common/news_config.h"
 #include "config_editor/tests/editor_fixture.h"
-#include "textscreen/files/host_file_system.h"
+#include "host/files/host_file_system.h"
 
 namespace bbs {
 namespace {

@@ -14,7 +14,7 @@
 #include "config_editor/save_and_exit.h"
 #include "config_editor/scratch_file.h"
 #include "config_editor/tests/editor_fixture.h"
-#include "textscreen/testing/error_of.h"
+#include "testing/error_of.h"
 
 namespace bbs {
 

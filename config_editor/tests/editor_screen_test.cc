@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "textscreen/screen/cp437.h"
-#include "textscreen/files/host_file_system.h"
-#include "textscreen/testing/map_environment.h"
-#include "textscreen/testing/scripted_console.h"
+#include "text/cp437.h"
+#include "host/files/host_file_system.h"
+#include "testing/map_environment.h"
+#include "testing/scripted_console.h"
 
 namespace bbs {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "common/news_config.h"
 #include "generator/generator_driver.h"
-#include "textscreen/files/host_file_system.h"
-#include "textscreen/printer/host_printer.h"
-#include "textscreen/testing/host_test_directory.h"
-#include "textscreen/testing/map_environment.h"
-#include "textscreen/testing/scripted_console.h"
+#include "host/files/host_file_system.h"
+#include "host/printer/host_printer.h"
+#include "testing/host_test_directory.h"
+#include "testing/map_environment.h"
+#include "testing/scripted_console.h"
 
 namespace bbs {
 namespace {

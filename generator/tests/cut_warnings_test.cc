@@ -11,11 +11,11 @@
 #include "generator/news_text_reader.h"
 #include "generator/news_warnings.h"
 #include "generator/output_set.h"
-#include "textscreen/program/program_context.h"
-#include "textscreen/testing/captured_diagnostics.h"
-#include "textscreen/testing/fake_output_file.h"
-#include "textscreen/testing/map_environment.h"
-#include "textscreen/testing/memory_input_file.h"
+#include "host/process/program_context.h"
+#include "testing/captured_diagnostics.h"
+#include "testing/fake_output_file.h"
+#include "testing/map_environment.h"
+#include "testing/memory_input_file.h"
 
 namespace bbs {
 namespace {

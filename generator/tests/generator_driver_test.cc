@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "textscreen/testing/map_environment.h"
-#include "textscreen/testing/memory_file_system.h"
-#include "textscreen/testing/memory_printer.h"
-#include "textscreen/testing/scripted_console.h"
+#include "testing/map_environment.h"
+#include "testing/memory_file_system.h"
+#include "testing/memory_printer.h"
+#include "testing/scripted_console.h"
 
 namespace bbs {
 namespace {

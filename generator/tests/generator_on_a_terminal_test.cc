@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "generator/generator_driver.h"
-#include "textscreen/terminal/terminal_console.h"
-#include "textscreen/testing/map_environment.h"
-#include "textscreen/testing/memory_file_system.h"
-#include "textscreen/testing/memory_printer.h"
-#include "textscreen/testing/reference_terminal.h"
+#include "terminal/terminal_console.h"
+#include "testing/map_environment.h"
+#include "testing/memory_file_system.h"
+#include "testing/memory_printer.h"
+#include "testing/reference_terminal.h"
 
 namespace bbs {
 namespace {

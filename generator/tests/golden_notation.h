@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "textscreen/screen/cp437.h"
+#include "text/cp437.h"
 
 namespace bbs {
 

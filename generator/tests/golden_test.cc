@@ -14,13 +14,13 @@
 #include "generator/generator_driver.h"
 #include "generator/tests/each_scanner.h"
 #include "generator/tests/golden_notation.h"
-#include "textscreen/error_codes.h"
-#include "textscreen/files/host_file_system.h"
-#include "textscreen/printer/host_printer.h"
-#include "textscreen/testing/host_test_directory.h"
-#include "textscreen/testing/map_environment.h"
-#include "textscreen/testing/scripted_console.h"
-#include "textscreen/screen/text_screen.h"
+#include "text/error_codes.h"
+#include "host/files/host_file_system.h"
+#include "host/printer/host_printer.h"
+#include "testing/host_test_directory.h"
+#include "testing/map_environment.h"
+#include "testing/scripted_console.h"
+#include "screen/text_screen.h"
 
 namespace bbs {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "textscreen/testing/captured_diagnostics.h"
-#include "textscreen/testing/map_environment.h"
+#include "testing/captured_diagnostics.h"
+#include "testing/map_environment.h"
 
 namespace bbs {
 namespace {

@@ -10,13 +10,13 @@
 #include "generator/news_text_reader.h"
 #include "generator/news_utf8.h"
 #include "generator/tests/each_scanner.h"
-#include "textscreen/error_codes.h"
-#include "textscreen/program/program_context.h"
-#include "textscreen/screen/cp437.h"
-#include "textscreen/testing/captured_diagnostics.h"
-#include "textscreen/testing/error_of.h"
-#include "textscreen/testing/map_environment.h"
-#include "textscreen/testing/memory_input_file.h"
+#include "text/error_codes.h"
+#include "host/process/program_context.h"
+#include "text/cp437.h"
+#include "testing/captured_diagnostics.h"
+#include "testing/error_of.h"
+#include "testing/map_environment.h"
+#include "testing/memory_input_file.h"
 
 namespace bbs {
 namespace {

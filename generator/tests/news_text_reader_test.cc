@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "generator/tests/each_scanner.h"
-#include "textscreen/error_codes.h"
-#include "textscreen/testing/error_of.h"
-#include "textscreen/testing/long_input_file.h"
-#include "textscreen/testing/memory_input_file.h"
+#include "text/error_codes.h"
+#include "testing/error_of.h"
+#include "testing/long_input_file.h"
+#include "testing/memory_input_file.h"
 
 namespace bbs {
 namespace {

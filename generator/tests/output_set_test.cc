@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "textscreen/error_codes.h"
-#include "textscreen/testing/error_of.h"
-#include "textscreen/testing/fake_output_file.h"
-#include "textscreen/testing/memory_printer.h"
+#include "text/error_codes.h"
+#include "testing/error_of.h"
+#include "testing/fake_output_file.h"
+#include "testing/memory_printer.h"
 
 namespace bbs {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "textscreen/testing/memory_input_file.h"
+#include "testing/memory_input_file.h"
 
 namespace bbs {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "generator/output_set.h"
-#include "textscreen/error_codes.h"
-#include "textscreen/testing/fake_output_file.h"
-#include "textscreen/testing/memory_printer.h"
+#include "text/error_codes.h"
+#include "testing/fake_output_file.h"
+#include "testing/memory_printer.h"
 
 namespace bbs {
 namespace {

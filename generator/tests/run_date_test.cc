@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "textscreen/testing/captured_diagnostics.h"
-#include "textscreen/testing/map_environment.h"
+#include "testing/captured_diagnostics.h"
+#include "testing/map_environment.h"
 
 namespace bbs {
 namespace {

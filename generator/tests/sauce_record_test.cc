@@ -12,11 +12,11 @@
 
 #include "generator/generator_driver.h"
 #include "generator/output_set.h"
-#include "textscreen/testing/fake_output_file.h"
-#include "textscreen/testing/map_environment.h"
-#include "textscreen/testing/memory_file_system.h"
-#include "textscreen/testing/memory_printer.h"
-#include "textscreen/testing/scripted_console.h"
+#include "testing/fake_output_file.h"
+#include "testing/map_environment.h"
+#include "testing/memory_file_system.h"
+#include "testing/memory_printer.h"
+#include "testing/scripted_console.h"
 
 namespace bbs {
 namespace {

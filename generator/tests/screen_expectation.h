@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "textscreen/screen/cp437.h"
-#include "textscreen/screen/screen_grid.h"
+#include "text/cp437.h"
+#include "screen/screen_grid.h"
 
 namespace bbs {
 

@@ -1,0 +1,150 @@
+// Files and directories, addressed by DOS paths.
+//
+// The programs name files as DOS paths ("C:\RA\NEWS\NEWS.TXT"): an optional drive letter, then
+// directories separated by backslashes (forward slashes work too). FileSystem is the one door to
+// the disk, so that the programs never see host paths or host error codes: every failure arrives
+// as a RunError with the programs' error numbers and the name of the file it met (the last
+// component of the DOS path, as the program wrote it). HostFileSystem is the real one; tests put a
+// MemoryFileSystem in its place, or a ForwardingFileSystem that breaks one call of either
+// (testing/). The printer has a door of its own (Printer).
+#ifndef HOST_FILES_FILE_SYSTEM_H_
+#define HOST_FILES_FILE_SYSTEM_H_
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "text/error_codes.h"
+
+namespace bbs {
+
+// What OpenInput accepts at a path.
+enum class InputKind {
+  // Whatever the path leads to, links followed: a news text may come through a pipe.
+  AnyFile,
+  // A regular file, links followed: a settings file such as BRAVIK.CFG. A FIFO or a device there
+  // is PathFileAccessError at once, never a wait for a writer or an endless read.
+  SettingsFile,
+  // A regular file that is not a symbolic link (PathFileAccessError otherwise): a file the
+  // program keeps for itself, such as the editor's scratch file.
+  OwnFile,
+};
+
+// Who works in a working directory. One generator run and one editor session may work there side
+// by side; two of the same kind would mix their files.
+enum class DirectoryUser { Generator, Editor };
+
+// A file open for reading.
+class InputFile {
+ public:
+  virtual ~InputFile() = default;
+  // Reads up to size bytes into buffer; 0 at the end of the file. A device error raises
+  // RunError(DeviceIoError).
+  virtual size_t Read(char* buffer, size_t size) = 0;
+  // Starts the file again at its first byte, for a reader that looks at a text before it reads
+  // it; false for one that cannot be read twice, such as a pipe or a device.
+  virtual bool Rewind() { return false; }
+};
+
+// A file open for writing, buffered in large blocks. What is written goes to a new file that
+// takes the place of the file of that name only at Commit; until then the old file (or its
+// absence) stands as it was.
+class OutputFile {
+ public:
+  // Drops the new file unless it was committed: a run that stops on an error leaves the previous
+  // file under the name.
+  virtual ~OutputFile() = default;
+  // Raises RunError (DiskFull and the like) when the bytes cannot be written.
+  virtual void Write(std::string_view bytes) = 0;
+  // Writes out the buffer and closes the file; raises RunError on failure.
+  virtual void Close() = 0;
+  // After Close: the new file takes the place of the file of its name. Raises RunError on
+  // failure.
+  virtual void Commit() = 0;
+  // After Close of both: this file and other take their places together, so that a failure (or
+  // a signal) never leaves a new file of one kind beside an old one of the other. Raises
+  // RunError on failure, both old files (or their absence) then standing as they were.
+  virtual void CommitWith(OutputFile& other) {
+    Commit();
+    other.Commit();
+  }
+};
+
+// What a copy into a directory achieved, and for a failed one why, for the operator.
+struct CopyResult {
+  enum Outcome {
+    Delivered,  // the directory holds the new copies
+    SameFile,   // the directory holds the sources themselves: nothing to copy
+    Failed,     // nothing changed there
+  };
+  CopyResult(Outcome outcome_in, HostCause cause_in = {})  // NOLINT: an outcome is a result
+      : outcome(outcome_in), cause(std::move(cause_in)) {}
+  bool operator==(Outcome other) const { return outcome == other; }
+
+  Outcome outcome;
+  // For a failed copy, the first failure met: the copy's target on the host (the directory when
+  // it is the directory that fails) and the reason.
+  HostCause cause;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // Opens an existing file of the kind. Missing: FileNotFound, or PathNotFound when a
+  // directory of the path is missing.
+  virtual std::unique_ptr<InputFile> OpenInput(const std::string& path,
+                                               InputKind kind = InputKind::AnyFile) = 0;
+  // Creates a file that replaces the one at path when committed; a symbolic link, FIFO or device
+  // at path is replaced, never written through. Raises at once what would keep the file from
+  // being created there: PathFileAccessError for a directory or read-only file in the way or a
+  // directory that takes no new file.
+  virtual std::unique_ptr<OutputFile> CreateOutput(const std::string& path) = 0;
+  // Replaces a file's whole content through a temporary file renamed over it, so that a failure
+  // leaves the old file whole. A symbolic link at path is replaced, not followed.
+  virtual void ReplaceFile(const std::string& path, std::string_view content) = 0;
+
+  // Copies files into a directory, each under its own name, replacing files of those names; an
+  // empty directory is the current directory. Both or neither: every copy is written to a
+  // temporary file there first, and they are renamed over the targets only when all are whole,
+  // so a failure leaves every old file there as it was. A source that already is the file of its
+  // name there needs no copy (SameFile when that holds for all). A source that this file system
+  // wrote (CreateOutput, committed) is copied from what was written, whatever stands at its name
+  // by then; any other source must be a regular file there, not a link. names, when given,
+  // holds the name of each source's copy, spelt exactly so: a file there whose name differs
+  // only in case is left alone. Without names each copy takes its source's name and replaces the
+  // file there that DOS would take for it, whatever its case. Reports by its result; never
+  // raises.
+  virtual CopyResult CopyFiles(const std::vector<std::string>& sources,
+                               const std::string& directory,
+                               const std::vector<std::string>& names) = 0;
+
+  // The host path that path names, whole and in UTF-8, as it is found on the host: what the
+  // operator is told on standard error. The in-memory file system gives the path as written.
+  virtual std::string HostName(const std::string& path) { return path; }
+
+  // The process's current directory as a full path. ChangeDirectory to the name it gave leads
+  // back to that directory, even when its name on the host cannot be written as a DOS path.
+  virtual std::string CurrentDirectory() = 0;
+  // PathNotFound when path does not name an existing directory that can be entered.
+  virtual void ChangeDirectory(const std::string& path) = 0;
+  // One directory whose parent exists: PathNotFound when the parent is missing,
+  // PathFileAccessError when the name exists or may not be created, DiskFull on a full disk.
+  // The new directory is named as the path spells it, in the case given.
+  virtual void MakeDirectory(const std::string& path) = 0;
+  // FileNotFound when there is no such file.
+  virtual void DeleteFile(const std::string& path) = 0;
+
+  // Claims the working directory for user until the process ends, however it ends:
+  // PathFileAccessError when another process of the same kind holds it, or when the claim cannot
+  // be made in a directory that exists. A missing directory is not claimed; the program's first
+  // file there fails with its own error.
+  virtual void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) = 0;
+};
+
+}  // namespace bbs
+
+#endif  // HOST_FILES_FILE_SYSTEM_H_

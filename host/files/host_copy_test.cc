@@ -1,0 +1,252 @@
+// CopyFiles of the host file system.
+#include <errno.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <string>
+
+#include "host/files/host_file_system.h"
+#include "testing/captured_diagnostics.h"
+#include "testing/host_file_system_fixture.h"
+
+namespace {
+
+// Calls of the kernel's copy, counted; a test may make the kernel refuse it with an errno.
+std::atomic<int> g_kernel_copies{0};
+std::atomic<int> g_kernel_copy_refused_with{0};
+
+}  // namespace
+
+// Stands in for the C library's copy_file_range in this test program, to see that copies are
+// made by the kernel and to refuse them as an old kernel or another file system does.
+extern "C" ssize_t copy_file_range(int in_fd, off64_t* in_offset, int out_fd, off64_t* out_offset,
+                                   size_t length, unsigned int flags) {
+  ++g_kernel_copies;
+  if (int err = g_kernel_copy_refused_with.load()) {
+    errno = err;
+    return -1;
+  }
+  return syscall(SYS_copy_file_range, in_fd, in_offset, out_fd, out_offset, length, flags);
+}
+
+namespace bbs {
+namespace {
+
+class HostCopyTest : public HostFileSystemTest {
+ protected:
+  HostCopyTest() {
+    ansi_ = dir_.Write("Work/News.Ans", std::string(300000, 'n') + "end");
+    plain_ = dir_.Write("Work/News.Asc", std::string(200000, 'p') + "end");
+    dir_.MakeDirectory("Files");
+  }
+  ~HostCopyTest() override { g_kernel_copy_refused_with = 0; }
+
+  CopyResult CopyBoth(const std::string& directory) {
+    return files_.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"}, directory, {});
+  }
+
+  std::string ansi_;
+  std::string plain_;
+};
+
+TEST_F(HostCopyTest, CopiesLandWholeUnderTheSourcesNamesOnDisk) {
+  EXPECT_EQ(CopyBoth("C:\\FILES"), CopyResult::Delivered);
+  EXPECT_EQ(ListHostDirectory(dir_ / "Files"), "News.Ans News.Asc");
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/News.Ans"), ReadHostFile(ansi_));
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/News.Asc"), ReadHostFile(plain_));
+}
+
+TEST_F(HostCopyTest, CopyReplacesTheFileOfThatNameWhateverItsCase) {
+  dir_.Write("Files/NEWS.ANS", "old");
+  EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "C:\\FILES\\", {}), CopyResult::Delivered);
+  EXPECT_EQ(ListHostDirectory(dir_ / "Files"), "NEWS.ANS");
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/NEWS.ANS"), ReadHostFile(ansi_));
+}
+
+// Two names of one target in the copy directory, differing only in case: one is updated, and a
+// warning names it and the one left stale.
+TEST_F(HostCopyTest, TwinsInAnotherCaseAreWarnedOf) {
+  CapturedDiagnostics heard;
+  HostFileSystem files(env_, {}, &heard);
+  dir_.Write("Files/news.ans", "old");
+  dir_.Write("Files/News.Ans", "old");
+  dir_.Write("Files/NEWS.ASC", "old");
+  EXPECT_EQ(files.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"}, "C:\\FILES", {}),
+            CopyResult::Delivered);
+  // "News.Ans", the source's own spelling, is the one found first and updated.
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/News.Ans"), ReadHostFile(ansi_));
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/news.ans"), "old");
+  ASSERT_EQ(heard.lines.size(), 1u);
+  EXPECT_EQ(heard.lines[0], "warning: " + dir_ / "Files/News.Ans" +
+                                " was updated; news.ans beside it, the same name in another "
+                                "case, was left as it was");
+  // Names given exactly are the board's own: no warning.
+  heard.lines.clear();
+  EXPECT_EQ(files.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "C:\\FILES", {"news.ans"}),
+            CopyResult::Delivered);
+  EXPECT_TRUE(heard.lines.empty());
+}
+
+// A board that looks its files up in their exact case gets them so; a file whose name differs
+// only in case is another file to it, and stays.
+TEST_F(HostCopyTest, NamesGivenAreTheCopiesNamesExactly) {
+  dir_.Write("Files/NEWS.ANS", "old");
+  EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"}, "C:\\FILES",
+                             {"news.ans", "news.msg"}),
+            CopyResult::Delivered);
+  EXPECT_EQ(ListHostDirectory(dir_ / "Files"), "NEWS.ANS news.ans news.msg");
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/NEWS.ANS"), "old");
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/news.ans"), ReadHostFile(ansi_));
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/news.msg"), ReadHostFile(plain_));
+
+  // Into the sources' own directory the named copies come beside them; a name that is the
+  // source's own is the source itself.
+  EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"}, "C:\\WORK",
+                             {"news.ans", "News.Asc"}),
+            CopyResult::Delivered);
+  EXPECT_EQ(ListHostDirectory(dir_ / "Work"), "News.Ans News.Asc news.ans");
+  EXPECT_EQ(ReadHostFile(dir_ / "Work/news.ans"), ReadHostFile(ansi_));
+  EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "C:\\WORK", {"News.Ans"}),
+            CopyResult::SameFile);
+}
+
+TEST_F(HostCopyTest, EmptyDirectoryIsTheCurrentOne) {
+  std::string before = files_.CurrentDirectory();
+  files_.ChangeDirectory("C:\\FILES");
+  CopyResult copied = files_.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "", {});
+  files_.ChangeDirectory(before);
+  EXPECT_EQ(copied, CopyResult::Delivered);
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/News.Ans"), ReadHostFile(ansi_));
+}
+
+TEST_F(HostCopyTest, FailuresLeaveNothingBehind) {
+  dir_.Write("Files/locked/News.Ans", "keep");
+  chmod((dir_ / "Files/locked/News.Ans").c_str(), 0444);
+  struct Case {
+    const char* source;
+    const char* directory;
+  };
+  const Case kCases[] = {
+      {"C:\\WORK\\NEWS.ANS", "C:\\NOWHERE"},         // missing directory
+      {"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ANS"},  // not a directory
+      {"C:\\WORK\\NEWS.ANS", "E:\\FILES"},           // unmapped drive
+      {"C:\\WORK\\MISSING.ANS", "C:\\FILES"},
+      {"E:\\NEWS.ANS", "C:\\FILES"},
+      {"C:\\WORK\\NEWS.ANS", "C:\\FILES\\LOCKED"},  // read-only target
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(files_.CopyFiles({c.source}, c.directory, {}), CopyResult::Failed)
+        << c.source << " -> " << c.directory;
+  }
+  EXPECT_EQ(ListHostDirectory(dir_ / "Work"), "News.Ans News.Asc");
+  EXPECT_EQ(ListHostDirectory(dir_ / "Files"), "locked");
+  EXPECT_EQ(ListHostDirectory(dir_ / "Files/locked"), "News.Ans");
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/locked/News.Ans"), "keep");
+  EXPECT_EQ(ReadHostFile(ansi_).size(), 300003u);
+}
+
+// Both or neither: when one copy cannot be made, the other old file stays too, and no new file
+// or temporary file is left beside them.
+TEST_F(HostCopyTest, OneFailedCopyLeavesBothOldFiles) {
+  struct Case {
+    const char* name;
+    const char* blocked;  // the target that is in the way
+    bool asDirectory;    // a directory there, else a read-only file
+  };
+  const Case kCases[] = {
+      {"plain target a directory", "NEWS.ASC", true},
+      {"ansi target a directory", "NEWS.ANS", true},
+      {"ansi target read-only", "NEWS.ANS", false},
+      {"plain target read-only", "NEWS.ASC", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string board = dir_.MakeDirectory(std::string("Board ") + c.name);
+    for (const char* name : {"NEWS.ANS", "NEWS.ASC"}) {
+      const std::string path = board + "/" + name;
+      if (std::string(name) == c.blocked && c.asDirectory) {
+        dir_.MakeDirectory(std::string("Board ") + c.name + "/" + name);
+      } else {
+        dir_.Write(std::string("Board ") + c.name + "/" + name, std::string("old ") + name);
+        if (std::string(name) == c.blocked) chmod(path.c_str(), 0444);
+      }
+    }
+    EXPECT_EQ(CopyBoth(board), CopyResult::Failed);
+    EXPECT_EQ(ListHostDirectory(board), "NEWS.ANS NEWS.ASC");
+    for (const char* name : {"NEWS.ANS", "NEWS.ASC"}) {
+      if (std::string(name) == c.blocked && c.asDirectory) continue;
+      EXPECT_EQ(ReadHostFile(board + "/" + name), std::string("old ") + name) << name;
+    }
+  }
+}
+
+// A target that refuses the rename itself (here a file that something is mounted on) after the
+// other copy took its place: that one goes back, and the old file, or its absence, returns.
+TEST_F(HostCopyTest, ARefusedRenamePutsTheOtherOldFileBack) {
+  for (bool old_ansi : {true, false}) {
+    SCOPED_TRACE(old_ansi);
+    const std::string board = dir_.MakeDirectory(old_ansi ? "Board1" : "Board2");
+    if (old_ansi) dir_.Write("Board1/NEWS.ANS", "old ansi");
+    const std::string plain = dir_.Write(old_ansi ? "Board1/NEWS.ASC" : "Board2/NEWS.ASC", "old");
+    const std::string pinned = dir_.Write("pinned", "old plain");
+    if (mount(pinned.c_str(), plain.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      GTEST_SKIP() << "cannot mount a file on another here";
+    }
+    mounts_.push_back(plain);
+    EXPECT_EQ(CopyBoth(board), CopyResult::Failed);
+    EXPECT_EQ(ListHostDirectory(board), old_ansi ? "NEWS.ANS NEWS.ASC" : "NEWS.ASC");
+    if (old_ansi) {
+      EXPECT_EQ(ReadHostFile(board + "/NEWS.ANS"), "old ansi");
+    }
+    EXPECT_EQ(ReadHostFile(plain), "old plain");
+  }
+}
+
+TEST_F(HostCopyTest, CopyOntoAFullDiskLeavesBothOldFilesAndNoTemporaryFile) {
+  if (!MountTmpfs("small", "size=400k")) GTEST_SKIP() << "cannot mount a small file system here";
+  dir_.Write("small/NEWS.ANS", "old ansi");
+  dir_.Write("small/NEWS.ASC", "old plain");
+  // The first copy fits, the second does not.
+  EXPECT_EQ(CopyBoth("C:\\SMALL"), CopyResult::Failed);
+  EXPECT_EQ(ListHostDirectory(dir_ / "small"), "NEWS.ANS NEWS.ASC");
+  EXPECT_EQ(ReadHostFile(dir_ / "small/NEWS.ANS"), "old ansi");
+  EXPECT_EQ(ReadHostFile(dir_ / "small/NEWS.ASC"), "old plain");
+}
+
+TEST_F(HostCopyTest, TheSourcesOwnDirectoryHoldsThemAlready) {
+  ASSERT_EQ(symlink((dir_ / "Work").c_str(), (dir_ / "Alias").c_str()), 0);
+  for (const std::string& directory : {std::string("C:\\WORK"), std::string("c:/work/"),
+                                      dir_ / "work/", std::string("C:\\ALIAS")}) {
+    EXPECT_EQ(CopyBoth(directory), CopyResult::SameFile) << directory;
+  }
+  EXPECT_EQ(ListHostDirectory(dir_ / "Work"), "News.Ans News.Asc");
+  EXPECT_EQ(ReadHostFile(ansi_).size(), 300003u);
+
+  dir_.Write("Files/NEWS.ANS", "a copy is another file");
+  EXPECT_EQ(CopyBoth("C:\\FILES"), CopyResult::Delivered);
+}
+
+TEST_F(HostCopyTest, TheKernelMakesTheCopy) {
+  g_kernel_copies = 0;
+  EXPECT_EQ(CopyBoth("C:\\FILES"), CopyResult::Delivered);
+  EXPECT_GE(g_kernel_copies.load(), 2);
+  EXPECT_EQ(ReadHostFile(dir_ / "Files/News.Ans"), ReadHostFile(ansi_));
+}
+
+TEST_F(HostCopyTest, WithoutTheKernelsCopyTheBytesAreReadAndWritten) {
+  for (int refusal : {EXDEV, ENOSYS, EINVAL, EOPNOTSUPP}) {
+    SCOPED_TRACE(refusal);
+    const std::string board = dir_.MakeDirectory("Board" + std::to_string(refusal));
+    g_kernel_copy_refused_with = refusal;
+    EXPECT_EQ(CopyBoth(board), CopyResult::Delivered);
+    EXPECT_EQ(ReadHostFile(board + "/News.Ans"), ReadHostFile(ansi_));
+    EXPECT_EQ(ReadHostFile(board + "/News.Asc"), ReadHostFile(plain_));
+  }
+}
+
+}  // namespace
+}  // namespace bbs

@@ -1,0 +1,415 @@
+#include "host/files/host_file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "text/error_codes.h"
+#include "host/files/host_errors.h"
+#include "host/files/host_file_handles.h"
+#include "host/files/host_names.h"
+#include "host/files/replace_by_rename.h"
+#include "host/files/trusted_links.h"
+
+namespace bbs {
+namespace {
+
+// Every failure below is raised by HostError with the DOS path the program named and the host
+// path it met; a failure that the host does not report by an errno is given the errno that means
+// the same to the programs (ENODEV for a drive without a directory, ENOTDIR for a directory
+// missing on the way, EISDIR for a directory where a file should be, EACCES for a file that may
+// not be touched) and its reason in words.
+
+constexpr char kReadOnly[] = "read-only file";
+constexpr char kNotRegular[] = "not a regular file";
+constexpr char kLinkRefused[] = "a symbolic link of another user, not followed";
+
+// Why a path with a drive letter leads nowhere.
+std::string UnmappedDrive(const std::string& dos_path) {
+  const std::string drive(1, static_cast<char>(std::toupper(static_cast<unsigned char>(dos_path[0]))));
+  return "drive " + drive + ": names no host directory (BRAVIK_DRIVE_" + drive + " is not set)";
+}
+
+// The DOS path resolved, when it can be used at all: its drive exists (68 otherwise).
+HostPath ResolveReachable(const DosPathResolver& resolver, const std::string& dos_path) {
+  HostPath host = resolver.Resolve(dos_path);
+  if (host.driveUnavailable) {
+    // No host path to name: the path as written, which the drive letter begins.
+    throw RunError(ErrorCodeForErrno(ENODEV), DosFileName(dos_path),
+                   HostCause{HostNameFromDos(dos_path), 0, UnmappedDrive(dos_path)});
+  }
+  return host;
+}
+
+// Raises for a file that is to be read or removed: a missing directory on the way is 76. The
+// directory that holds the file is looked at too: a drive's directory or the target of a link
+// may be gone although the path's names were all found.
+[[noreturn]] void RaiseForExistingFile(const std::string& dos_path, int err, const HostPath& path) {
+  struct stat info;
+  if (err == ENOENT && (path.directoryMissing || stat(path.directory.c_str(), &info) != 0)) {
+    throw HostError(dos_path, ENOTDIR, path.path, ENOENT);
+  }
+  throw HostError(dos_path, err, path.path);
+}
+
+// Raises for a file that is to be created: ENOENT can only mean its directory is missing.
+[[noreturn]] void RaiseForNewFile(const std::string& dos_path, int err,
+                                  const std::string& host_path) {
+  throw HostError(dos_path, err == ENOENT ? ENOTDIR : err, host_path, err);
+}
+
+bool IsDevice(const struct stat& info) { return S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode); }
+
+bool IsReadOnlyFile(const struct stat& info) {
+  return S_ISREG(info.st_mode) && (info.st_mode & 0222) == 0;
+}
+
+// The checks before a file is written anew at path through a temporary file: what would keep a
+// new file from taking the name. A link, FIFO or device there is replaced, so only what is at the
+// name itself counts.
+void CheckReplaceableTarget(const std::string& dos_path, const HostPath& path) {
+  if (path.directoryMissing) throw HostError(dos_path, ENOTDIR, path.path, ENOENT);
+  if (path.name.empty()) throw HostError(dos_path, EISDIR, path.path);  // a root is a directory
+  struct stat info;
+  if (lstat(path.path.c_str(), &info) != 0) return;
+  if (S_ISDIR(info.st_mode)) throw HostError(dos_path, EISDIR, path.path);
+  if (IsReadOnlyFile(info)) throw HostError(dos_path, EACCES, path.path, kReadOnly);
+}
+
+// The copy in the kernel, without passing the bytes through the program; where the kernel
+// cannot copy between the two files (another file system, an old kernel), by read and write.
+// The source is read from its first byte whatever its descriptor's offset.
+int CopyFd(int from, int to) {
+  constexpr size_t kChunk = size_t{1} << 30;
+  off_t offset = 0;
+  for (;;) {
+    ssize_t n = copy_file_range(from, &offset, to, nullptr, kChunk, 0);
+    if (n > 0) continue;
+    if (n == 0) return 0;
+    if (errno == EINTR) continue;
+    if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP) break;
+    return errno;
+  }
+  // The offsets stand where the kernel's copy left them.
+  std::vector<char> buffer(HostOutputFile::kBlockSize);
+  for (;;) {
+    ssize_t n = pread(from, buffer.data(), buffer.size(), offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return 0;
+    offset += n;
+    if (int err = WriteAllToFd(to, std::string_view(buffer.data(), static_cast<size_t>(n)))) {
+      return err;
+    }
+  }
+}
+
+bool IsSameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+struct HostFileSystem::CopyTarget {
+  CopyTarget() = default;
+  ~CopyTarget() {
+    if (openedFd >= 0) close(openedFd);
+  }
+  CopyTarget(const CopyTarget&) = delete;
+  CopyTarget& operator=(const CopyTarget&) = delete;
+
+  int sourceFd = -1;  // what is copied
+  int openedFd = -1;  // sourceFd when opened for the copy, closed with the target
+  struct stat sourceInfo;
+  std::string directory;
+  std::string name;
+};
+
+HostFileSystem::HostFileSystem(const Environment& env, std::function<void()> before_blocking,
+                               Diagnostics* diagnostics)
+    : beforeBlocking_(std::move(before_blocking)), diagnostics_(diagnostics), resolver_(env) {}
+
+HostFileSystem::~HostFileSystem() {
+  if (currentDirectoryFd_ >= 0) close(currentDirectoryFd_);
+}
+
+std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, InputKind kind) {
+  BeforeBlocking();
+  const HostPath host = ResolveReachable(resolver_, path);
+  const bool regular_only = kind != InputKind::AnyFile;
+  // A device, and for a settings file anything but a regular file, is refused before it is
+  // opened: opening a device can do things of its own, and reading one may never end. The check
+  // after the open is the one that counts. A FIFO still brings a news text from a pipeline.
+  struct stat info;
+  if (stat(host.path.c_str(), &info) == 0 &&
+      (IsDevice(info) || (regular_only && !S_ISREG(info.st_mode)))) {
+    throw HostError(path, EACCES, host.path, IsDevice(info) ? "a device" : kNotRegular);
+  }
+  // Without O_NONBLOCK a FIFO that took the file's place would hold the open until a writer came.
+  const int flags = O_RDONLY | O_NOCTTY | (regular_only ? O_NONBLOCK : 0);
+  int fd = -1;
+  if (kind == InputKind::OwnFile) {
+    // The program's own file is never a link: one there is refused like a file that may not be
+    // read.
+    fd = open(host.path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == ELOOP) {
+      throw HostError(path, EACCES, host.path, "a symbolic link, which is not followed here");
+    }
+    if (fd < 0) RaiseForExistingFile(path, errno, host);
+  } else {
+    const TrustedOpen opened = OpenThroughTrustedLinks(host.path, flags);
+    if (opened.linkRefused) throw HostError(path, EACCES, host.path, kLinkRefused);
+    if (opened.fd < 0) RaiseForExistingFile(path, opened.error, host);
+    fd = opened.fd;
+  }
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || IsDevice(info) ||
+      (regular_only && !S_ISREG(info.st_mode))) {
+    close(fd);
+    if (S_ISDIR(info.st_mode)) throw HostError(path, EISDIR, host.path);
+    throw HostError(path, EISDIR, host.path, IsDevice(info) ? "a device" : kNotRegular);
+  }
+  return std::make_unique<HostInputFile>(fd, path, host.path);
+}
+
+std::unique_ptr<OutputFile> HostFileSystem::CreateOutput(const std::string& path) {
+  BeforeBlocking();
+  const HostPath host = ResolveReachable(resolver_, path);
+  CheckReplaceableTarget(path, host);
+  auto file = std::make_unique<ReplacementFile>(host.directory, host.name);
+  if (int err = file->Create()) RaiseForNewFile(path, err, host.path);
+  return std::make_unique<HostOutputFile>(std::move(file), path, host.path, beforeBlocking_,
+                                          &written_);
+}
+
+void HostFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
+  BeforeBlocking();
+  const HostPath host = ResolveReachable(resolver_, path);
+  CheckReplaceableTarget(path, host);
+  int err = ReplaceByRename(host.directory, host.name,
+                            [content](int fd) { return WriteAllToFd(fd, content); });
+  if (err != 0) RaiseForNewFile(path, err, host.path);
+}
+
+std::string HostFileSystem::HostName(const std::string& path) {
+  const HostPath host = resolver_.Resolve(path);
+  if (host.driveUnavailable) return HostNameFromDos(path);
+  return WholeHostPath(host.path);
+}
+
+bool HostFileSystem::FindCopyTarget(const std::string& source, const std::string& directory,
+                                    CopyTarget* target, HostCause* why) const {
+  HostPath from = resolver_.Resolve(source);
+  HostPath into = resolver_.Resolve(directory);
+  why->subject = into.driveUnavailable ? HostNameFromDos(directory) : WholeHostPath(into.path);
+  const auto source_failed = [&](int err) {
+    why->detail = "its source " + WholeHostPath(from.path) + ": " + std::strerror(err);
+    return false;
+  };
+  if (from.driveUnavailable || from.name.empty()) return source_failed(ENOENT);
+  if (const std::optional<int> written = written_.Find(source)) {
+    // A file of this run: copied from what it wrote, whatever stands at its name by now.
+    if (*written < 0) return source_failed(EBADF);
+    target->sourceFd = *written;
+  } else {
+    // Any other file is opened without following a link and without waiting on a FIFO; only a
+    // regular file is copied.
+    target->openedFd =
+        open(from.path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (target->openedFd < 0) return source_failed(errno);
+    target->sourceFd = target->openedFd;
+  }
+  if (fstat(target->sourceFd, &target->sourceInfo) != 0) return source_failed(errno);
+  if (into.driveUnavailable) {
+    why->detail = UnmappedDrive(directory);
+    return false;
+  }
+  struct stat info;
+  if (stat(into.path.c_str(), &info) != 0) {
+    why->systemError = errno;
+    return false;
+  }
+  if (!S_ISDIR(info.st_mode)) {
+    why->systemError = ENOTDIR;
+    return false;
+  }
+  target->directory = into.path;
+  // The source's name as it stands on disk, or the entry of the directory that DOS would take
+  // for it, so that a copy replaces "news.ans" instead of adding "NEWS.ANS" beside it.
+  target->name = FindDirectoryEntry(into.path, from.name).value_or(from.name);
+  return true;
+}
+
+std::string HostFileSystem::CaseTwinWarning(const std::string& directory,
+                                            const std::string& name) {
+  const std::vector<std::string> twins = DirectoryEntriesIgnoringCase(directory, name);
+  if (twins.size() < 2) return {};
+  // The board may show any of them; only one is the new bulletin.
+  std::string others;
+  for (const std::string& twin : twins) {
+    if (twin == name) continue;
+    others += (others.empty() ? "" : ", ") + twin;
+  }
+  return "warning: " + WholeHostPath(JoinHostPath(directory, name)) + " was updated; " + others +
+         " beside it, the same name in another case, was left as it was";
+}
+
+CopyResult HostFileSystem::CopyFiles(const std::vector<std::string>& sources,
+                                     const std::string& directory,
+                                     const std::vector<std::string>& names) {
+  BeforeBlocking();
+  try {
+    return CopyInto(sources, directory, names);
+  } catch (const std::bad_alloc&) {
+    return CopyResult(CopyResult::Failed, HostCause{HostNameFromDos(directory), ENOMEM, {}});
+  } catch (...) {
+    return CopyResult(CopyResult::Failed,
+                      HostCause{HostNameFromDos(directory), 0, "unexpected failure"});
+  }
+}
+
+CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
+                                    const std::string& directory,
+                                    const std::vector<std::string>& names) const {
+  // Every copy is tried, whatever the one before gave; the finished ones wait for the others.
+  // The first failure is the one told.
+  std::vector<std::unique_ptr<ReplacementFile>> copies;
+  std::vector<std::string> warnings;  // told once the copies are delivered
+  std::string firstTarget;
+  std::optional<HostCause> failure;
+  for (size_t i = 0; i < sources.size(); ++i) {
+    CopyTarget target;
+    HostCause why;
+    std::unique_ptr<ReplacementFile> copy;
+    const bool found = FindCopyTarget(sources[i], directory, &target, &why);
+    // A name that is given is the name the board looks for, in its own case; a name found
+    // regardless of case may have twins that the board could show instead.
+    if (found && i < names.size()) {
+      target.name = names[i];
+    } else if (found) {
+      std::string warning = CaseTwinWarning(target.directory, target.name);
+      if (!warning.empty()) warnings.push_back(std::move(warning));
+    }
+    if (!found || !MakeCopy(target, &copy, &why)) {
+      if (!failure) failure = std::move(why);
+    } else if (copy) {
+      if (copies.empty()) firstTarget = why.subject;
+      copies.push_back(std::move(copy));
+    }
+  }
+  // The finished copies are removed with them.
+  if (failure) return CopyResult(CopyResult::Failed, std::move(*failure));
+  std::vector<ReplacementFile*> finished;
+  for (const auto& copy : copies) finished.push_back(copy.get());
+  if (int err = ReplacementFile::PutAllInPlace(finished)) {
+    return CopyResult(CopyResult::Failed, HostCause{firstTarget, err, {}});
+  }
+  if (copies.empty()) return CopyResult::SameFile;
+  if (diagnostics_ != nullptr) {
+    for (const std::string& warning : warnings) diagnostics_->Line(warning);
+  }
+  return CopyResult::Delivered;
+}
+
+bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy,
+                              HostCause* why) {
+  const std::string target_path = JoinHostPath(target.directory, target.name);
+  why->subject = WholeHostPath(target_path);
+  if (!S_ISREG(target.sourceInfo.st_mode)) {
+    why->detail = "its source is not a regular file";
+    return false;
+  }
+  struct stat old_file;
+  if (stat(target_path.c_str(), &old_file) == 0) {
+    if (IsSameFile(old_file, target.sourceInfo)) return true;  // already there: nothing to do
+    if (IsReadOnlyFile(old_file)) {
+      why->detail = kReadOnly;
+      return false;
+    }
+  }
+  // A directory in the way would only refuse the rename, after the other copy took its place.
+  if (lstat(target_path.c_str(), &old_file) == 0 && S_ISDIR(old_file.st_mode)) {
+    why->systemError = EISDIR;
+    return false;
+  }
+
+  auto made = std::make_unique<ReplacementFile>(target.directory, target.name);
+  int err = made->Create();
+  if (err == 0) err = CopyFd(target.sourceFd, made->fd());
+  if (err == 0) err = made->Finish();
+  if (err != 0) {
+    why->systemError = err;
+    return false;
+  }
+  *copy = std::move(made);
+  return true;
+}
+
+std::string HostFileSystem::CurrentDirectory() {
+  // The current directory has no DOS path to name it by until it is known.
+  std::vector<char> buffer(4096);
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) throw HostError({}, errno, ".");
+    buffer.resize(buffer.size() * 2);
+  }
+  const int here = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (here < 0) throw HostError({}, errno, buffer.data());
+  if (currentDirectoryFd_ >= 0) close(currentDirectoryFd_);
+  currentDirectoryFd_ = here;
+  currentDirectoryName_ = DosNameFromHost(buffer.data());
+  return currentDirectoryName_;
+}
+
+void HostFileSystem::ChangeDirectory(const std::string& path) {
+  // The way back to the directory CurrentDirectory named goes through its descriptor: its host
+  // name may hold what no DOS path spells, a "\" or a character beyond CP437. A directory that
+  // cannot be entered, for whatever reason, is as good as missing.
+  if (currentDirectoryFd_ >= 0 && path == currentDirectoryName_) {
+    if (fchdir(currentDirectoryFd_) != 0) {
+      throw HostError(path, ENOTDIR, HostNameFromDos(path), errno);
+    }
+    return;
+  }
+  const HostPath host = ResolveReachable(resolver_, path);
+  if (host.directoryMissing) throw HostError(path, ENOTDIR, host.path, ENOENT);
+  if (chdir(host.path.c_str()) != 0) throw HostError(path, ENOTDIR, host.path, errno);
+}
+
+void HostFileSystem::MakeDirectory(const std::string& path) {
+  const HostPath host = ResolveReachable(resolver_, path);
+  if (host.directoryMissing) throw HostError(path, ENOTDIR, host.path, ENOENT);
+  if (host.name.empty()) throw HostError(path, EEXIST, host.path);  // a root always exists
+  // The name in any case is taken: a directory is not made beside a file or directory that DOS
+  // would take for it.
+  struct stat info;
+  if (lstat(host.path.c_str(), &info) == 0) throw HostError(path, EEXIST, host.path);
+  // A full disk or a bad name keeps its own number. The new directory is named as typed: host
+  // names differ by case, and the name written into BRAVIK.CFG must be the one made here.
+  const std::string created = JoinHostPath(host.directory, host.name);
+  if (mkdir(created.c_str(), 0777) != 0) RaiseForNewFile(path, errno, created);
+}
+
+void HostFileSystem::DeleteFile(const std::string& path) {
+  const HostPath host = ResolveReachable(resolver_, path);
+  if (unlink(host.path.c_str()) != 0) RaiseForExistingFile(path, errno, host);
+}
+
+void HostFileSystem::ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) {
+  const HostPath host = resolver_.Resolve(directory);
+  if (host.driveUnavailable || host.directoryMissing) return;
+  const bool generator = user == DirectoryUser::Generator;
+  claim_ = std::make_unique<HostDirectoryClaim>(
+      host.path, generator ? 0 : 1,
+      generator ? "another bravik run is working here" : "another bravset session is working here");
+}
+
+}  // namespace bbs

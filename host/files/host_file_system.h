@@ -1,0 +1,93 @@
+// The file system of the host, reached through DOS paths.
+//
+// Every operation resolves its DOS path (DosPathResolver: drive letters, either separator,
+// names found regardless of case) and turns host failures into the programs' errors through
+// HostError, with the name of the file as the program wrote it: DeviceUnavailable for a drive
+// letter that names no host directory, PathNotFound when a directory on the way is missing,
+// FileNotFound for a missing file to read or delete, the rest by ErrorCodeForErrno. A regular
+// file without any write permission is read-only, as a DOS file with that attribute: it is not
+// overwritten (PathFileAccessError). New files, copies and
+// whole-file replacements go through a temporary file renamed into place. ChangeDirectory back to
+// what CurrentDirectory named always returns there, whatever that directory's host name holds.
+// Before each step that can make the program wait (opening or creating a file, writing a block
+// of it, a copy) the before_blocking hook runs, so that the screen can show
+// what is being waited on.
+// A working directory is claimed by a lock on the directory itself (HostDirectoryClaim).
+#ifndef HOST_FILES_HOST_FILE_SYSTEM_H_
+#define HOST_FILES_HOST_FILE_SYSTEM_H_
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/files/dos_path.h"
+#include "host/process/diagnostics.h"
+#include "host/process/environment.h"
+#include "host/files/file_system.h"
+#include "host/files/host_directory_claim.h"
+#include "host/files/host_file_handles.h"
+#include "host/files/replace_by_rename.h"
+
+namespace bbs {
+
+class HostFileSystem : public FileSystem {
+ public:
+  // diagnostics, when given, hears the warnings of the copies (two names of one target in the
+  // copy directory, differing only in case).
+  explicit HostFileSystem(const Environment& env, std::function<void()> before_blocking = {},
+                          Diagnostics* diagnostics = nullptr);
+  ~HostFileSystem() override;
+
+  std::unique_ptr<InputFile> OpenInput(const std::string& path,
+                                       InputKind kind = InputKind::AnyFile) override;
+  std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override;
+  void ReplaceFile(const std::string& path, std::string_view content) override;
+  std::string HostName(const std::string& path) override;
+
+  CopyResult CopyFiles(const std::vector<std::string>& sources, const std::string& directory,
+                       const std::vector<std::string>& names) override;
+
+  std::string CurrentDirectory() override;
+  void ChangeDirectory(const std::string& path) override;
+  void MakeDirectory(const std::string& path) override;
+  void DeleteFile(const std::string& path) override;
+
+  void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override;
+
+ private:
+  // Where a copy of source into directory lands; false when either cannot be reached. *why
+  // names the directory and says why it failed.
+  struct CopyTarget;
+  bool FindCopyTarget(const std::string& source, const std::string& directory,
+                      CopyTarget* target, HostCause* why) const;
+  CopyResult CopyInto(const std::vector<std::string>& sources, const std::string& directory,
+                      const std::vector<std::string>& names) const;
+  // A finished copy of the source beside its target, waiting to take its place; none when the
+  // target is the source itself. False when the copy cannot be made, *why naming the target and
+  // saying why.
+  static bool MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy,
+                       HostCause* why);
+
+  // The warning when directory holds other names that are name ignoring case; empty otherwise.
+  static std::string CaseTwinWarning(const std::string& directory, const std::string& name);
+
+  void BeforeBlocking() const {
+    if (beforeBlocking_) beforeBlocking_();
+  }
+
+  std::function<void()> beforeBlocking_;
+  Diagnostics* diagnostics_;
+  DosPathResolver resolver_;
+  // The directory that CurrentDirectory last named, held open, and the name it gave.
+  int currentDirectoryFd_ = -1;
+  std::string currentDirectoryName_;
+  std::unique_ptr<HostDirectoryClaim> claim_;
+  // The files that CreateOutput made and that took their places, for CopyFiles.
+  WrittenFiles written_;
+};
+
+}  // namespace bbs
+
+#endif  // HOST_FILES_HOST_FILE_SYSTEM_H_

@@ -1,0 +1,105 @@
+#include "host/files/leftover_temporary_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <set>
+#include <utility>
+
+namespace bbs {
+namespace {
+
+constexpr std::string_view kPrefix = ".~";
+constexpr std::string_view kSuffix = ".tmp";
+
+// Sixteen hex digits from the kernel's random source.
+std::string RandomPart() {
+  unsigned long long value = 0;
+  auto* bytes = reinterpret_cast<char*>(&value);
+  size_t got = 0;
+  while (got < sizeof value) {
+    ssize_t n = getrandom(bytes + got, sizeof value - got, 0);
+    if (n > 0) {
+      got += static_cast<size_t>(n);
+    } else if (errno != EINTR) {
+      break;  // the creation's O_EXCL and its retries still keep the file the run's own
+    }
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", value);
+  return text;
+}
+
+bool AllOf(std::string_view text, bool (*accept)(char)) {
+  if (text.empty()) return false;
+  for (char ch : text) {
+    if (!accept(ch)) return false;
+  }
+  return true;
+}
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool IsAlnum(char ch) { return IsDigit(ch) || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+
+// Whether the process may still be at work: only a process that surely does not exist is gone.
+bool ProcessIsGone(long pid) { return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
+std::string TemporaryNameFor(std::string_view name) {
+  return std::string(kPrefix) + std::string(name) + "." + std::to_string(getpid()) + "." +
+         RandomPart() + std::string(kSuffix);
+}
+
+long TemporaryNameProcess(std::string_view name) {
+  if (name.size() <= kPrefix.size() + kSuffix.size() || name.substr(0, kPrefix.size()) != kPrefix ||
+      name.substr(name.size() - kSuffix.size()) != kSuffix) {
+    return 0;
+  }
+  name.remove_suffix(kSuffix.size());
+  const size_t last_dot = name.find_last_of('.');
+  if (last_dot == std::string_view::npos || !AllOf(name.substr(last_dot + 1), IsAlnum)) return 0;
+  name = name.substr(0, last_dot);
+  const size_t pid_dot = name.find_last_of('.');
+  if (pid_dot == std::string_view::npos || pid_dot < kPrefix.size()) return 0;
+  const std::string_view digits = name.substr(pid_dot + 1);
+  if (!AllOf(digits, IsDigit) || digits.size() > 9) return 0;
+  long pid = 0;
+  for (char ch : digits) pid = pid * 10 + (ch - '0');
+  return pid;
+}
+
+void RemoveLeftoversOfEndedRuns(const std::string& directory) {
+  static std::set<std::pair<dev_t, ino_t>> looked_at;
+  int dir_fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir_fd < 0) return;
+  struct stat info;
+  if (fstat(dir_fd, &info) != 0 || !looked_at.insert({info.st_dev, info.st_ino}).second) {
+    close(dir_fd);
+    return;
+  }
+  DIR* dir = fdopendir(dir_fd);
+  if (dir == nullptr) {
+    close(dir_fd);
+    return;
+  }
+  const uid_t me = geteuid();
+  const long self = getpid();
+  while (const dirent* entry = readdir(dir)) {
+    const long pid = TemporaryNameProcess(entry->d_name);
+    if (pid <= 0 || pid == self) continue;
+    struct stat file;
+    if (fstatat(dir_fd, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(file.st_mode) || file.st_uid != me || !ProcessIsGone(pid)) continue;
+    unlinkat(dir_fd, entry->d_name, 0);
+  }
+  closedir(dir);
+}
+
+}  // namespace bbs

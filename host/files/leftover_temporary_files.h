@@ -1,0 +1,32 @@
+// The names of temporary files, and what killed runs left of them.
+//
+// A new file is written under a temporary name beside its target (replace_by_rename.h). The name
+// starts with ".~" and the target's name, so that it matches no name the programs look for, and
+// holds the process id and a random part: ".~NEWS.ANS.4711.9f86d081884c7d65.tmp". The random part
+// keeps another user from planting the names of the next runs; the process id tells a later run
+// whether the file's maker is still at work. A run killed outright (kill -9) cannot remove its
+// temporary files, so the next run of the same user removes them from each directory it writes
+// in, before it writes there.
+#ifndef HOST_FILES_LEFTOVER_TEMPORARY_FILES_H_
+#define HOST_FILES_LEFTOVER_TEMPORARY_FILES_H_
+
+#include <string>
+#include <string_view>
+
+namespace bbs {
+
+// A fresh temporary name for a new file to take the place of name; a new random part each call.
+std::string TemporaryNameFor(std::string_view name);
+
+// The process id in a temporary name, or 0 when the name is not one.
+long TemporaryNameProcess(std::string_view name);
+
+// Removes from the host directory the temporary files that the running user's processes left
+// there and that are gone: regular files owned by the running user, under a temporary name whose
+// process no longer exists. Only the names are removed (never what a link leads to). Looks at a
+// directory once per process; a directory that cannot be read is left as it is.
+void RemoveLeftoversOfEndedRuns(const std::string& directory);
+
+}  // namespace bbs
+
+#endif  // HOST_FILES_LEFTOVER_TEMPORARY_FILES_H_

@@ -1,0 +1,79 @@
+// Replacing a file whole: a new file is written beside it and renamed over it.
+//
+// A bulletin board must never show a half-written bulletin, and a failed save must leave the
+// previous BRAVIK.CFG whole. So the new content goes to a temporary file in the same directory,
+// is forced to the disk, and only then takes the place of the old file in one rename. A failure
+// on the way removes the temporary file and leaves the old one as it was. While it exists, the
+// temporary file is registered with the temporary file registry, so that an early end of the
+// program removes it too.
+#ifndef HOST_FILES_REPLACE_BY_RENAME_H_
+#define HOST_FILES_REPLACE_BY_RENAME_H_
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bbs {
+
+// The new file of one target, written under a temporary name beside it. Destroyed before it was
+// put in place, it removes the temporary file: the target stays as it was.
+class ReplacementFile {
+ public:
+  ReplacementFile(std::string directory, std::string name);
+  ~ReplacementFile() { Discard(); }
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+  // Creates the temporary file under a fresh random name (leftover_temporary_files.h), after
+  // removing what killed runs left in the directory. It gets the permissions of the file it
+  // replaces, and that file's owner at Finish. Returns 0 or the errno of the failure.
+  int Create();
+  // The temporary file's descriptor, open for reading and writing from Create until the object
+  // goes: after Finish, the file as it was written, wherever its name has moved meanwhile.
+  int fd() const { return fd_; }
+  // Forces the content to the disk; nothing more is written. 0 or an errno.
+  int Finish();
+  // Renames the finished file over the target; 0 or an errno, the temporary file kept for
+  // Discard then.
+  int PutInPlace();
+  // Finished files of one directory that replace their targets together: each takes its
+  // target's place keeping the old file (or its absence) at hand, so that the first failure can
+  // put every old one back. Returns 0 or the errno of that failure, after which the targets are
+  // as they were (on a file system that cannot exchange two names, those renamed before stay).
+  static int PutAllInPlace(const std::vector<ReplacementFile*>& files);
+  // Removes the temporary file, if it still exists.
+  void Discard();
+
+ private:
+  // Exchanges the finished file with the target, the old one staying under the temporary name;
+  // without a target, the file just takes the name. 0 or an errno.
+  int SwapIn();
+  // Undoes SwapIn.
+  void SwapBack();
+  // After SwapIn: the old file is removed, the new one stays.
+  void DropOld();
+
+  std::string directory_;
+  std::string name_;
+  std::string temporary_;  // empty while no temporary file exists
+  int fd_ = -1;
+  bool finished_ = false;
+  // The old file's owner and permissions, for the new one when giveAway_.
+  bool giveAway_ = false;
+  uid_t owner_ = 0;
+  gid_t group_ = 0;
+  mode_t mode_ = 0;
+  enum class Swap { None, OldKept, NoOld } swap_ = Swap::None;
+};
+
+// Writes the content through fill (given the temporary file's descriptor; returns 0 or an errno)
+// and renames the result to name in directory. The new file keeps the permissions of the file it
+// replaces. Returns 0 or the errno of the first failure.
+int ReplaceByRename(const std::string& directory, const std::string& name,
+                    const std::function<int(int fd)>& fill);
+
+}  // namespace bbs
+
+#endif  // HOST_FILES_REPLACE_BY_RENAME_H_

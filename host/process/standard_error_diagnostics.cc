@@ -1,0 +1,72 @@
+#include "host/process/standard_error_diagnostics.h"
+
+#include <utility>
+
+#include "host/fd_write.h"
+
+namespace bbs {
+
+StandardErrorDiagnostics::StandardErrorDiagnostics(std::string program_name, int fd, bool held)
+    : name_(std::move(program_name)), fd_(fd), held_(held) {}
+
+StandardErrorDiagnostics::~StandardErrorDiagnostics() { Flush(); }
+
+void StandardErrorDiagnostics::Line(std::string_view text) {
+  if (!held_) {
+    Write(text);
+  } else if (lines_.size() < kHeldLines) {
+    lines_.emplace_back(text);
+  } else {
+    ++dropped_;
+  }
+}
+
+void StandardErrorDiagnostics::Flush() {
+  held_ = false;
+  for (const std::string& line : lines_) Write(line);
+  lines_.clear();
+  if (dropped_ != 0) {
+    Write(std::to_string(dropped_) + " more lines like these not shown");
+    dropped_ = 0;
+  }
+}
+
+namespace {
+
+// A line names host paths and news text as they are, and either may hold control bytes: each
+// is written as \xHH, so that nothing but the text reaches a terminal (no escape sequence, no
+// bell, no line end of its own). The C1 controls in UTF-8 (C2 80 to C2 9F) too.
+void AppendShown(std::string& line, std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  auto hex = [&line](unsigned char byte) {
+    line.append("\\x").push_back(kHex[byte >> 4]);
+    line.push_back(kHex[byte & 15]);
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F) {
+      hex(byte);
+    } else if (byte == 0xC2 && i + 1 < text.size() &&
+               static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      hex(byte);
+      hex(static_cast<unsigned char>(text[++i]));
+    } else {
+      line.push_back(static_cast<char>(byte));
+    }
+  }
+}
+
+}  // namespace
+
+void StandardErrorDiagnostics::Write(std::string_view text) {
+  std::string line;
+  line.reserve(name_.size() + text.size() + 3);
+  line.append(name_).append(": ");
+  AppendShown(line, text);
+  line.push_back('\n');
+  // A closed or full standard error must not stop the run: the screen still tells.
+  (void)WriteAllToFd(fd_, line);
+}
+
+}  // namespace bbs

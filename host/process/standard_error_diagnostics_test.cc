@@ -1,0 +1,62 @@
+#include "host/process/standard_error_diagnostics.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace bbs {
+namespace {
+
+// What a pipe holds once everything written to it is read.
+std::string Drain(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  return text;
+}
+
+class StandardErrorDiagnosticsTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(pipe(fds_), 0); }
+  void TearDown() override { close(fds_[0]); }
+  std::string Written() {
+    close(fds_[1]);
+    return Drain(fds_[0]);
+  }
+  int fds_[2] = {-1, -1};
+};
+
+TEST_F(StandardErrorDiagnosticsTest, WritesEachLineAtOnceWithTheProgramsName) {
+  StandardErrorDiagnostics diagnostics("bravik", fds_[1], false);
+  diagnostics.Line("NEWS.TXT:3: title cut");
+  diagnostics.Line("second");
+  EXPECT_EQ(Written(), "bravik: NEWS.TXT:3: title cut\nbravik: second\n");
+}
+
+TEST_F(StandardErrorDiagnosticsTest, ControlBytesAreShownNeverSent) {
+  StandardErrorDiagnostics diagnostics("bravik", fds_[1], false);
+  diagnostics.Line("/srv/\x1B]2;PWN\a\r\n\x7F\xC2\x9B" "1m caf\xC3\xA9 \xC2\xA0: gone");
+  EXPECT_EQ(Written(),
+            "bravik: /srv/\\x1B]2;PWN\\x07\\x0D\\x0A\\x7F\\xC2\\x9B1m caf\xC3\xA9 \xC2\xA0: gone\n");
+}
+
+TEST_F(StandardErrorDiagnosticsTest, HeldLinesWaitForFlushAndTheSurplusIsCounted) {
+  {
+    StandardErrorDiagnostics diagnostics("bravset", fds_[1], true);
+    for (size_t i = 0; i < StandardErrorDiagnostics::kHeldLines + 2; ++i) {
+      diagnostics.Line("line " + std::to_string(i));
+    }
+    diagnostics.Flush();
+    diagnostics.Line("after");  // once flushed, lines go out at once
+  }
+  const std::string text = Written();
+  EXPECT_TRUE(text.starts_with("bravset: line 0\nbravset: line 1\n"));
+  EXPECT_NE(text.find("bravset: line 999\nbravset: 2 more lines like these not shown\n"
+                      "bravset: after\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("line 1000\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bbs

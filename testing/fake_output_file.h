@@ -1,0 +1,38 @@
+// An output file that records what it was given and whether it was closed and committed, and
+// can be told to fail at Close: the bulletin files of a layout or an output set under test.
+#ifndef TESTING_FAKE_OUTPUT_FILE_H_
+#define TESTING_FAKE_OUTPUT_FILE_H_
+
+#include <string>
+#include <string_view>
+
+#include "text/error_codes.h"
+#include "host/files/file_system.h"
+
+namespace bbs {
+
+// What an output file received and whether it was closed.
+struct FakeFileRecord {
+  std::string bytes;
+  bool closed = false;
+  bool committed = false;
+  int failCloseWith = 0;  // a RunError code for Close, 0 for none
+};
+
+class FakeOutputFile : public OutputFile {
+ public:
+  explicit FakeOutputFile(FakeFileRecord& record) : record_(record) {}
+  void Write(std::string_view bytes) override { record_.bytes.append(bytes); }
+  void Close() override {
+    record_.closed = true;
+    if (record_.failCloseWith != 0) throw RunError(record_.failCloseWith);
+  }
+  void Commit() override { record_.committed = true; }
+
+ private:
+  FakeFileRecord& record_;
+};
+
+}  // namespace bbs
+
+#endif  // TESTING_FAKE_OUTPUT_FILE_H_

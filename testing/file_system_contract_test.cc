@@ -1,0 +1,289 @@
+// The FileSystem contract, held by the host file system (on a scratch drive C:) and by the disk in
+// memory alike: the tests of the programs run on the one and the programs on the other, so a
+// difference between them would let a test pass on behaviour no run has. Each case goes through
+// FileSystem alone; only what it cannot set up (a read-only file, a full disk) is the disk's own.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "text/error_codes.h"
+#include "host/files/file_system.h"
+#include "host/files/host_file_system.h"
+#include "text/dos_text.h"
+#include "testing/error_of.h"
+#include "testing/host_test_directory.h"
+#include "testing/map_environment.h"
+#include "testing/memory_file_system.h"
+
+namespace bbs {
+namespace {
+
+// Drive C: a scratch directory, no other drive mapped.
+class HostDisk {
+ public:
+  HostDisk() { env_.Set("BRAVIK_DRIVE_C", dir_.path()); }
+  ~HostDisk() {
+    for (const std::string& target : mounts_) umount2(target.c_str(), MNT_DETACH);
+  }
+  FileSystem& files() { return files_; }
+
+  // A file without write permission, as DOS marks a file read-only.
+  void MakeReadOnly(const std::string& dos_path) { chmod(HostPathOf(dos_path).c_str(), 0444); }
+  // Makes the directory dos_path (under the root of C:) a file system of its own with room for
+  // 64 KiB; false where the host allows no mount.
+  bool MakeSmallDisk(const std::string& dos_path) {
+    files_.MakeDirectory(dos_path);
+    const std::string target = HostPathOf(dos_path);
+    if (mount("tmpfs", target.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) return false;
+    mounts_.push_back(target);
+    return true;
+  }
+
+ private:
+  // The host path of an existing file or directory, its names found regardless of case.
+  std::string HostPathOf(const std::string& dos_path) const {
+    std::filesystem::path host = dir_.path();
+    std::string rest = dos_path.substr(3);  // after "C:\"
+    while (!rest.empty()) {
+      const size_t slash = rest.find('\\');
+      const std::string name = rest.substr(0, slash);
+      rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+      for (const auto& entry : std::filesystem::directory_iterator(host)) {
+        const std::string found = entry.path().filename().string();
+        if (DosUpperCase(found) == DosUpperCase(name)) {
+          host /= found;
+          break;
+        }
+      }
+    }
+    return host.string();
+  }
+
+  HostTestDirectory dir_;
+  MapEnvironment env_;
+  HostFileSystem files_{env_};
+  std::vector<std::string> mounts_;
+};
+
+// Only the root of C: and the directories made exist, as on the host.
+class MemoryDisk {
+ public:
+  MemoryDisk() { disk_.everyDirectoryExists = false; }
+  FileSystem& files() { return disk_; }
+
+  void MakeReadOnly(const std::string& dos_path) { disk_.readOnly.insert(disk_.Key(dos_path)); }
+  // Every file in the directory takes 64 KiB at most.
+  bool MakeSmallDisk(const std::string& dos_path) {
+    disk_.MakeDirectory(dos_path);
+    for (const char* name : {"NEWS.ANS", "NEWS.ASC"}) {
+      disk_.room[disk_.Key(dos_path + "\\" + name)] = 64 * 1024;
+    }
+    return true;
+  }
+
+ private:
+  MemoryFileSystem disk_;
+};
+
+template <typename Disk>
+class FileSystemContractTest : public ::testing::Test {
+ protected:
+  FileSystem& files() { return disk_.files(); }
+
+  // The content of the file at path through the file system; none when it is missing.
+  std::optional<std::string> Content(const std::string& path) {
+    std::unique_ptr<InputFile> file;
+    try {
+      file = files().OpenInput(path);
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.code(), FileNotFound) << path;
+      return std::nullopt;
+    }
+    return ReadAll(*file);
+  }
+  static std::string ReadAll(InputFile& file) {
+    std::string content;
+    char buffer[3];
+    while (size_t n = file.Read(buffer, sizeof buffer)) content.append(buffer, n);
+    return content;
+  }
+  void Put(const std::string& path, const std::string& content) {
+    files().ReplaceFile(path, content);
+  }
+  std::unique_ptr<OutputFile> Written(const std::string& path, const std::string& content) {
+    auto out = files().CreateOutput(path);
+    out->Write(content);
+    out->Close();
+    return out;
+  }
+
+  Disk disk_;
+};
+
+using Disks = ::testing::Types<HostDisk, MemoryDisk>;
+class DiskNames {
+ public:
+  template <typename Disk>
+  static std::string GetName(int) {
+    return std::is_same_v<Disk, HostDisk> ? "Host" : "Memory";
+  }
+};
+TYPED_TEST_SUITE(FileSystemContractTest, Disks, DiskNames);
+
+// More than one block of the host's output buffer, so that the new bytes reach the disk before
+// Close.
+const std::string kLongNews(600 * 1024, 'n');
+
+TYPED_TEST(FileSystemContractTest, TheOldFileStaysWholeUntilTheNewOneIsCommitted) {
+  this->Put("C:\\NEWS.ANS", "yesterday");
+  auto out = this->files().CreateOutput("C:\\NEWS.ANS");
+  out->Write("today ");
+  out->Write(kLongNews);
+  EXPECT_EQ(this->Content("C:\\NEWS.ANS"), "yesterday") << "written, not closed";
+  out->Close();
+  EXPECT_EQ(this->Content("C:\\NEWS.ANS"), "yesterday") << "closed, not committed";
+  out->Commit();
+  EXPECT_EQ(this->Content("C:\\NEWS.ANS"), "today " + kLongNews);
+
+  // A name without a file has none until the commit.
+  auto fresh = this->Written("C:\\NEWS.ASC", "plain");
+  EXPECT_EQ(this->Content("C:\\NEWS.ASC"), std::nullopt);
+  fresh->Commit();
+  EXPECT_EQ(this->Content("C:\\NEWS.ASC"), "plain");
+}
+
+TYPED_TEST(FileSystemContractTest, ANewFileDroppedBeforeItsCommitLeavesTheOldOrNone) {
+  this->Put("C:\\NEWS.ANS", "yesterday");
+  for (bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "closed" : "not closed");
+    for (const char* path : {"C:\\NEWS.ANS", "C:\\NEWS.ASC"}) {
+      auto out = this->files().CreateOutput(path);
+      out->Write(kLongNews);
+      if (closed) out->Close();
+    }
+    EXPECT_EQ(this->Content("C:\\NEWS.ANS"), "yesterday");
+    EXPECT_EQ(this->Content("C:\\NEWS.ASC"), std::nullopt);
+  }
+}
+
+TYPED_TEST(FileSystemContractTest, APairTakesItsPlacesTogether) {
+  this->Put("C:\\NEWS.ANS", "old ansi");
+  this->Put("C:\\NEWS.ASC", "old plain");
+  auto ansi = this->Written("C:\\NEWS.ANS", "new ansi");
+  auto plain = this->Written("C:\\NEWS.ASC", "new plain");
+  EXPECT_EQ(this->Content("C:\\NEWS.ANS"), "old ansi");
+  ansi->CommitWith(*plain);
+  EXPECT_EQ(this->Content("C:\\NEWS.ANS"), "new ansi");
+  EXPECT_EQ(this->Content("C:\\NEWS.ASC"), "new plain");
+}
+
+TYPED_TEST(FileSystemContractTest, AFullDiskLeavesTheOldFile) {
+  if (!this->disk_.MakeSmallDisk("C:\\BOARD")) GTEST_SKIP() << "no mount allowed here";
+  this->Put("C:\\BOARD\\NEWS.ANS", "yesterday");
+  {
+    auto out = this->files().CreateOutput("C:\\BOARD\\NEWS.ANS");
+    EXPECT_EQ(ErrorOf([&] {
+                out->Write(kLongNews);
+                out->Close();
+              }),
+              DiskFull);
+  }
+  EXPECT_EQ(this->Content("C:\\BOARD\\NEWS.ANS"), "yesterday");
+}
+
+TYPED_TEST(FileSystemContractTest, ReadsAFileInPiecesAndAgainFromItsStart) {
+  this->Put("C:\\NEWS.TXT", "Title|Date\r\nBody\r\n");
+  this->Put("C:\\NEWS.TXT", "Title|Date\r\n");  // replaced whole, nothing of the longer one left
+  auto file = this->files().OpenInput("c:/news.txt");
+  EXPECT_EQ(this->ReadAll(*file), "Title|Date\r\n");
+  ASSERT_TRUE(file->Rewind());
+  EXPECT_EQ(this->ReadAll(*file), "Title|Date\r\n");
+  EXPECT_EQ(this->Content("C:\\NEWS.TXT"), "Title|Date\r\n");
+}
+
+TYPED_TEST(FileSystemContractTest, CopiesAreBothOrNeither) {
+  FileSystem& files = this->files();
+  files.MakeDirectory("C:\\WORK");
+  files.MakeDirectory("C:\\BOARD");
+  this->Put("C:\\WORK\\NEWS.ANS", "new ansi");
+  this->Put("C:\\WORK\\NEWS.ASC", "new plain");
+  this->Put("C:\\BOARD\\NEWS.ANS", "old ansi");
+  this->Put("C:\\BOARD\\NEWS.ASC", "old plain");
+  const std::vector<std::string> both = {"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"};
+
+  EXPECT_EQ(files.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\GONE"}, "C:\\BOARD", {}),
+            CopyResult::Failed);
+  this->disk_.MakeReadOnly("C:\\BOARD\\NEWS.ASC");
+  EXPECT_EQ(files.CopyFiles(both, "C:\\BOARD", {}), CopyResult::Failed);
+  EXPECT_EQ(this->Content("C:\\BOARD\\NEWS.ANS"), "old ansi");
+  EXPECT_EQ(this->Content("C:\\BOARD\\NEWS.ASC"), "old plain");
+  EXPECT_EQ(files.CopyFiles(both, "C:\\NOWHERE", {}), CopyResult::Failed);
+  EXPECT_EQ(files.CopyFiles(both, "D:\\", {}), CopyResult::Failed);
+
+  files.MakeDirectory("C:\\TEXT");
+  EXPECT_EQ(files.CopyFiles(both, "c:\\text\\", {}), CopyResult::Delivered);
+  EXPECT_EQ(this->Content("C:\\TEXT\\NEWS.ANS"), "new ansi");
+  EXPECT_EQ(this->Content("C:\\TEXT\\NEWS.ASC"), "new plain");
+  EXPECT_EQ(files.CopyFiles(both, "C:\\WORK", {}), CopyResult::SameFile);
+  EXPECT_EQ(this->Content("C:\\WORK\\NEWS.ANS"), "new ansi");
+
+  // Under the names a board reads: beside the sources too, when the directory is theirs.
+  EXPECT_EQ(files.CopyFiles(both, "C:\\WORK", {"BULL.ANS", "BULL.MSG"}), CopyResult::Delivered);
+  EXPECT_EQ(this->Content("C:\\WORK\\BULL.ANS"), "new ansi");
+  EXPECT_EQ(this->Content("C:\\WORK\\BULL.MSG"), "new plain");
+  EXPECT_EQ(this->Content("C:\\WORK\\NEWS.ASC"), "new plain");
+  EXPECT_EQ(files.CopyFiles(both, "C:\\BOARD", {"NEWS.ANS", "NEWS.ASC"}), CopyResult::Failed)
+      << "the read-only NEWS.ASC there";
+  EXPECT_EQ(this->Content("C:\\BOARD\\NEWS.ANS"), "old ansi");
+}
+
+TYPED_TEST(FileSystemContractTest, FailuresHaveTheProgramsNumbers) {
+  FileSystem& files = this->files();
+  files.MakeDirectory("C:\\BBS");
+  this->Put("C:\\BBS\\BRAVIK.CFG", "cfg");
+  this->Put("C:\\BBS\\LOCKED.TXT", "locked");
+  this->disk_.MakeReadOnly("C:\\BBS\\LOCKED.TXT");
+  const struct {
+    const char* what;
+    std::function<void()> call;
+    int code;
+  } cases[] = {
+      {"a missing file", [&] { files.OpenInput("C:\\BBS\\NEWS.TXT"); }, FileNotFound},
+      {"a missing directory on the way", [&] { files.OpenInput("C:\\GONE\\NEWS.TXT"); },
+       PathNotFound},
+      {"a drive not there", [&] { files.OpenInput("D:\\NEWS.TXT"); }, DeviceUnavailable},
+      {"a directory read as a file", [&] { files.OpenInput("C:\\BBS"); }, PathFileAccessError},
+      {"a new file in a missing directory", [&] { files.CreateOutput("C:\\GONE\\X"); },
+       PathNotFound},
+      {"a new file in a directory's place", [&] { files.CreateOutput("C:\\BBS"); },
+       PathFileAccessError},
+      {"a read-only file written anew", [&] { files.CreateOutput("C:\\BBS\\LOCKED.TXT"); },
+       PathFileAccessError},
+      {"a read-only file replaced", [&] { files.ReplaceFile("C:\\BBS\\LOCKED.TXT", "x"); },
+       PathFileAccessError},
+      {"a directory that exists", [&] { files.MakeDirectory("C:\\BBS"); }, PathFileAccessError},
+      {"a directory in a file's place", [&] { files.MakeDirectory("C:\\BBS\\BRAVIK.CFG"); },
+       PathFileAccessError},
+      {"a directory without its parent", [&] { files.MakeDirectory("C:\\A\\B"); }, PathNotFound},
+      {"into a missing directory", [&] { files.ChangeDirectory("C:\\GONE"); }, PathNotFound},
+      {"deleting a missing file", [&] { files.DeleteFile("C:\\BBS\\NEWS.TXT"); }, FileNotFound},
+      {"a file deleted", [&] { files.DeleteFile("C:\\BBS\\BRAVIK.CFG"); }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ErrorOf(c.call), c.code);
+  }
+  EXPECT_EQ(this->Content("C:\\BBS\\LOCKED.TXT"), "locked");
+  EXPECT_EQ(this->Content("C:\\BBS\\BRAVIK.CFG"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace bbs

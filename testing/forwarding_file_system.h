@@ -1,0 +1,52 @@
+// A file system that passes every call on to another one, HostFileSystem or MemoryFileSystem.
+//
+// A fault double derives from it and overrides only the call it breaks: to fail it with an error
+// number that a test cannot bring about on the host (a full disk, a directory that a root user
+// cannot be kept out of), to note it, or to change the disk behind the program's back first.
+#ifndef TESTING_FORWARDING_FILE_SYSTEM_H_
+#define TESTING_FORWARDING_FILE_SYSTEM_H_
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/files/file_system.h"
+
+namespace bbs {
+
+class ForwardingFileSystem : public FileSystem {
+ public:
+  explicit ForwardingFileSystem(FileSystem& wrapped) : wrapped_(wrapped) {}
+
+  std::unique_ptr<InputFile> OpenInput(const std::string& path,
+                                       InputKind kind = InputKind::AnyFile) override {
+    return wrapped_.OpenInput(path, kind);
+  }
+  std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override {
+    return wrapped_.CreateOutput(path);
+  }
+  void ReplaceFile(const std::string& path, std::string_view content) override {
+    wrapped_.ReplaceFile(path, content);
+  }
+  CopyResult CopyFiles(const std::vector<std::string>& sources, const std::string& directory,
+                       const std::vector<std::string>& names) override {
+    return wrapped_.CopyFiles(sources, directory, names);
+  }
+  std::string CurrentDirectory() override { return wrapped_.CurrentDirectory(); }
+  void ChangeDirectory(const std::string& path) override { wrapped_.ChangeDirectory(path); }
+  void MakeDirectory(const std::string& path) override { wrapped_.MakeDirectory(path); }
+  void DeleteFile(const std::string& path) override { wrapped_.DeleteFile(path); }
+  void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override {
+    wrapped_.ClaimWorkingDirectory(directory, user);
+  }
+
+  FileSystem& wrapped() { return wrapped_; }
+
+ private:
+  FileSystem& wrapped_;
+};
+
+}  // namespace bbs
+
+#endif  // TESTING_FORWARDING_FILE_SYSTEM_H_

@@ -1,0 +1,168 @@
+#include "testing/memory_file_system.h"
+
+#include <utility>
+
+#include "host/files/dos_path.h"
+#include "text/dos_text.h"
+#include "text/error_codes.h"
+#include "testing/memory_input_file.h"
+
+namespace bbs {
+namespace {
+
+std::string ParentKey(const std::string& key) {
+  const size_t slash = key.find_last_of('\\');
+  return slash == std::string::npos ? key.substr(0, 2) : key.substr(0, slash);
+}
+
+std::string NameOf(const std::string& key) {
+  const size_t slash = key.find_last_of('\\');
+  return slash == std::string::npos ? std::string() : key.substr(slash + 1);
+}
+
+// A failure named by the file, as the host names it.
+RunError Fault(int code, const std::string& path) { return RunError(code, DosFileName(path)); }
+
+}  // namespace
+
+// A new file beside the old one, as the host writes it: its bytes take the place of the old file
+// (or of its absence) only at Commit, and a file dropped before that leaves the old one whole.
+class MemoryFileSystem::Output : public OutputFile {
+ public:
+  Output(MemoryFileSystem& disk, std::string key, std::string name, size_t room)
+      : disk_(disk), key_(std::move(key)), name_(std::move(name)), room_(room) {}
+  // A full disk takes what fits, as a real one does, and then fails.
+  void Write(std::string_view bytes) override {
+    if (room_ != std::string::npos && content_.size() + bytes.size() > room_) {
+      content_ += bytes.substr(0, room_ - content_.size());
+      throw RunError(DiskFull, name_);
+    }
+    content_ += bytes;
+  }
+  void Close() override {}
+  void Commit() override {
+    disk_.files[key_] = std::move(content_);
+    disk_.committed.push_back(key_);
+  }
+
+ private:
+  MemoryFileSystem& disk_;
+  std::string key_;
+  std::string name_;  // as the program named the file, for its errors
+  size_t room_;
+  std::string content_;
+};
+
+std::string MemoryFileSystem::Key(const std::string& path) const {
+  std::string p = path;
+  for (char& ch : p) {
+    if (ch == '/') ch = '\\';
+    ch = DosUpper(ch);
+  }
+  if (p.size() >= 2 && p[1] == ':') {
+    if (p[0] != 'C' && !everyDirectoryExists) throw Fault(DeviceUnavailable, path);
+    const std::string drive = p.substr(0, 2);
+    p.erase(0, 2);
+    if (p.empty()) return drive;  // a drive alone is its current directory; here its root
+    if (p[0] != '\\') p = "\\" + p;
+    p = drive + p;
+  } else if (p.empty() || p[0] != '\\') {
+    p = current_ + (p.empty() ? "" : "\\" + p);
+  } else {
+    p = current_.substr(0, 2) + p;
+  }
+  while (p.size() > 2 && p.back() == '\\') p.pop_back();
+  return p;
+}
+
+const std::string* MemoryFileSystem::File(const std::string& path) const {
+  auto found = files.find(Key(path));
+  return found == files.end() ? nullptr : &found->second;
+}
+
+bool MemoryFileSystem::IsDirectory(const std::string& key) const {
+  if (key.size() == 2 || directories_.count(key)) return true;
+  return everyDirectoryExists && !files.count(key);
+}
+
+std::string MemoryFileSystem::NewEntryKey(const std::string& path) const {
+  const std::string key = Key(path);
+  if (key.size() == 2 || directories_.count(key)) throw Fault(PathFileAccessError, path);
+  if (!IsDirectory(ParentKey(key))) throw Fault(PathNotFound, path);
+  return key;
+}
+
+std::unique_ptr<InputFile> MemoryFileSystem::OpenInput(const std::string& path, InputKind) {
+  opened.push_back(path);
+  const std::string key = Key(path);
+  auto found = files.find(key);
+  if (found != files.end()) return std::make_unique<MemoryInputFile>(found->second);
+  if (key.size() == 2 || directories_.count(key)) throw Fault(PathFileAccessError, path);
+  throw Fault(IsDirectory(ParentKey(key)) ? FileNotFound : PathNotFound, path);
+}
+
+std::unique_ptr<OutputFile> MemoryFileSystem::CreateOutput(const std::string& path) {
+  const std::string key = NewEntryKey(path);
+  if (readOnly.count(key)) throw Fault(PathFileAccessError, path);
+  auto limit = room.find(key);
+  return std::make_unique<Output>(*this, key, DosFileName(path),
+                                  limit == room.end() ? std::string::npos : limit->second);
+}
+
+void MemoryFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
+  const std::string key = NewEntryKey(path);
+  if (readOnly.count(key)) throw Fault(PathFileAccessError, path);
+  files[key] = std::string(content);
+}
+
+CopyResult MemoryFileSystem::CopyFiles(const std::vector<std::string>& sources,
+                                       const std::string& directory,
+                                       const std::vector<std::string>& names) {
+  std::map<std::string, std::string> copies;
+  try {
+    const std::string into = Key(directory);
+    if (!IsDirectory(into)) return CopyResult::Failed;
+    for (size_t i = 0; i < sources.size(); ++i) {
+      const std::string from = Key(sources[i]);
+      auto found = files.find(from);
+      if (found == files.end()) return CopyResult::Failed;
+      // Names in memory have no case: a given name is found as DOS would find it.
+      const std::string target =
+          into + "\\" + (i < names.size() ? DosUpperCase(names[i]) : NameOf(from));
+      if (target == from) continue;
+      if (readOnly.count(target) || directories_.count(target)) return CopyResult::Failed;
+      copies[target] = found->second;
+    }
+  } catch (const RunError&) {
+    return CopyResult::Failed;  // a drive that is not there
+  }
+  for (auto& [target, content] : copies) files[target] = content;
+  return copies.empty() ? CopyResult::SameFile : CopyResult::Delivered;
+}
+
+std::string MemoryFileSystem::CurrentDirectory() {
+  return current_.size() == 2 ? current_ + "\\" : current_;
+}
+
+void MemoryFileSystem::ChangeDirectory(const std::string& path) {
+  const std::string key = Key(path);
+  if (!IsDirectory(key)) throw Fault(PathNotFound, path);
+  current_ = key;
+}
+
+void MemoryFileSystem::MakeDirectory(const std::string& path) {
+  const std::string key = NewEntryKey(path);
+  if (files.count(key)) throw Fault(PathFileAccessError, path);
+  directories_.insert(key);
+}
+
+void MemoryFileSystem::DeleteFile(const std::string& path) {
+  if (files.erase(Key(path)) == 0) throw Fault(FileNotFound, path);
+}
+
+void MemoryFileSystem::ClaimWorkingDirectory(const std::string& directory, DirectoryUser) {
+  if (heldElsewhere) throw RunError(PathFileAccessError);
+  claimed.push_back(directory);
+}
+
+}  // namespace bbs

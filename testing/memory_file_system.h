@@ -1,0 +1,91 @@
+// A disk in memory, for running the programs in tests, fuzzers and benchmarks without touching
+// the host's.
+//
+// Files and directories are kept by their whole DOS path as the programs name them made whole:
+// upper case, backslashes, no trailing one, relative paths taken from the current directory
+// ("C:\WORK\NEWS.TXT"; the root of drive C: is "C:"). The generator's own paths already are in
+// that form, so a test may read and set `files`, `readOnly` and `room` by them directly; Key
+// gives the form of any other path.
+//
+// By default every directory exists, on every drive: a test about files need not make their
+// directories. With everyDirectoryExists off only the root of C:, the directories added with
+// AddDirectory and those the program makes exist, and every other drive is unavailable
+// (DeviceUnavailable), as an unmapped one is on the host; a missing directory on the way is then
+// PathNotFound.
+//
+// A new file keeps the FileSystem's contract as the host's does: it is written beside the old
+// one, whose content stays in `files` until Commit puts the new bytes in its place; a new file
+// dropped before that (a failing run) leaves the old file whole, or no file. The paths that were
+// committed are noted in `committed`.
+#ifndef TESTING_MEMORY_FILE_SYSTEM_H_
+#define TESTING_MEMORY_FILE_SYSTEM_H_
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/files/file_system.h"
+
+namespace bbs {
+
+class MemoryFileSystem : public FileSystem {
+ public:
+  // The content of each file by its key.
+  std::map<std::string, std::string> files;
+  // Files that can be read but neither replaced nor created anew (PathFileAccessError).
+  std::set<std::string> readOnly;
+  // Bytes a new file may take before a write to it fails with DiskFull; no entry: no limit.
+  std::map<std::string, size_t> room;
+  // Every path opened for reading, as the program named it, in order.
+  std::vector<std::string> opened;
+  // Every working directory claimed, as the program named it, in order.
+  std::vector<std::string> claimed;
+  // Every new file put in place, by its key, in order.
+  std::vector<std::string> committed;
+  // Another process of the same kind holds every working directory.
+  bool heldElsewhere = false;
+  // False: only the directories that were added or made exist, on drive C: alone.
+  bool everyDirectoryExists = true;
+
+  // The key of a path. A drive other than C: raises 68 unless every directory exists.
+  std::string Key(const std::string& path) const;
+  void AddDirectory(const std::string& path) { directories_.insert(Key(path)); }
+  void PutFile(const std::string& path, std::string content) { files[Key(path)] = content; }
+  // The content of the file at path; null when there is none.
+  const std::string* File(const std::string& path) const;
+  bool DirectoryExists(const std::string& path) const { return IsDirectory(Key(path)); }
+
+  std::unique_ptr<InputFile> OpenInput(const std::string& path,
+                                       InputKind kind = InputKind::AnyFile) override;
+  std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override;
+  void ReplaceFile(const std::string& path, std::string_view content) override;
+  // Into a directory that exists; a missing source, a read-only target or a directory in its
+  // place fails them all.
+  CopyResult CopyFiles(const std::vector<std::string>& sources, const std::string& directory,
+                       const std::vector<std::string>& names) override;
+  // "C:\" at first.
+  std::string CurrentDirectory() override;
+  void ChangeDirectory(const std::string& path) override;
+  void MakeDirectory(const std::string& path) override;
+  void DeleteFile(const std::string& path) override;
+  void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override;
+
+ private:
+  class Output;
+
+  bool IsDirectory(const std::string& key) const;
+  // The key of a file or directory to be made: its directory must exist, and no directory may
+  // stand in its place.
+  std::string NewEntryKey(const std::string& path) const;
+
+  std::set<std::string> directories_;
+  std::string current_ = "C:";
+};
+
+}  // namespace bbs
+
+#endif  // TESTING_MEMORY_FILE_SYSTEM_H_
