@@ -45,8 +45,17 @@ constexpr int kWordCount = sizeof(kWords) / sizeof(kWords[0]);
 
 // In CP437: "café", "Müller", "Größe", "naïve", "½", "Señor", "═══", "░▒▓", "Ärger", "Zürich".
 constexpr std::string_view kNationalWords[] = {
-    "caf\x82",       "M\x81ller",     "Gr\x94\xE1" "e", "na\x8Bve",       "\xAB",
-    "Se\xA4or",      "\xCD\xCD\xCD", "\xB0\xB1\xB2",    "\x8Erger",       "Z\x81rich",
+    "caf\x82",
+    "M\x81ller",
+    "Gr\x94\xE1"
+    "e",
+    "na\x8Bve",
+    "\xAB",
+    "Se\xA4or",
+    "\xCD\xCD\xCD",
+    "\xB0\xB1\xB2",
+    "\x8Erger",
+    "Z\x81rich",
 };
 constexpr int kNationalWordCount = sizeof(kNationalWords) / sizeof(kNationalWords[0]);
 

@@ -7,9 +7,9 @@ namespace {
 
 constexpr int kSteadyColors = 16;
 constexpr std::string_view kNames[kSteadyColors] = {
-    "black",     "blue",       "green",       "cyan",       "red",       "magenta",
-    "brown",     "light grey", "dark grey",   "light blue", "light green",
-    "light cyan", "light red",  "light magenta", "yellow",  "white",
+    "black",     "blue",          "green",     "cyan",       "red",         "magenta",
+    "brown",     "light grey",    "dark grey", "light blue", "light green", "light cyan",
+    "light red", "light magenta", "yellow",    "white",
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace bbs {
 // no argument. On a screen that ends up as plain text each code is followed by its colour's name
 // instead of the colour's number in that colour.
 int RunColorTable(TextScreen& screen, FileSystem& files, Printer& printer,
-                   const ProgramContext& context);
+                  const ProgramContext& context);
 
 }  // namespace bbs
 

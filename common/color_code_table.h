@@ -12,8 +12,8 @@
 namespace bbs {
 
 struct ColorCode {
-  char code;               // the character after the caret, upper-case form
-  std::string_view ansi;   // the escape sequence that replaces the code
+  char code;              // the character after the caret, upper-case form
+  std::string_view ansi;  // the escape sequence that replaces the code
   int color;              // the text-mode colour it shows, 1 to 31
 };
 

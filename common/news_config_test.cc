@@ -6,13 +6,13 @@
 #include <map>
 #include <stdexcept>
 
-#include "text/error_codes.h"
 #include "host/files/host_file_system.h"
 #include "testing/error_of.h"
 #include "testing/host_test_directory.h"
 #include "testing/long_input_file.h"
 #include "testing/map_environment.h"
 #include "testing/memory_input_file.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {
@@ -84,9 +84,8 @@ TEST(ListItemReaderTest, ReadingPastTheEnd) {
     std::string_view text;
     int itemsBefore;  // read without error first
   };
-  const Case kCases[] = {{"", 0},          {"   \t", 0},     {"a\r\n", 1},     {"a\r\n  ", 1},
-                         {"a\r\n\n", 2},   {"a\n", 1},       {"a,", 1},         {"\"a\"\r\n", 1},
-                         {"\"a\"\n", 1}};
+  const Case kCases[] = {{"", 0},    {"   \t", 0}, {"a\r\n", 1},     {"a\r\n  ", 1}, {"a\r\n\n", 2},
+                         {"a\n", 1}, {"a,", 1},    {"\"a\"\r\n", 1}, {"\"a\"\n", 1}};
   for (const Case& c : kCases) {
     MemoryInputFile file{std::string(c.text)};
     ListItemReader reader(file);
@@ -111,11 +110,11 @@ TEST(NewsConfigTest, DefaultFileIsFiftyBytes) {
 TEST(NewsConfigTest, ValuesAreNamedByTheirLine) {
   NewsConfig config = ParseNewsConfig("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n");
   const std::pair<ConfigValue, const std::string&> kNamed[] = {
-      {BorderFore, config.borderFore()}, {BorderBack, config.borderBack()},
-      {HeaderFore, config.headerFore()}, {HeaderBack, config.headerBack()},
-      {TextFore, config.textFore()},     {TextBack, config.textBack()},
-      {CopyDirectory, config.copyDirectory()},
-      {DateFore, config.dateFore()},     {DateBack, config.dateBack()},
+      {BorderFore, config.borderFore()},       {BorderBack, config.borderBack()},
+      {HeaderFore, config.headerFore()},       {HeaderBack, config.headerBack()},
+      {TextFore, config.textFore()},           {TextBack, config.textBack()},
+      {CopyDirectory, config.copyDirectory()}, {DateFore, config.dateFore()},
+      {DateBack, config.dateBack()},
   };
   int line = 0;
   for (const auto& [name, read] : kNamed) {
@@ -151,8 +150,7 @@ TEST(NewsConfigTest, ParseFileShapes) {
   std::string mixed = "0;1;34\r\n40\n0;1;32\r\n42\n0;0;37\r\n40\nC:\\\r\n0;1;33\n44";
   EXPECT_EQ(ParseNewsConfig(mixed), DriveConfig());
   EXPECT_EQ(ParseNewsConfig(lf_only + "extra\nlines,\"unclosed"), DriveConfig());
-  EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(lf_only.substr(0, lf_only.size() - 3)); }),
-            InputPastEnd);
+  EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(lf_only.substr(0, lf_only.size() - 3)); }), InputPastEnd);
 }
 
 // Every value keeps its first 255 characters, then loses its trailing blanks as before; the
@@ -167,7 +165,8 @@ TEST(NewsConfigTest, LongValuesAreCut) {
   const Case kCases[] = {
       {"exactly 255", x255 + "\r\nb", {x255, "b"}},
       {"300 cut", x255 + std::string(45, 'y') + "\r\nb", {x255, "b"}},
-      {"cut, then blanks removed", std::string(250, 'x') + std::string(10, ' ') + "yz\nb",
+      {"cut, then blanks removed",
+       std::string(250, 'x') + std::string(10, ' ') + "yz\nb",
        {std::string(250, 'x'), "b"}},
       {"quoted cut", "\"" + x255 + ",more\",b", {x255, "b"}},
       {"long item ended by a comma", x255 + std::string(1000, 'y') + ",b", {x255, "b"}},
@@ -186,7 +185,8 @@ TEST(NewsConfigTest, LongValuesAreCut) {
 // Only the first 64 KiB are read: a value that they do not end is missing, however the file goes
 // on, and a file of eight values and gigabytes of zeros is judged at once.
 TEST(NewsConfigTest, OnlyTheFirst64KiBAreRead) {
-  const std::string eight_values = "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n";
+  const std::string eight_values =
+      "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n";
   LongInputFile zeros(eight_values, LongInputFile::kEndless, '\0');
   EXPECT_EQ(ErrorOf([&] { ReadNewsConfig(zeros); }), InputPastEnd);
   EXPECT_LE(zeros.consumed(), 64u * 1024 + 1);
@@ -288,11 +288,12 @@ TEST(NewsConfigTest, SaveAndLoad) {
 
 TEST(ColorNumberTest, NumbersToTexts) {
   const std::pair<int, const char*> kFore[] = {
-      {0, "0;0;30"}, {1, "0;0;34"}, {4, "0;0;31"},  {9, "0;1;34"},
+      {0, "0;0;30"},  {1, "0;0;34"},  {4, "0;0;31"},  {9, "0;1;34"},
       {14, "0;1;33"}, {17, "5;0;34"}, {24, "5;1;30"}, {31, "5;1;37"},
   };
   for (const auto& [number, text] : kFore) EXPECT_EQ(ForeNumberToText(number), text) << number;
-  const std::pair<int, const char*> kBack[] = {{0, "40"}, {1, "44"}, {4, "41"}, {6, "43"}, {7, "47"}};
+  const std::pair<int, const char*> kBack[] = {
+      {0, "40"}, {1, "44"}, {4, "41"}, {6, "43"}, {7, "47"}};
   for (const auto& [number, text] : kBack) EXPECT_EQ(BackNumberToText(number), text) << number;
 
   EXPECT_EQ(ErrorOf([] { ForeNumberToText(32); }), IllegalFunctionCall);

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "host/files/host_names.h"
-#include "text/dos_text.h"
 #include "screen/text_screen.h"
+#include "text/dos_text.h"
 
 namespace bbs {
 

@@ -69,10 +69,14 @@ int Step(int number, int delta, int count) { return (number + delta + count) % c
 
 ColorPairValues PairOfMenuItem(int menu_item) {
   switch (menu_item) {
-    case 1: return {BorderFore, BorderBack};
-    case 2: return {HeaderFore, HeaderBack};
-    case 3: return {TextFore, TextBack};
-    default: return {DateFore, DateBack};
+    case 1:
+      return {BorderFore, BorderBack};
+    case 2:
+      return {HeaderFore, HeaderBack};
+    case 3:
+      return {TextFore, TextBack};
+    default:
+      return {DateFore, DateBack};
   }
 }
 

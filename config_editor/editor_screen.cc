@@ -56,8 +56,7 @@ void DrawShadowWindow(TextScreen& screen, int top, int left, int bottom, int wid
     screen.SetColor(fore, back);
   }
 
-  PrintAt(screen, bottom + 1, left,
-          Utf8ToCp437("╚") + DoubleRule(width) + Utf8ToCp437("╝"), false);
+  PrintAt(screen, bottom + 1, left, Utf8ToCp437("╚") + DoubleRule(width) + Utf8ToCp437("╝"), false);
   std::string corner_cells = beneath(bottom + 1);
   screen.SetColor(7, 0);
   screen.Print(corner_cells, true);

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "config_editor/editor_driver.h"
 #include "common/version.h"
+#include "config_editor/editor_driver.h"
 #include "program/program_main.h"
 
 namespace {

@@ -22,10 +22,10 @@
 #include "config_editor/editor_driver.h"
 #include "screen/console.h"
 #include "screen/key_decoder.h"
+#include "screen/text_screen.h"
 #include "testing/map_environment.h"
 #include "testing/memory_file_system.h"
 #include "testing/memory_printer.h"
-#include "screen/text_screen.h"
 
 namespace bbs {
 namespace {
@@ -70,8 +70,8 @@ class BytesConsole : public Console {
 
  private:
   static void CheckScreen(const TextScreen& screen) {
-    if (screen.cursorRow() < 1 || screen.cursorRow() > kScreenRows ||
-        screen.cursorColumn() < 1 || screen.cursorColumn() > kScreenColumns) {
+    if (screen.cursorRow() < 1 || screen.cursorRow() > kScreenRows || screen.cursorColumn() < 1 ||
+        screen.cursorColumn() > kScreenColumns) {
       Fail("the cursor is off the grid", screen.cursorRow() * 100 + screen.cursorColumn());
     }
     const ScreenGrid& grid = screen.grid();

@@ -31,11 +31,11 @@
 #include "generator/output_mode.h"
 #include "generator/output_set.h"
 #include "generator/scanner_choice.h"
-#include "text/error_codes.h"
 #include "host/process/calendar_date.h"
 #include "testing/fake_output_file.h"
 #include "testing/memory_input_file.h"
 #include "testing/memory_printer.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {
@@ -116,8 +116,9 @@ bool MakeBulletin(const std::string& text, size_t piece, NewsCharset charset,
   if (reader.AtEnd()) return false;
   try {
     const TitleLine first = reader.ReadTitleLine();
-    OutputSet output(std::make_unique<FakeOutputFile>(ansi), std::make_unique<FakeOutputFile>(plain),
-                     printer_echo ? &printer : nullptr, config);
+    OutputSet output(std::make_unique<FakeOutputFile>(ansi),
+                     std::make_unique<FakeOutputFile>(plain), printer_echo ? &printer : nullptr,
+                     config);
     LayoutFor(static_cast<OutputMode>(mode_number - 1))(config, reader, first, output);
     output.Close();
   } catch (const RunError& error) {
@@ -137,7 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   std::string_view input(reinterpret_cast<const char*>(data), size);
   const unsigned char mode_byte = static_cast<unsigned char>(input[0]);
-  const int mode_number = mode_byte >= '1' && mode_byte <= '5' ? mode_byte - '0' : mode_byte % 5 + 1;
+  const int mode_number =
+      mode_byte >= '1' && mode_byte <= '5' ? mode_byte - '0' : mode_byte % 5 + 1;
   const unsigned char echo_byte = static_cast<unsigned char>(input[1]);
   const bool printer_echo = (echo_byte & 1) != 0;
   const int charset_bits = (echo_byte >> 1) & 3;
@@ -156,7 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   FakeFileRecord ansi, plain;
   MemoryPrinter printer;
-  if (!MakeBulletin(text, piece, charset, config, mode_number, printer_echo, ansi, plain, printer)) {
+  if (!MakeBulletin(text, piece, charset, config, mode_number, printer_echo, ansi, plain,
+                    printer)) {
     return 0;
   }
   // The portable scanners, which processors without SSE2 run, give the same bulletin.
@@ -173,7 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string_view read = ReadablePart(text);
   CheckNoForeignControls(plain.bytes, read, "a control byte in NEWS.ASC that the text lacks");
-  CheckNoForeignControls(printer.printed, read, "a control byte on the printer that the text lacks");
+  CheckNoForeignControls(printer.printed, read,
+                         "a control byte on the printer that the text lacks");
   if (!printer_echo && !printer.printed.empty()) Fail("the printer got bytes without /P");
 
   const LineCounts lines = CountLines(read);

@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "common/news_config.h"
-#include "text/error_codes.h"
 #include "testing/memory_file_system.h"
 #include "testing/memory_input_file.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

@@ -54,7 +54,7 @@ class ContinuousFormSteps : public LayoutSteps {
     // The dots take the border's first value on the text background.
     const std::string perforated_strip = border + glyphs_.perforatedStrip;
     perforationRow_ = perforated_strip + Sgr(config.borderFore() + ";" + config.textBack()) +
-                       glyphs_.dots + perforated_strip + std::string(kRowReset);
+                      glyphs_.dots + perforated_strip + std::string(kRowReset);
     plainPerforationRow_ = glyphs_.perforatedStrip + glyphs_.dots + glyphs_.perforatedStrip;
     bodyFrame_.ansiBefore = strip_ + output.Text();
     bodyFrame_.ansiAfter = strip_ + std::string(kBodyRowReset);
@@ -97,9 +97,9 @@ class ContinuousFormSteps : public LayoutSteps {
 
   void BodyLine(const ShownLine& line) override {
     const PlacedLine field =
-        line.left ? LeftPlaced(line.text, kFieldWidth)
-                  : FitPlaced(CenterPlaced(CutTo(line.text, kBodyLineWidth), kFieldColumns),
-                              kFieldWidth);
+        line.left
+            ? LeftPlaced(line.text, kFieldWidth)
+            : FitPlaced(CenterPlaced(CutTo(line.text, kBodyLineWidth), kFieldColumns), kFieldWidth);
     CountRow();
     WriteBodyRow(output_, bodyFrame_, field, replacements_);
     cuts.Body(line, field.text.size());
@@ -153,11 +153,11 @@ class ContinuousFormSteps : public LayoutSteps {
 
   OutputSet& output_;
   const SheetGlyphs& glyphs_;
-  std::string strip_;            // Border + left or right strip
-  std::string headingEnd_;      // right strip of a heading row, with its reset
+  std::string strip_;       // Border + left or right strip
+  std::string headingEnd_;  // right strip of a heading row, with its reset
   BodyRowFrame bodyFrame_;
   const CodeReplacements replacements_;
-  std::string blankRow_;        // the empty sheet row, ANSI
+  std::string blankRow_;       // the empty sheet row, ANSI
   std::string plainBlankRow_;  // the empty sheet row, plain
   std::string perforationRow_;
   std::string plainPerforationRow_;

@@ -52,7 +52,8 @@ int FinishRun(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
     // The screen shows the directory as the configuration names it; the operator is told the
     // copy's real target and why.
     const std::string reason = copied.cause.Reason();
-    TellOperator(run, "copy to " + copied.cause.subject + ": " + (reason.empty() ? "failed" : reason));
+    TellOperator(run,
+                 "copy to " + copied.cause.subject + ": " + (reason.empty() ? "failed" : reason));
     screen.Beep();
     screen.Beep();
     StopWithMessage(screen, std::string(kCopyFailed) + UpperCut(directory, kCopyFailedShown));

@@ -43,8 +43,7 @@ PlacedLine MakeFormTitleField(std::string_view title, bool first_item) {
     // The centred text is 74 to 76 characters long; the box shows its first 69.
     return CutPlaced(CenterPlaced(CutTo(title, kFirstTitleCut), kFirstTitleWidth), kFieldWidth);
   }
-  return FitPlaced(CenterPlaced(CutTo(title, kLaterTitleCut), kFieldColumns),
-                   kFieldWidth);
+  return FitPlaced(CenterPlaced(CutTo(title, kLaterTitleCut), kFieldColumns), kFieldWidth);
 }
 
 TitleBoxes::TitleBoxes(const OutputSet& output) {

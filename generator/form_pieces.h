@@ -49,7 +49,8 @@ class TitleBoxes {
   explicit TitleBoxes(const OutputSet& output);
   // Box top, title row, box bottom (with the date, cut to 18, when not empty) and an empty row.
   // Returns how many characters of date the box shows.
-  size_t WriteTitleBox(OutputSet& output, const PlacedLine& title_field, std::string_view date) const;
+  size_t WriteTitleBox(OutputSet& output, const PlacedLine& title_field,
+                       std::string_view date) const;
 
  private:
   std::string top_, plainTop_;

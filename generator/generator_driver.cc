@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/version.h"
 #include "common/working_directory.h"
 #include "generator/command_line.h"
 #include "generator/dry_run.h"
@@ -19,7 +20,6 @@
 #include "generator/run_date.h"
 #include "generator/run_error_handler.h"
 #include "generator/title_screen.h"
-#include "common/version.h"
 #include "text/cp437.h"
 #include "text/error_codes.h"
 
@@ -144,8 +144,8 @@ void CheckOptions(GeneratorRun& run, TextScreen& screen, const ProgramContext& c
 }
 
 // Configuration, news text and bulletin files; returns the first title line.
-TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files,
-                       Printer& printer, const ProgramContext& context) {
+TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files, Printer& printer,
+                       const ProgramContext& context) {
   const bool continuous = run.mode == OutputMode::ContinuousForm;
   // Fan-fold paper gets a first line of its own before the bulletin.
   if (continuous && run.printerEcho) printer.Write("Initializing printer...", true);
@@ -173,18 +173,18 @@ TitleLine OpenRunFiles(GeneratorRun& run, TextScreen& screen, FileSystem& files,
     // Nothing is written: a preview shows NEWS.ANS as a terminal takes it, without the board's
     // page controls and without a SAUCE record.
     TextOutput* preview = run.options.preview ? &context.Output() : nullptr;
-    run.output = std::make_unique<OutputSet>(
-        std::make_unique<UnwrittenFile>(preview), std::make_unique<UnwrittenFile>(), nullptr,
-        run.config, *run.board, PageControls::LeftOut);
+    run.output = std::make_unique<OutputSet>(std::make_unique<UnwrittenFile>(preview),
+                                             std::make_unique<UnwrittenFile>(), nullptr, run.config,
+                                             *run.board, PageControls::LeftOut);
     return first;
   }
   ShowStatus(screen, "Opening NEWS.ANS...");
   auto ansi = files.CreateOutput(run.workDir + "NEWS.ANS");
   ShowStatus(screen, "Opening NEWS.ASC...");
   auto plain = files.CreateOutput(run.workDir + "NEWS.ASC");
-  run.output = std::make_unique<OutputSet>(std::move(ansi), std::move(plain),
-                                           run.printerEcho ? &printer : nullptr, run.config,
-                                           *run.board);
+  run.output =
+      std::make_unique<OutputSet>(std::move(ansi), std::move(plain),
+                                  run.printerEcho ? &printer : nullptr, run.config, *run.board);
   if (run.options.sauce) run.output->EndWithSauce(today);
   return first;
 }

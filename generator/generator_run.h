@@ -20,9 +20,10 @@ struct GeneratorRun {
   std::string workDir;                    // BRAVIK in upper case, ending in a backslash
   std::vector<std::string> commandWords;  // at most 10; only words 1 to 3 are examined
   const ProgramContext* context = nullptr;
-  bool dryRun = false;  // --check or --preview: the bulletin in memory only  // where the operator's lines go; none: nowhere
-  GeneratorOptions options;               // the "--" options
-  NewsWarnings warnings;                  // told on standard error
+  bool dryRun = false;       // --check or --preview: the bulletin in memory only  // where the
+                             // operator's lines go; none: nowhere
+  GeneratorOptions options;  // the "--" options
+  NewsWarnings warnings;     // told on standard error
   OutputMode mode = OutputMode::StandardForm;
   bool printerEcho = false;
   const BoardProfile* board = &ClassicBoard();  // from --board or BRAVIK_BOARD

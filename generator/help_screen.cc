@@ -52,10 +52,21 @@ void ShowHelpScreen(TextScreen& screen) {
   screen.Locate(3, 1);
 
   PrintPieces(screen,
-              {{kWhite, "Syntax: "}, {kLightRed, "BRAVIK "}, {kLightBlue, "["},
-               {kLightCyan, "/P"}, {kLightBlue, "] <"}, {kLightCyan, "/1"}, {kLightBlue, "|"},
-               {kLightCyan, "/2"}, {kLightBlue, "|"}, {kLightCyan, "/3"}, {kLightBlue, "|"},
-               {kLightCyan, "/4"}, {kLightBlue, "|"}, {kLightCyan, "/5"}, {kLightBlue, ">"}},
+              {{kWhite, "Syntax: "},
+               {kLightRed, "BRAVIK "},
+               {kLightBlue, "["},
+               {kLightCyan, "/P"},
+               {kLightBlue, "] <"},
+               {kLightCyan, "/1"},
+               {kLightBlue, "|"},
+               {kLightCyan, "/2"},
+               {kLightBlue, "|"},
+               {kLightCyan, "/3"},
+               {kLightBlue, "|"},
+               {kLightCyan, "/4"},
+               {kLightBlue, "|"},
+               {kLightCyan, "/5"},
+               {kLightBlue, ">"}},
               true);
   screen.Print("", true);
 
@@ -67,9 +78,12 @@ void ShowHelpScreen(TextScreen& screen) {
   // The first sentence fills row 12 to column 79; the second, too long for the one column left,
   // moves whole to the next row, where its leading blanks indent it.
   PrintPieces(screen,
-              {{kLightRed, "REMEMBER: "}, {kWhite, "Parameters inside "}, {kLightBlue, "<>"},
+              {{kLightRed, "REMEMBER: "},
+               {kWhite, "Parameters inside "},
+               {kLightBlue, "<>"},
                {kWhite, ", are necessary, and you should pick up ONLY one."},
-               {kWhite, "          Parameter inside "}, {kLightBlue, "[]"},
+               {kWhite, "          Parameter inside "},
+               {kLightBlue, "[]"},
                {kWhite, ", is optional."}},
               true);
   screen.Print("", true);

@@ -51,12 +51,16 @@ ItemEnd ItemBody::Read() {
     // A line that is not wrapped is held a little beyond its 70 characters: what a warning
     // shows of it when a layout cuts it.
     constexpr size_t kHeldBeyond = kBodyLineWidth + kCutShown;
-    const size_t length =
-        wrap_ || line.text.size() <= kHeldBeyond ? line.text.size() : kHeldBeyond;
+    const size_t length = wrap_ || line.text.size() <= kHeldBeyond ? line.text.size() : kHeldBeyond;
     const size_t text_length = wrap_ ? length : std::min(length, size_t{kBodyLineWidth});
-    lines_[held_++] = HeldLine{line.text.data(), length,      line.lineNumber,
-                               left_,            wrap_,       wrap_ && line.cut,
-                               text_length,      line.cut || length < line.text.size()};
+    lines_[held_++] = HeldLine{line.text.data(),
+                               length,
+                               line.lineNumber,
+                               left_,
+                               wrap_,
+                               wrap_ && line.cut,
+                               text_length,
+                               line.cut || length < line.text.size()};
   }
   return ItemEnd::LineLimit;
 }
@@ -91,9 +95,9 @@ void ItemBody::WriteRows(LayoutSteps& steps) {
   for (size_t i = 0; i < held_; ++i) {
     const HeldLine& held = lines_[i];
     if (held.cut) {
-      reader_.warnings().AtLine(held.lineNumber, "wrapped line cut after " +
-                                                    std::to_string(kWrappedLineKeep) +
-                                                    " characters");
+      reader_.warnings().AtLine(
+          held.lineNumber,
+          "wrapped line cut after " + std::to_string(kWrappedLineKeep) + " characters");
     }
     const std::string_view text(held.where, held.textLength);
     if (!held.wrap || text.size() <= kFieldWidth) {

@@ -15,11 +15,11 @@
 namespace bbs {
 
 struct GeneratorOptions {
-  bool help = false;     // --help: the usage text
-  bool version = false;  // --version
-  bool check = false;    // --check: the bulletin made in memory only
-  bool preview = false;  // --preview: as --check, then NEWS.ANS on standard output
-  bool sauce = false;    // --sauce: a SAUCE record after each bulletin file
+  bool help = false;                 // --help: the usage text
+  bool version = false;              // --version
+  bool check = false;                // --check: the bulletin made in memory only
+  bool preview = false;              // --preview: as --check, then NEWS.ANS on standard output
+  bool sauce = false;                // --sauce: a SAUCE record after each bulletin file
   std::optional<std::string> board;  // --board=NAME, as typed
   std::vector<std::string> unknown;  // "--name" or "--name=value", as typed
 };

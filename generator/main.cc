@@ -1,6 +1,6 @@
+#include "common/version.h"
 #include "generator/generator_driver.h"
 #include "generator/long_options.h"
-#include "common/version.h"
 #include "program/program_main.h"
 
 namespace {

@@ -15,9 +15,9 @@ constexpr struct {
   std::string_view name;
   DirectiveWord word;
 } kWords[] = {
-    {"FROM", DirectiveWord::From},     {"UNTIL", DirectiveWord::Until},
-    {"LEFT", DirectiveWord::Left},     {"CENTER", DirectiveWord::Center},
-    {"WRAP", DirectiveWord::Wrap},     {"NOWRAP", DirectiveWord::NoWrap},
+    {"FROM", DirectiveWord::From}, {"UNTIL", DirectiveWord::Until},
+    {"LEFT", DirectiveWord::Left}, {"CENTER", DirectiveWord::Center},
+    {"WRAP", DirectiveWord::Wrap}, {"NOWRAP", DirectiveWord::NoWrap},
 };
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -67,8 +67,9 @@ std::optional<Directive> ReadDirective(const BodyLine& line, NewsWarnings& warni
     return std::nullopt;
   }
   warnings.AtLine(line.lineNumber,
-                  Quoted(line) + " is no directive (FROM date, UNTIL date, LEFT, CENTER, WRAP, "
-                                 "NOWRAP); the line is left out");
+                  Quoted(line) +
+                      " is no directive (FROM date, UNTIL date, LEFT, CENTER, WRAP, "
+                      "NOWRAP); the line is left out");
   return std::nullopt;
 }
 

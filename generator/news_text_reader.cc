@@ -96,8 +96,7 @@ bool AppendKept(std::string& out, size_t keep, const char* begin, const char* en
 }  // namespace
 
 NewsTextReader::NewsTextReader(std::unique_ptr<InputFile> file)
-    : file_(std::make_unique<TabExpandingInput>(std::move(file))),
-      buffer_(new char[kBufferSize]) {}
+    : file_(std::make_unique<TabExpandingInput>(std::move(file))), buffer_(new char[kBufferSize]) {}
 
 bool NewsTextReader::Fill() {
   if (pos_ < length_) return true;
@@ -135,8 +134,7 @@ bool NewsTextReader::ReadLine(std::string& first, size_t first_keep, std::string
   while (Fill()) {
     const char* begin = buffer_.get() + pos_;
     const char* end = buffer_.get() + length_;
-    const char* p =
-        FindStop(begin, end, splitting ? kStops.titleStop : kStops.lineEnd, splitting);
+    const char* p = FindStop(begin, end, splitting ? kStops.titleStop : kStops.lineEnd, splitting);
     if (AppendKept(*target, keep, begin, p)) (target == &first ? skipped : skipped_second) = true;
     pos_ += static_cast<size_t>(p - begin);
     if (p == end) continue;  // the line goes on in the next block
@@ -200,8 +198,7 @@ const BodyLine& NewsTextReader::ReadBodyLine(size_t keep) {
     line.text = straddling_;
   }
   // A separator is five characters, inside the kept part, so the kept text tells it.
-  line.separator =
-      !line.cut && (line.text == kSeparatorBackslash || line.text == kSeparatorSlash);
+  line.separator = !line.cut && (line.text == kSeparatorBackslash || line.text == kSeparatorSlash);
   if (line.separator) line.text = {};
   return line;
 }

@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "generator/news_warnings.h"
-#include "host/process/calendar_date.h"
 #include "host/files/file_system.h"
+#include "host/process/calendar_date.h"
 
 namespace bbs {
 

@@ -164,7 +164,7 @@ size_t DecodeUtf8(const char* text, size_t size, char* out_text, bool last, size
       out += ascii;
     } else
 #endif
-    if (end - in >= 8) {
+        if (end - in >= 8) {
       uint64_t word;
       const uint64_t marks = HighBitsOf(in, &word);
       std::memcpy(out, &word, sizeof word);
@@ -243,10 +243,10 @@ __attribute__((target("ssse3"))) void CheckChunks(const unsigned char* p, size_t
       kTwoConts, kTwoConts, kTwoConts, kTooShort | kOverlong2, kTooShort,
       kTooShort | kOverlong3 | kSurrogate, kTooShort | kTooLarge | kTooLarge1000 | kOverlong4);
   constexpr char kLarge = kCarry | kTooLarge | kTooLarge1000;
-  const __m128i first_low = _mm_setr_epi8(
-      kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,
-      kCarry | kTooLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge,
-      kLarge | kSurrogate, kLarge, kLarge);
+  const __m128i first_low =
+      _mm_setr_epi8(kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry,
+                    kCarry, kCarry | kTooLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge,
+                    kLarge, kLarge, kLarge | kSurrogate, kLarge, kLarge);
   constexpr char kAfterLead = kTooLong | kOverlong2 | kTwoConts;
   const __m128i second_high = _mm_setr_epi8(
       kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,

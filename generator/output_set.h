@@ -31,9 +31,8 @@ class OutputSet {
  public:
   // printer is the printer to echo to, or null when the echo is off; board gives the bytes of
   // each page's start and prompt in both files, unless controls leaves them out.
-  OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFile> plain,
-            Printer* printer, const NewsConfig& config,
-            const BoardProfile& board = ClassicBoard(),
+  OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFile> plain, Printer* printer,
+            const NewsConfig& config, const BoardProfile& board = ClassicBoard(),
             PageControls controls = PageControls::Written);
 
   void WriteRow(std::string_view ansi_text, std::string_view plain_text) {

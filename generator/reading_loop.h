@@ -24,7 +24,7 @@ struct ShownLine {
   std::string_view text;  // at most 70 characters; a row of a wrapped line at most 69
   bool left = false;      // starts in the field's first column ("^@LEFT"), else centred
   NewsLineNumber lineNumber = 0;
-  bool wrapped = false;   // a row of a line broken to the field's width ("^@WRAP")
+  bool wrapped = false;  // a row of a line broken to the field's width ("^@WRAP")
   // What the line holds after text, up to kCutShown characters (empty for a wrapped row), and
   // whether it holds more than that: what a warning shows of a cut line.
   std::string_view beyond;
@@ -49,7 +49,6 @@ class CutWarnings {
            size_t shown) const;
 
  private:
-
   NewsWarnings* warnings_;
 };
 

@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "generator/generator_run.h"
-#include "text/error_codes.h"
 #include "host/printer/printer.h"
 #include "screen/text_screen.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 

@@ -105,8 +105,8 @@ void WriteShadowedHeading(OutputSet& output, std::string_view title, std::string
   output.AppendPlain(g.plainRuleAfterTitle);
   if (date_present) {
     const std::string_view run = g.Run(kRuleRunWithDate - title_width - date_width);
-    output.AppendAnsi(run, g.tabOpen, output.Date(), " ", tabs.date, " ", kDarkGrey,
-                      g.tabClose, g.line2);
+    output.AppendAnsi(run, g.tabOpen, output.Date(), " ", tabs.date, " ", kDarkGrey, g.tabClose,
+                      g.line2);
     output.EndAnsiLine();
     output.AppendPlain(run, g.tabOpen, " ", tabs.date, " ", g.tabClose, g.line2);
     output.EndPlainLine();

@@ -1,6 +1,6 @@
-// The pieces of the shadowed layout (/5): all items on one page, each under a three-row heading whose title
-// tab is drawn in three shades of grey, as if lit from one side; a rule runs through the tab
-// across the page and carries the date in a second tab near its right end.
+// The pieces of the shadowed layout (/5): all items on one page, each under a three-row heading
+// whose title tab is drawn in three shades of grey, as if lit from one side; a rule runs through
+// the tab across the page and carries the date in a second tab near its right end.
 #ifndef GENERATOR_SHADOWED_HEADING_H_
 #define GENERATOR_SHADOWED_HEADING_H_
 

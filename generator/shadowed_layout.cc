@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "generator/form_pieces.h"
 #include "generator/layout_pieces.h"
 #include "generator/layouts.h"
 #include "generator/reading_loop.h"
-#include "generator/form_pieces.h"
 
 namespace bbs {
 namespace {

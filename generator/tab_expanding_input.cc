@@ -62,7 +62,8 @@ size_t TabExpandingInput::Expand(char* buffer, size_t size) {
     }
     const size_t left = heldLength_ - heldPos_;
     const char* tab = static_cast<const char*>(std::memchr(text, '\t', left));
-    const size_t run = std::min(tab == nullptr ? left : static_cast<size_t>(tab - text), size - out);
+    const size_t run =
+        std::min(tab == nullptr ? left : static_cast<size_t>(tab - text), size - out);
     std::memcpy(buffer + out, text, run);
     column_ = ColumnAfter(text, run, column_);
     out += run;

@@ -32,7 +32,7 @@ class TabExpandingInput : public InputFile {
   size_t heldPos_ = 0;
   size_t heldLength_ = 0;
   size_t blanksOwed_ = 0;  // of a tab cut off by the end of the buffer
-  size_t column_ = 0;       // after the text handed out so far, modulo the tab stop
+  size_t column_ = 0;      // after the text handed out so far, modulo the tab stop
 };
 
 }  // namespace bbs

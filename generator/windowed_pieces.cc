@@ -19,7 +19,8 @@ namespace {
 constexpr std::string_view kAnsiIndent = "\x1B[3C";
 constexpr std::string_view kPlainIndent = "   ";
 // The plain prompt ends in column 76 with the window, as the ANSI one does.
-constexpr std::string_view kPlainPromptIndent = "                                           ";  // 43
+constexpr std::string_view kPlainPromptIndent =
+    "                                           ";  // 43
 // The tabs' edge runs fill the frame to 73 columns around a title or a date.
 constexpr int kTitleEdgeRun = 62;
 constexpr int kDateEdgeRun = 18;
@@ -113,8 +114,7 @@ void WindowEdges::WriteWindowPrompt(OutputSet& output) const {
 WindowBodyRows::WindowBodyRows(const OutputSet& output, const NewsConfig& config)
     : replacements_(config.textBack()) {
   const WindowGlyphs& g = Glyphs();
-  frame_.ansiBefore =
-      output.Border() + std::string(kAnsiIndent) + g.side + " " + output.Text();
+  frame_.ansiBefore = output.Border() + std::string(kAnsiIndent) + g.side + " " + output.Text();
   frame_.ansiAfter = output.Border() + " " + g.side + std::string(kRowReset);
   frame_.plainBefore = std::string(kPlainIndent) + g.side + " ";
   frame_.plainAfter = " " + g.side;
@@ -126,7 +126,8 @@ size_t WindowBodyRows::WriteWindowBodyRow(OutputSet& output, const ShownLine& bo
     WriteBodyRow(output, frame_, field, replacements_);
     return field.text.size();
   }
-  PlacedLine field = CutPlaced(CenterPlaced(CutTo(body_line.text, kBodyLineWidth), kFieldColumns), kFieldWidth);
+  PlacedLine field =
+      CutPlaced(CenterPlaced(CutTo(body_line.text, kBodyLineWidth), kFieldColumns), kFieldWidth);
   // A field rounded down to 68 gets its missing column in front, so every row is as wide.
   if (field.size() == kFieldWidth - 1) ++field.left;
   WriteBodyRow(output, frame_, field, replacements_);

@@ -32,7 +32,7 @@ class WindowEdges {
   // window of an item that is not the last).
   // Returns how many characters of date the tab shows.
   size_t WriteWindowBottom(OutputSet& output, std::string_view date,
-                         bool leading_printer_blank) const;
+                           bool leading_printer_blank) const;
   // The prompt under the window's right end.
   void WriteWindowPrompt(OutputSet& output) const;
 

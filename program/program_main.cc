@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "text/error_codes.h"
 #include "host/files/host_file_system.h"
 #include "host/printer/host_printer.h"
-#include "program/program_signals.h"
-#include "program/program_usage.h"
 #include "host/process/standard_error_diagnostics.h"
 #include "host/process/standard_output.h"
+#include "program/program_signals.h"
+#include "program/program_usage.h"
 #include "terminal/pipe_console.h"
 #include "terminal/terminal_console.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {
@@ -37,8 +37,7 @@ bool PlacesCursor(const Environment& environment) {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, Program program, TerminalUse use,
-               const ProgramUsage& usage) {
+int RunProgram(int argc, char** argv, Program program, TerminalUse use, const ProgramUsage& usage) {
   const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
@@ -82,7 +81,8 @@ int RunProgram(int argc, char** argv, Program program, TerminalUse use,
   std::string failure;  // an error that escaped the program's own handling
   try {
     // Whatever the program waits on next (a file, the printer, a copy), its screen says so.
-    HostFileSystem files(environment, [&screen] { screen.Present(); }, &diagnostics);
+    HostFileSystem files(
+        environment, [&screen] { screen.Present(); }, &diagnostics);
     HostPrinter printer(environment, [&screen] { screen.Present(); });
     status = program(screen, files, printer, context);
   } catch (const ProgramEnd& end) {
@@ -98,8 +98,8 @@ int RunProgram(int argc, char** argv, Program program, TerminalUse use,
   screen.Finish();
   diagnostics.Flush();
   if (failure.empty() && output.writeError() != 0) {
-    failure = "standard output could not be written: " +
-              std::string(std::strerror(output.writeError()));
+    failure =
+        "standard output could not be written: " + std::string(std::strerror(output.writeError()));
   }
   if (failure.empty() && pipe != nullptr && pipe->writeError() != 0) {
     failure = "the screen could not be written to standard output: " +

@@ -1,11 +1,11 @@
 // The entry of each of the three programs.
 //
-// RunProgram answers --help and --version (ProgramUsage), catches the signals that end a program (InstallProgramSignals), picks the console (a
-// terminal that can place the cursor, or else a pipe, a file or a terminal without cursor
-// control on standard output), builds the text screen, the file system and the printer over the
-// real host, runs the program with them and its context (the environment and the command line),
-// and on every way out (normal end, ProgramEnd, an escaped error, a signal) gives the terminal
-// back as it was.
+// RunProgram answers --help and --version (ProgramUsage), catches the signals that end a program
+// (InstallProgramSignals), picks the console (a terminal that can place the cursor, or else a pipe,
+// a file or a terminal without cursor control on standard output), builds the text screen, the file
+// system and the printer over the real host, runs the program with them and its context (the
+// environment and the command line), and on every way out (normal end, ProgramEnd, an escaped
+// error, a signal) gives the terminal back as it was.
 #ifndef PROGRAM_PROGRAM_MAIN_H_
 #define PROGRAM_PROGRAM_MAIN_H_
 
@@ -34,8 +34,7 @@ enum class TerminalUse {
 };
 
 // usage answers --help and --version before anything else is looked at.
-int RunProgram(int argc, char** argv, Program program, TerminalUse use,
-               const ProgramUsage& usage);
+int RunProgram(int argc, char** argv, Program program, TerminalUse use, const ProgramUsage& usage);
 
 }  // namespace bbs
 

@@ -33,9 +33,9 @@ int InChild(Body body) {
 }
 
 TEST(ProgramSignalsTest, EachEndingSignalRemovesTheTemporaryFilesAndEndsTheProgramByItself) {
-  for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
-                  SIGPROF, SIGXCPU, SIGPIPE, SIGIO, SIGRTMIN + 2, SIGABRT, SIGSEGV, SIGBUS, SIGFPE,
-                  SIGILL, SIGTRAP, SIGSYS}) {
+  for (int sig : {SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,      SIGALRM,
+                  SIGVTALRM, SIGPROF, SIGXCPU, SIGPIPE, SIGIO,   SIGRTMIN + 2, SIGABRT,
+                  SIGSEGV,   SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP, SIGSYS}) {
     SCOPED_TRACE(strsignal(sig));
     HostTestDirectory dir;
     const std::string stray = dir.Write(".~NEWS.ANS.tmp", "half a bulletin");

@@ -45,7 +45,10 @@ TEST(AnswerUsageOptionsTest, HelpVersionUnknownAndTheProgramsOwn) {
       {{{"help", std::nullopt}, {"frob", "1"}}, false, 1, "", unknown_line},
       {{{"help", std::nullopt}, {"frob", "1"}}, true, std::nullopt, "", ""},
       // A value where the switch takes none is no help request.
-      {{{"help", "x"}}, false, 1, "",
+      {{{"help", "x"}},
+       false,
+       1,
+       "",
        "prog: unknown option --help=x; prog --help lists the options\n"},
   };
   for (const UsageCase& c : cases) {

@@ -179,8 +179,6 @@ void TextScreen::PresentIfDue() {
   if (gridMode_ && std::chrono::steady_clock::now() - lastPresent_ > kPresentInterval) Present();
 }
 
-void TextScreen::Finish() {
-  console_.Finish(grid_, CursorState{row_, column_, cursorVisible_});
-}
+void TextScreen::Finish() { console_.Finish(grid_, CursorState{row_, column_, cursorVisible_}); }
 
 }  // namespace bbs

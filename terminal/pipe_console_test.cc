@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "text/error_codes.h"
 #include "screen/text_screen.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

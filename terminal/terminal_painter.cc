@@ -36,7 +36,7 @@ TerminalColors CellColors(const Cell& cell) {
 }
 
 void ChangeColors(std::optional<TerminalColors>& current, const TerminalColors& wanted,
-                   std::string& out) {
+                  std::string& out) {
   if (current && *current == wanted) return;
   std::string params;
   auto add = [&params](int n) {

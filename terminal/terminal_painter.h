@@ -37,7 +37,7 @@ TerminalColors CellColors(const Cell& cell);
 // brown, grey) become the ANSI colours 0, 4, 2, 6, 1, 5, 3, 7: foreground SGR 30-37, the bright
 // ones 90-97, background 40-47, blinking 5.
 void ChangeColors(std::optional<TerminalColors>& current, const TerminalColors& wanted,
-                   std::string& out);
+                  std::string& out);
 
 class TerminalPainter {
  public:

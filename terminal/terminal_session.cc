@@ -83,8 +83,7 @@ void RestoreTerminalForSignal() noexcept {
   }
 }
 
-TerminalSession::TerminalSession(int in_fd, int out_fd, KeyboardModes keyboard,
-                                 bool watch_resize)
+TerminalSession::TerminalSession(int in_fd, int out_fd, KeyboardModes keyboard, bool watch_resize)
     : watchResize_(watch_resize) {
   // No signal may find the modes changed but not yet recorded.
   const sigset_t hold = AllButJobControl();
@@ -106,8 +105,7 @@ TerminalSession::TerminalSession(int in_fd, int out_fd, KeyboardModes keyboard,
     sigdelset(&waitMask_, SIGWINCH);
   }
 
-  if (keyboard == KeyboardModes::Raw && isatty(in_fd) &&
-      tcgetattr(in_fd, &g_saved_modes) == 0) {
+  if (keyboard == KeyboardModes::Raw && isatty(in_fd) && tcgetattr(in_fd, &g_saved_modes) == 0) {
     g_raw_modes = g_saved_modes;
     g_raw_modes.c_iflag &= ~(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON);
     g_raw_modes.c_lflag &= ~(ICANON | ECHO | IEXTEN);

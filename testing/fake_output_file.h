@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "text/error_codes.h"
 #include "host/files/file_system.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 

@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "text/error_codes.h"
 #include "host/files/host_file_system.h"
 #include "testing/error_of.h"
 #include "testing/host_test_directory.h"
 #include "testing/map_environment.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "host/files/dos_path.h"
+#include "testing/memory_input_file.h"
 #include "text/dos_text.h"
 #include "text/error_codes.h"
-#include "testing/memory_input_file.h"
 
 namespace bbs {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "text/error_codes.h"
 #include "testing/error_of.h"
 #include "testing/forwarding_file_system.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {
@@ -55,10 +55,8 @@ TEST(MemoryFileSystemTest, MissingPlacesFailWithTheHostsNumbers) {
        PathNotFound},
       {"another drive", [&] { disk.OpenInput("D:\\NEWS.TXT"); }, DeviceUnavailable},
       {"a directory read as a file", [&] { disk.OpenInput("C:\\BBS"); }, PathFileAccessError},
-      {"a file in a missing directory", [&] { disk.ReplaceFile("C:\\GONE\\X", ""); },
-       PathNotFound},
-      {"a file in a directory's place", [&] { disk.CreateOutput("C:\\BBS"); },
-       PathFileAccessError},
+      {"a file in a missing directory", [&] { disk.ReplaceFile("C:\\GONE\\X", ""); }, PathNotFound},
+      {"a file in a directory's place", [&] { disk.CreateOutput("C:\\BBS"); }, PathFileAccessError},
       {"a directory that exists", [&] { disk.MakeDirectory("C:\\BBS"); }, PathFileAccessError},
       {"a directory in a file's place", [&] { disk.MakeDirectory("C:\\BBS\\BRAVIK.CFG"); },
        PathFileAccessError},

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "text/error_codes.h"
 #include "host/printer/printer.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 
@@ -20,8 +20,8 @@ class MemoryPrinter : public Printer {
   }
   void Flush() override { ++flushes; }
 
-  bool ready = true;     // false: off line, every write a device fault
-  std::string printed;   // what the printer received
+  bool ready = true;    // false: off line, every write a device fault
+  std::string printed;  // what the printer received
   int flushes = 0;
 };
 

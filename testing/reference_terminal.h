@@ -25,9 +25,9 @@ extern "C" {
 #include <string_view>
 #include <vector>
 
-#include "text/cp437.h"
 #include "screen/screen_grid.h"
 #include "terminal/terminal_painter.h"
+#include "text/cp437.h"
 
 namespace bbs {
 
@@ -76,7 +76,7 @@ class ReferenceTerminal {
     vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &back);
     vterm_state_get_penattr(state, VTERM_ATTR_BLINK, &blink);
     return TerminalColors{TextModeColor(fore.color, true), TextModeColor(back.color, false),
-                           blink.boolean != 0};
+                          blink.boolean != 0};
   }
 
   // The cells, over the part of the grid that fits, that do not show what the grid holds: the
@@ -89,10 +89,10 @@ class ReferenceTerminal {
         const Cell& want = grid.at(r, c);
         ReferenceCell wanted{Cp437Glyph(want.ch), 1, CellColors(want)};
         ReferenceCell got = at(r, c);
-        bool same = got.glyph == wanted.glyph && got.width == 1 &&
-                    got.colors.back == wanted.colors.back &&
-                    (wanted.glyph == U' ' || (got.colors.fore == wanted.colors.fore &&
-                                              got.colors.blink == wanted.colors.blink));
+        bool same =
+            got.glyph == wanted.glyph && got.width == 1 && got.colors.back == wanted.colors.back &&
+            (wanted.glyph == U' ' ||
+             (got.colors.fore == wanted.colors.fore && got.colors.blink == wanted.colors.blink));
         if (!same) {
           out.push_back("cell " + std::to_string(r) + "," + std::to_string(c) + ": shows " +
                         Describe(got) + ", the grid holds " + Describe(wanted));

@@ -5,8 +5,8 @@
 // the programs' error tables; the host layer turns its own failures into them. An error raised on
 // a file carries that file's name, so that the handler can name a missing file from the error
 // alone, and what the host said: the host path it met and the system's errno, which the handler
-// tells the operator on standard error while the screen keeps its fixed message. A program ends by throwing ProgramEnd up to its entry, so that the terminal is always
-// restored on the way out.
+// tells the operator on standard error while the screen keeps its fixed message. A program ends by
+// throwing ProgramEnd up to its entry, so that the terminal is always restored on the way out.
 #ifndef TEXT_ERROR_CODES_H_
 #define TEXT_ERROR_CODES_H_
 

@@ -290,7 +290,9 @@ TEST_F(DirectoryEntryTest, LettersBeyondAsciiAreTheHostsUtf8) {
   WriteDefaultConfig();
   EXPECT_EQ(Run(kOpenEntry + "c:\\board\\Ñandú" + kEnter + "y" + kSave), 0);
   EXPECT_EQ(ListDirectory("Board"), "CAFÉ Ñandú");
-  EXPECT_EQ(SavedDirectory(), "c:\\board\\\xA5" "and\xA3");
+  EXPECT_EQ(SavedDirectory(),
+            "c:\\board\\\xA5"
+            "and\xA3");
 }
 
 TEST_F(DirectoryEntryTest, CheckComesBackToTheCurrentDirectoryWhateverItsName) {

@@ -13,14 +13,14 @@
 
 #include "config_editor/editor_driver.h"
 #include "config_editor/tests/file_call_hooks.h"
-#include "text/cp437.h"
 #include "host/files/host_file_system.h"
+#include "screen/text_screen.h"
 #include "testing/captured_diagnostics.h"
 #include "testing/host_test_directory.h"
 #include "testing/map_environment.h"
 #include "testing/memory_printer.h"
 #include "testing/scripted_console.h"
-#include "screen/text_screen.h"
+#include "text/cp437.h"
 
 namespace bbs {
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "text/cp437.h"
 #include "host/files/host_file_system.h"
 #include "testing/map_environment.h"
 #include "testing/scripted_console.h"
+#include "text/cp437.h"
 
 namespace bbs {
 namespace {

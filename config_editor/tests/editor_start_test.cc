@@ -114,9 +114,8 @@ TEST_F(StartTest, MissingWorkingDirectoryIsNamedOnStandardError) {
     env_.Set("BRAVIK", bravik);
     EXPECT_EQ(Run(""), 1);
     EXPECT_EQ(Text(3, 1, 23), "ERROR: Path not found. ");
-    EXPECT_EQ(ErrorLines(),
-              std::vector<std::string>{bravik +
-                                       ": the working directory named by BRAVIK was not found"});
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{
+                                bravik + ": the working directory named by BRAVIK was not found"});
   }
 }
 

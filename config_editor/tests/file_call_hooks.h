@@ -11,8 +11,8 @@
 #include <string_view>
 #include <utility>
 
-#include "text/error_codes.h"
 #include "testing/forwarding_file_system.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 

@@ -85,12 +85,13 @@ TEST_F(BoardChoiceTest, TheOptionWinsOverTheEnvironmentAndCaseDoesNotMatter) {
       // An empty option is no choice: the environment's board holds.
       {{"--board=", "/2"}, "Talisman", kIndent + "@PAUSE@"},
       // The last of two options counts.
-      {{"--board=wwiv", "--board=synchronet", "/2"}, nullptr,
+      {{"--board=wwiv", "--board=synchronet", "/2"},
+       nullptr,
        kIndent + "Press [ENTER] to continue: @GETKEY@"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.args) + " BRAVIK_BOARD=" +
-                 (c.environment ? c.environment : "(unset)"));
+    SCOPED_TRACE(::testing::PrintToString(c.args) +
+                 " BRAVIK_BOARD=" + (c.environment ? c.environment : "(unset)"));
     environment_ = MapEnvironment();
     environment_.Set("BRAVIK", "C:\\WORK");
     if (c.environment) environment_.Set("BRAVIK_BOARD", c.environment);
@@ -101,9 +102,12 @@ TEST_F(BoardChoiceTest, TheOptionWinsOverTheEnvironmentAndCaseDoesNotMatter) {
 }
 
 TEST_F(BoardChoiceTest, AnUnknownBoardOptionStopsWhateverElseTheLineHolds) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--board=maximus", "/2"}, {"/?", "--board=maximus"}, {"--board=maximus"},
-           {"/6", "--board=maximus"}, {"--board=maximus", "--frob", "/2"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--board=maximus", "/2"},
+                                             {"/?", "--board=maximus"},
+                                             {"--board=maximus"},
+                                             {"/6", "--board=maximus"},
+                                             {"--board=maximus", "--frob", "/2"}}) {
     SCOPED_TRACE(::testing::PrintToString(args));
     files_.opened.clear();
     EXPECT_EQ(Run(args), 1);
@@ -198,15 +202,12 @@ TEST(BoardProfileTable, TheManualPageSaysWhatTheCodeWrites) {
     const std::string name = names.substr(at, comma - at);
     at = comma + 2;
     const BoardProfile& board = *FindBoardProfile(name);
-    const std::string whole_prompt =
-        std::string(board.promptText) + std::string(board.promptWait);
+    const std::string whole_prompt = std::string(board.promptText) + std::string(board.promptWait);
     const std::string prompt = board.HasPromptLine() ? Shown(whole_prompt) : "(none)";
-    const std::string copies = board.ansiCopyName.empty()
-                                   ? "NEWS.ANS NEWS.ASC"
-                                   : std::string(board.ansiCopyName) + " " +
-                                         std::string(board.plainCopyName);
-    const std::string entry = ".TP\n.B " + name + "\nANS start \\fB" +
-                              Shown(board.ansiPageStart) +
+    const std::string copies = board.ansiCopyName.empty() ? "NEWS.ANS NEWS.ASC"
+                                                          : std::string(board.ansiCopyName) + " " +
+                                                                std::string(board.plainCopyName);
+    const std::string entry = ".TP\n.B " + name + "\nANS start \\fB" + Shown(board.ansiPageStart) +
                               "\\fR, ASC start \\fB" + Shown(board.plainPageStart) +
                               "\\fR, prompt \\fB" + prompt + "\\fR, copies \\fB" + copies +
                               "\\fR.\n";

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "generator/tests/center_text.h"
-#include "text/error_codes.h"
 #include "testing/error_of.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

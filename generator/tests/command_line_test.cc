@@ -41,8 +41,11 @@ const TailCase kTailCases[] = {
      false,
      std::nullopt,
      false},
-    {"/2 B C D E F G H I JJJ KK", {"/2", "B", "C", "D", "E", "F", "G", "H", "I", "JJJ"}, false,
-     OutputMode::StandardForm, false},
+    {"/2 B C D E F G H I JJJ KK",
+     {"/2", "B", "C", "D", "E", "F", "G", "H", "I", "JJJ"},
+     false,
+     OutputMode::StandardForm,
+     false},
 };
 
 TEST(CommandLineTest, TailsGiveWordsHelpModeAndPrinter) {

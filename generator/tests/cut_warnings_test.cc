@@ -65,18 +65,18 @@ const std::string kItem107 =
 
 TEST(CutWarningsTest, EachCutOfTheStandardFormIsNamedByItsLine) {
   EXPECT_EQ(WarningsOf(OutputMode::StandardForm),
-            (std::vector<std::string>{
-                kDate1, kBody2, kBody3,
-                "NEWS.TXT:6: title cut after 62 characters: \"...12345678\"", kItem107}));
+            (std::vector<std::string>{kDate1, kBody2, kBody3,
+                                      "NEWS.TXT:6: title cut after 62 characters: \"...12345678\"",
+                                      kItem107}));
 }
 
 // The window writes its date under the body, and its tab holds 50 characters of a title.
 TEST(CutWarningsTest, TheWindowsCutWhereTheyWrite) {
-  EXPECT_EQ(WarningsOf(OutputMode::Windowed),
-            (std::vector<std::string>{
-                kBody2, kBody3, kDate1,
-                "NEWS.TXT:6: title cut after 50 characters: \"...TTTTTTTTTTTT12345678\"",
-                kItem107}));
+  EXPECT_EQ(
+      WarningsOf(OutputMode::Windowed),
+      (std::vector<std::string>{
+          kBody2, kBody3, kDate1,
+          "NEWS.TXT:6: title cut after 50 characters: \"...TTTTTTTTTTTT12345678\"", kItem107}));
 }
 
 // Each layout cuts by its own widths: /1 keeps the whole date and 62 of a later title; /3 cuts
@@ -102,8 +102,8 @@ TEST(CutWarningsTest, ATextShownWholeSaysNothing) {
   NewsWarnings warnings(context);
   for (OutputMode mode : {OutputMode::ContinuousForm, OutputMode::StandardForm,
                           OutputMode::FullScreen, OutputMode::Windowed, OutputMode::Shadowed}) {
-    NewsTextReader reader(std::make_unique<MemoryInputFile>(
-        "Short|1 Jan\n" + std::string(69, 'b') + "\n/***/\nNext\nline\n"));
+    NewsTextReader reader(std::make_unique<MemoryInputFile>("Short|1 Jan\n" + std::string(69, 'b') +
+                                                            "\n/***/\nNext\nline\n"));
     reader.SetWarnings(warnings);
     FakeFileRecord ansi, plain;
     const NewsConfig config = DefaultNewsConfig();

@@ -7,15 +7,15 @@
 #include <string>
 
 #include "common/working_directory.h"
-#include "text/error_codes.h"
 #include "host/files/host_file_system.h"
-#include "text/dos_text.h"
 #include "screen/text_screen.h"
 #include "testing/error_of.h"
 #include "testing/fake_output_file.h"
 #include "testing/host_test_directory.h"
 #include "testing/map_environment.h"
 #include "testing/scripted_console.h"
+#include "text/dos_text.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

@@ -257,12 +257,10 @@ TEST_F(DriverTest, BravikCharsetChoosesHowNewsTextIsRead) {
   const struct {
     const char* setting;  // nullptr: not set
     std::string news;
-    std::string title;    // as NEWS.ASC shows it
+    std::string title;  // as NEWS.ASC shows it
   } cases[] = {
-      {nullptr, "Caf\xC3\xA9|1995\r\n", "Caf\x82"},
-      {"auto", "Caf\xC3\xA9|1995\r\n", "Caf\x82"},
-      {"Cp437", "Caf\xC3\xA9|1995\r\n", "Caf\xC3\xA9"},
-      {"utf-8", "Caf\x82|1995\r\n", "Caf?"},
+      {nullptr, "Caf\xC3\xA9|1995\r\n", "Caf\x82"},     {"auto", "Caf\xC3\xA9|1995\r\n", "Caf\x82"},
+      {"Cp437", "Caf\xC3\xA9|1995\r\n", "Caf\xC3\xA9"}, {"utf-8", "Caf\x82|1995\r\n", "Caf?"},
       {"UTF8", "Caf\x82|1995\r\n", "Caf\x82"},
   };
   for (const auto& c : cases) {
@@ -366,8 +364,8 @@ class StatusRecordingFiles : public MemoryFileSystem {
 TEST_F(DriverTest, StatusTextsLeadEachStepOfTheRun) {
   // Longer than the 22 characters the copy line shows, and in lower case.
   const std::string copy_dir = "c:\\bulletins\\board\\news\\today";
-  const std::string config = "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n" + copy_dir +
-                             "\r\n0;1;33\r\n44\r\n";
+  const std::string config =
+      "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n" + copy_dir + "\r\n0;1;33\r\n44\r\n";
   const std::string checking = "Checking parameters..." + std::string(27, '.');
   const std::string verifying = "Verifying configuration file..." + std::string(18, '.');
   const std::string ans = "create " + kAnsiPath + ": Opening NEWS.ANS..." + std::string(13, ' ');
@@ -407,7 +405,8 @@ TEST_F(DriverTest, StatusTextsLeadEachStepOfTheRun) {
       return cells;
     };
     screen_ = std::make_unique<TextScreen>(console_);
-    EXPECT_EQ(RunGenerator(*screen_, files, files.printer, ProgramContext(environment_, c.args)), 0);
+    EXPECT_EQ(RunGenerator(*screen_, files, files.printer, ProgramContext(environment_, c.args)),
+              0);
     EXPECT_EQ(files.seen, c.steps);
     EXPECT_EQ(Status(), "Completed!");
     EXPECT_EQ(screen_->grid().RowText(14).substr(14, 49), "Completed!" + std::string(39, ' '));

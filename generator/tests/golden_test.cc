@@ -14,13 +14,13 @@
 #include "generator/generator_driver.h"
 #include "generator/tests/each_scanner.h"
 #include "generator/tests/golden_notation.h"
-#include "text/error_codes.h"
 #include "host/files/host_file_system.h"
 #include "host/printer/host_printer.h"
+#include "screen/text_screen.h"
 #include "testing/host_test_directory.h"
 #include "testing/map_environment.h"
 #include "testing/scripted_console.h"
-#include "screen/text_screen.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

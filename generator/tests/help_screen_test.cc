@@ -29,9 +29,21 @@ void PutPieces(ExpectedScreen& expected, int row, const Pieces& pieces) {
 ExpectedScreen HelpScreen() {
   ExpectedScreen expected;
   PutPieces(expected, 3,
-            {{15, "Syntax: "}, {12, "BRAVIK "}, {9, "["}, {11, "/P"}, {9, "] <"}, {11, "/1"},
-             {9, "|"}, {11, "/2"}, {9, "|"}, {11, "/3"}, {9, "|"}, {11, "/4"}, {9, "|"},
-             {11, "/5"}, {9, ">"}});
+            {{15, "Syntax: "},
+             {12, "BRAVIK "},
+             {9, "["},
+             {11, "/P"},
+             {9, "] <"},
+             {11, "/1"},
+             {9, "|"},
+             {11, "/2"},
+             {9, "|"},
+             {11, "/3"},
+             {9, "|"},
+             {11, "/4"},
+             {9, "|"},
+             {11, "/5"},
+             {9, ">"}});
   const std::pair<std::string, std::string> options[] = {
       {"   /P   ", "Allow simultaneous printer output."},
       {"   /1   ", "Continuous form screen style. Like printer paper."},
@@ -49,8 +61,7 @@ ExpectedScreen HelpScreen() {
              {15, "Parameters inside "},
              {9, "<>"},
              {15, ", are necessary, and you should pick up ONLY one."}});
-  PutPieces(expected, 13,
-            {{15, "          Parameter inside "}, {9, "[]"}, {15, ", is optional."}});
+  PutPieces(expected, 13, {{15, "          Parameter inside "}, {9, "[]"}, {15, ", is optional."}});
   return expected;
 }
 

@@ -35,7 +35,7 @@ TEST(ReadDirective, TheWordsWithoutRegardToCaseAndBlanks) {
     std::string text;
     DirectiveWord word;
   } cases[] = {
-      {"^@LEFT", DirectiveWord::Left},     {"^@left", DirectiveWord::Left},
+      {"^@LEFT", DirectiveWord::Left},         {"^@left", DirectiveWord::Left},
       {"^@  Center  ", DirectiveWord::Center}, {"^@WRAP", DirectiveWord::Wrap},
       {"^@NoWrap", DirectiveWord::NoWrap},
   };
@@ -60,9 +60,8 @@ TEST(ReadDirective, DatesInEitherForm) {
 }
 
 TEST(ReadDirective, ABadDateIsAWarningAndNoDirective) {
-  for (const std::string text :
-       {"^@FROM 29.02.2027", "^@UNTIL 2026-13-01", "^@FROM 1.1.2026", "^@UNTIL",
-        "^@FROM 2026-01-01 2026-02-01", "^@UNTIL 26-01-01"}) {
+  for (const std::string text : {"^@FROM 29.02.2027", "^@UNTIL 2026-13-01", "^@FROM 1.1.2026",
+                                 "^@UNTIL", "^@FROM 2026-01-01 2026-02-01", "^@UNTIL 26-01-01"}) {
     const Heard heard = Read(text);
     EXPECT_FALSE(heard.directive) << text;
     ASSERT_EQ(heard.warnings.size(), 1u) << text;
@@ -73,8 +72,8 @@ TEST(ReadDirective, ABadDateIsAWarningAndNoDirective) {
 }
 
 TEST(ReadDirective, AnythingElseIsAWarningAndNoDirective) {
-  for (const std::string text : {"^@CENTRE", "^@", "^@LEFT now", "^@WRAP^N", "^@FROM2026-01-01",
-                                 "^@^NLEFT"}) {
+  for (const std::string text :
+       {"^@CENTRE", "^@", "^@LEFT now", "^@WRAP^N", "^@FROM2026-01-01", "^@^NLEFT"}) {
     const Heard heard = Read(text);
     EXPECT_FALSE(heard.directive) << text;
     ASSERT_EQ(heard.warnings.size(), 1u) << text;

@@ -10,13 +10,13 @@
 #include "generator/news_text_reader.h"
 #include "generator/news_utf8.h"
 #include "generator/tests/each_scanner.h"
-#include "text/error_codes.h"
 #include "host/process/program_context.h"
-#include "text/cp437.h"
 #include "testing/captured_diagnostics.h"
 #include "testing/error_of.h"
 #include "testing/map_environment.h"
 #include "testing/memory_input_file.h"
+#include "text/cp437.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {
@@ -73,22 +73,30 @@ void ExpectDecodes(const DecodeCase& c) {
 TEST(NewsUtf8, EveryPrintableCp437ByteComesBackFromItsCharacter) {
   for (int byte = 0x20; byte <= 0xFF; ++byte) {
     // DEL is ASCII and stays itself; its house glyph is no character a text can mean by it.
-    const char32_t character = byte < 0x80 ? static_cast<char32_t>(byte)
-                                           : Cp437Glyph(static_cast<uint8_t>(byte));
+    const char32_t character =
+        byte < 0x80 ? static_cast<char32_t>(byte) : Cp437Glyph(static_cast<uint8_t>(byte));
     ExpectDecodes({"byte", Utf8Of(character), std::string(1, static_cast<char>(byte))});
   }
 }
 
 TEST(NewsUtf8, CharactersOfTheCp437TableBecomeTheirBytes) {
   const DecodeCase cases[] = {
-      {"letters", "café Größe Ñ", "caf\x82 Gr\x94\xE1" "e \xA5"},
-      {"fractions and signs", "½ ¼ ° ± ² · ¿ ¡ £ ¥ ₧ ƒ", "\xAB \xAC \xF8 \xF1 \xFD \xFA \xA8 \xAD \x9C \x9D \x9E \x9F"},
-      {"box drawing", "╔═╗║╚╝┌─┐│└┘├┤┬┴┼╞╡", "\xC9\xCD\xBB\xBA\xC8\xBC\xDA\xC4\xBF\xB3\xC0\xD9\xC3\xB4\xC2\xC1\xC5\xC6\xB5"},
+      {"letters", "café Größe Ñ",
+       "caf\x82 Gr\x94\xE1"
+       "e \xA5"},
+      {"fractions and signs", "½ ¼ ° ± ² · ¿ ¡ £ ¥ ₧ ƒ",
+       "\xAB \xAC \xF8 \xF1 \xFD \xFA \xA8 \xAD \x9C \x9D \x9E \x9F"},
+      {"box drawing", "╔═╗║╚╝┌─┐│└┘├┤┬┴┼╞╡",
+       "\xC9\xCD\xBB\xBA\xC8\xBC\xDA\xC4\xBF\xB3\xC0\xD9\xC3\xB4\xC2\xC1\xC5\xC6\xB5"},
       {"shades and blocks", "░▒▓█▄▌▐▀■", "\xB0\xB1\xB2\xDB\xDC\xDD\xDE\xDF\xFE"},
-      {"Greek of the table", "αΓπΣσµτΦΘΩδφε", "\xE0\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xED\xEE"},
+      {"Greek of the table", "αΓπΣσµτΦΘΩδφε",
+       "\xE0\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xED\xEE"},
       {"mathematics", "∞∩≡≥≤⌠⌡÷≈∙√ⁿ", "\xEC\xEF\xF0\xF2\xF3\xF4\xF5\xF6\xF7\xF9\xFB\xFC"},
-      {"no-break space", "a\u00A0b", "a\xFF" "b"},
-      {"ASCII controls stay", std::string("\x01\x09\x1B[0m\x7F", 8), std::string("\x01\x09\x1B[0m\x7F", 8)},
+      {"no-break space", "a\u00A0b",
+       "a\xFF"
+       "b"},
+      {"ASCII controls stay", std::string("\x01\x09\x1B[0m\x7F", 8),
+       std::string("\x01\x09\x1B[0m\x7F", 8)},
   };
   for (const DecodeCase& c : cases) ExpectDecodes(c);
 }
@@ -108,14 +116,17 @@ TEST(NewsUtf8, LookAlikesAndCharactersWithoutAPlaceBecomeQuestionMarks) {
 }
 
 TEST(NewsUtf8, TypographicPunctuationBecomesAscii) {
-  ExpectDecodes({"quotes, dashes, ellipsis", "‘one’ “two” 3–4 a—b wait…",
-                 "'one' \"two\" 3-4 a-b wait..."});
+  ExpectDecodes(
+      {"quotes, dashes, ellipsis", "‘one’ “two” 3–4 a—b wait…", "'one' \"two\" 3-4 a-b wait..."});
 }
 
 TEST(NewsUtf8, EachByteOutsideValidUtf8BecomesAQuestionMark) {
   const DecodeCase cases[] = {
       {"cut-off sequence at the end", "a\xE2\x82", "a??"},
-      {"cut-off sequence before ASCII", "\xE2\x82" "A", "??A"},
+      {"cut-off sequence before ASCII",
+       "\xE2\x82"
+       "A",
+       "??A"},
       {"cut-off four-byte sequence", "\xF0\x9F\x98x", "???x"},
       {"stray continuation byte", "\x80", "?"},
       {"bytes never in UTF-8", "\xC0\xC1\xF5\xFF", "????"},
@@ -133,9 +144,9 @@ TEST(NewsUtf8, EachByteOutsideValidUtf8BecomesAQuestionMark) {
 // characters beyond it: runs of every length between characters and broken sequences.
 TEST(NewsUtf8, RunsOfAsciiOfEveryLengthBetweenCharacters) {
   const DecodeCase pieces[] = {
-      {"e acute", "\xC3\xA9", "\x82"},      {"double bar", "\xE2\x95\x90", "\xCD"},
-      {"ellipsis", "\xE2\x80\xA6", "..."},  {"emoji", "\xF0\x9F\x98\x80", "?"},
-      {"no UTF-8", "\xFF", "?"},             {"cut off", "\xE2", "?"},
+      {"e acute", "\xC3\xA9", "\x82"},     {"double bar", "\xE2\x95\x90", "\xCD"},
+      {"ellipsis", "\xE2\x80\xA6", "..."}, {"emoji", "\xF0\x9F\x98\x80", "?"},
+      {"no UTF-8", "\xFF", "?"},           {"cut off", "\xE2", "?"},
   };
   for (size_t run = 0; run <= 40; ++run) {
     DecodeCase c{"runs", "", ""};
@@ -152,7 +163,10 @@ TEST(NewsUtf8, RunsOfAsciiOfEveryLengthBetweenCharacters) {
 
 TEST(NewsUtf8, AByteOrderMarkIsDroppedAndMakesTheTextUtf8) {
   const DecodeCase cases[] = {
-      {"mark and text", "\xEF\xBB\xBF" "caf\xC3\xA9", "caf\x82"},
+      {"mark and text",
+       "\xEF\xBB\xBF"
+       "caf\xC3\xA9",
+       "caf\x82"},
       {"mark alone", "\xEF\xBB\xBF", ""},
       {"mark before CP437 bytes", "\xEF\xBB\xBF\xCD\xCD", "??"},
       {"mark before ASCII", "\xEF\xBB\xBFplain", "plain"},
@@ -179,14 +193,30 @@ TEST(Utf8Validator, JudgesEverySequenceWhereverItLies) {
     std::string bytes;
     bool valid;
   } sequences[] = {
-      {"\xC3\xA9", true},         {"\xE2\x82\xAC", true},     {"\xF0\x9F\x98\x80", true},
-      {"\xE0\xA0\x80", true},     {"\xED\x9F\xBF", true},     {"\xEF\xBF\xBF", true},
-      {"\xF4\x8F\xBF\xBF", true}, {"\xC2\x80\xDF\xBF", true}, {"\x80", false},
-      {"\xBF\xBF", false},        {"\xC0\x80", false},        {"\xC1\xBF", false},
-      {"\xE0\x9F\xBF", false},    {"\xED\xA0\x80", false},    {"\xF0\x8F\xBF\xBF", false},
-      {"\xF4\x90\x80\x80", false}, {"\xF5\x80\x80\x80", false}, {"\xFF", false},
-      {"\xC3", false},             {"\xE2\x82", false},        {"\xF0\x9F\x98", false},
-      {"\xC3\xC3\xA9", false},    {"\xE2\x82\xAC\xAC", false}, {"\xC3\xA9\xA9", false},
+      {"\xC3\xA9", true},
+      {"\xE2\x82\xAC", true},
+      {"\xF0\x9F\x98\x80", true},
+      {"\xE0\xA0\x80", true},
+      {"\xED\x9F\xBF", true},
+      {"\xEF\xBF\xBF", true},
+      {"\xF4\x8F\xBF\xBF", true},
+      {"\xC2\x80\xDF\xBF", true},
+      {"\x80", false},
+      {"\xBF\xBF", false},
+      {"\xC0\x80", false},
+      {"\xC1\xBF", false},
+      {"\xE0\x9F\xBF", false},
+      {"\xED\xA0\x80", false},
+      {"\xF0\x8F\xBF\xBF", false},
+      {"\xF4\x90\x80\x80", false},
+      {"\xF5\x80\x80\x80", false},
+      {"\xFF", false},
+      {"\xC3", false},
+      {"\xE2\x82", false},
+      {"\xF0\x9F\x98", false},
+      {"\xC3\xC3\xA9", false},
+      {"\xE2\x82\xAC\xAC", false},
+      {"\xC3\xA9\xA9", false},
   };
   for (bool vectors : {true, false}) {
     for (const auto& sequence : sequences) {
@@ -216,7 +246,7 @@ TEST(Utf8Validator, JudgesEverySequenceWhereverItLies) {
 TEST(Utf8Validator, BothWaysAgreeOnMixedTexts) {
   const std::string pieces[] = {"a",    "abcdefgh", "\xC3\xA9", "\xE2\x95\x90", "\xF0\x9F\x98\x80",
                                 "\x80", "\xC3",     "\xE2",     "\xED\xA0",     "\xF4\x90",
-                                "\xFF", "\xE0\x80", "\xBF",     "\xF0",          "\x1A"};
+                                "\xFF", "\xE0\x80", "\xBF",     "\xF0",         "\x1A"};
   uint32_t state = 1995;
   auto next = [&state](uint32_t n) {
     state = state * 1103515245u + 12345u;
@@ -231,8 +261,8 @@ TEST(Utf8Validator, BothWaysAgreeOnMixedTexts) {
     }
     bool multibyte = false;
     size_t cut_off = 0;
-    const bool expected = CheckUtf8(text.data(), text.size(), &multibyte, &cut_off) &&
-                          cut_off == 0 && multibyte;
+    const bool expected =
+        CheckUtf8(text.data(), text.size(), &multibyte, &cut_off) && cut_off == 0 && multibyte;
     const size_t block = 1 + next(20);
     for (bool vectors : {true, false}) {
       Utf8Validator validator(vectors);
@@ -320,13 +350,15 @@ TEST(NewsTextCharset, AMostlyUtf8TextIsUtf8WithOneWarning) {
        "T\r\n\"Quoted\"\r\ncaf?\r\n",
        "NEWS.TXT:3: read as UTF-8, but 1 byte is not UTF-8 (the first on this line) and show as "
        "\"?\""},
-      {"two stray bytes, three sequences", "\xC3\xA9\xC3\xA9\n\xFF\n\xFE\xC3\xA9", "\x82\x82\n?\n?\x82",
+      {"two stray bytes, three sequences", "\xC3\xA9\xC3\xA9\n\xFF\n\xFE\xC3\xA9",
+       "\x82\x82\n?\n?\x82",
        "NEWS.TXT:2: read as UTF-8, but 2 bytes are not UTF-8 (the first on this line) and show as "
        "\"?\""},
       {"as many stray bytes as sequences", "\xC3\xA9\n\xFF", "", ""},
       {"CP437 box drawing", "\xC9\xCD\xBB\xBA \xC8\xCD\xBC caf\x82", "", ""},
       {"counted past a 0x1A", "\xC3\xA9\xC3\xA9\xFF\x1A\xFE\xFD", "", ""},
-      {"a stray byte far into the file", "\xC3\xA9\xC3\xA9" + far + "\n\xFF", "\x82\x82" + far + "\n?",
+      {"a stray byte far into the file", "\xC3\xA9\xC3\xA9" + far + "\n\xFF",
+       "\x82\x82" + far + "\n?",
        "NEWS.TXT:2: read as UTF-8, but 1 byte is not UTF-8 (the first on this line) and show as "
        "\"?\""},
       {"stray bytes far into the file outnumber", "\xC3\xA9" + far + "\xFF\xFF", "", ""},
@@ -337,8 +369,8 @@ TEST(NewsTextCharset, AMostlyUtf8TextIsUtf8WithOneWarning) {
       CapturedDiagnostics said;
       const ProgramContext context(environment, {}, &said);
       NewsWarnings warnings(context);
-      auto file = OpenNewsText(std::make_unique<MemoryInputFile>(c.bytes, piece),
-                               NewsCharset::Auto, &warnings);
+      auto file = OpenNewsText(std::make_unique<MemoryInputFile>(c.bytes, piece), NewsCharset::Auto,
+                               &warnings);
       EXPECT_TRUE(Drain(*file) == (c.read.empty() ? c.bytes : c.read)) << c.what;
       if (c.warning.empty()) {
         EXPECT_TRUE(said.lines.empty()) << c.what;
@@ -350,8 +382,8 @@ TEST(NewsTextCharset, AMostlyUtf8TextIsUtf8WithOneWarning) {
   // A setting still forces either, without the warning.
   for (NewsCharset forced : {NewsCharset::Cp437, NewsCharset::Utf8}) {
     NewsWarnings warnings;
-    auto file = OpenNewsText(std::make_unique<MemoryInputFile>("\xC3\xA9\xC3\xA9\xFF"), forced,
-                             &warnings);
+    auto file =
+        OpenNewsText(std::make_unique<MemoryInputFile>("\xC3\xA9\xC3\xA9\xFF"), forced, &warnings);
     EXPECT_EQ(Drain(*file), forced == NewsCharset::Utf8 ? "\x82\x82?" : "\xC3\xA9\xC3\xA9\xFF");
     EXPECT_EQ(warnings.count(), 0u);
   }
@@ -425,8 +457,8 @@ TEST(NewsTextCharset, LimitsCountDecodedCharacters) {
   std::string ellipsis_body = std::string(68, 'a') + "…b";
   std::string long_title;
   for (int i = 0; i < 100; ++i) long_title += "═";
-  const std::string text = long_title + "|" + long_title + "\n" + long_body + "\n" +
-                           ellipsis_body + "\n" + "é\tx\n" + "\\***\\\n";
+  const std::string text = long_title + "|" + long_title + "\n" + long_body + "\n" + ellipsis_body +
+                           "\n" + "é\tx\n" + "\\***\\\n";
   NewsTextReader reader(OpenNewsText(std::make_unique<MemoryInputFile>(text), NewsCharset::Auto));
   const TitleLine& title = reader.ReadTitleLine();
   EXPECT_EQ(title.title, std::string(kTitleKeep, '\xCD'));

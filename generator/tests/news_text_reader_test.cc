@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "generator/tests/each_scanner.h"
-#include "text/error_codes.h"
 #include "testing/error_of.h"
 #include "testing/long_input_file.h"
 #include "testing/memory_input_file.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {
@@ -78,24 +78,28 @@ INSTANTIATE_TEST_SUITE_P(
 // as it stands after the tabs before it, before the line is cut or taken for a separator.
 INSTANTIATE_TEST_SUITE_P(
     Tabs, BodyLines,
-    testing::Values(
-        LineCase{"AfterOneCharacter", "a\tb", {"a       b"}},
-        LineCase{"AtTheStart", "\tb", {"        b"}},
-        LineCase{"JustBeforeAStop", "1234567\tb", {"1234567 b"}},
-        LineCase{"OnAStop", "12345678\tb", {"12345678        b"}},
-        LineCase{"TwoInARow", "a\t\tb", {"a               b"}},
-        LineCase{"AtTheEndOfTheLine", "abc\t\r\nx", {"abc     ", "x"}},
-        LineCase{"CaretCodesAndControlBytesTakeAColumnEach", "^N\x01\tx\x1B[\ty",
-                 {"^N\x01     x\x1B[     y"}},
-        LineCase{"EachLineCountsFromItsStart", "abc\r\n\tx\rab\ty\nabcdefghi\tz",
-                 {"abc", "        x", "ab      y", "abcdefghi       z"}},
-        LineCase{"CutAfterExpanding", "\t\t\t\t\t\t\t\t\txyz\r\nnext",
-                 {std::string(kBodyLineWidth, ' '), "next"}},
-        LineCase{"SixtyEightThenATab", std::string(68, 'x') + "\tyz",
-                 {std::string(68, 'x') + "  "}},
-        LineCase{"ASeparatorWithATabIsABodyLine", "\\***\\\t\r\n\t/***/\r\n/***/",
-                 {"\\***\\   ", "        /***/", ""}},  // the last is a separator
-        LineCase{"NotAfterTheEofByte", "a\tb\x1A\tc", {"a       b"}}),
+    testing::Values(LineCase{"AfterOneCharacter", "a\tb", {"a       b"}},
+                    LineCase{"AtTheStart", "\tb", {"        b"}},
+                    LineCase{"JustBeforeAStop", "1234567\tb", {"1234567 b"}},
+                    LineCase{"OnAStop", "12345678\tb", {"12345678        b"}},
+                    LineCase{"TwoInARow", "a\t\tb", {"a               b"}},
+                    LineCase{"AtTheEndOfTheLine", "abc\t\r\nx", {"abc     ", "x"}},
+                    LineCase{"CaretCodesAndControlBytesTakeAColumnEach",
+                             "^N\x01\tx\x1B[\ty",
+                             {"^N\x01     x\x1B[     y"}},
+                    LineCase{"EachLineCountsFromItsStart",
+                             "abc\r\n\tx\rab\ty\nabcdefghi\tz",
+                             {"abc", "        x", "ab      y", "abcdefghi       z"}},
+                    LineCase{"CutAfterExpanding",
+                             "\t\t\t\t\t\t\t\t\txyz\r\nnext",
+                             {std::string(kBodyLineWidth, ' '), "next"}},
+                    LineCase{"SixtyEightThenATab",
+                             std::string(68, 'x') + "\tyz",
+                             {std::string(68, 'x') + "  "}},
+                    LineCase{"ASeparatorWithATabIsABodyLine",
+                             "\\***\\\t\r\n\t/***/\r\n/***/",
+                             {"\\***\\   ", "        /***/", ""}},  // the last is a separator
+                    LineCase{"NotAfterTheEofByte", "a\tb\x1A\tc", {"a       b"}}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 TEST(NewsTextReader, TitleLinesExpandTabsBeforeTheyAreSplit) {

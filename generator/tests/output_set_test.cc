@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "text/error_codes.h"
 #include "testing/error_of.h"
 #include "testing/fake_output_file.h"
 #include "testing/memory_printer.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {
@@ -88,8 +88,9 @@ TEST(OutputSet, PageControlsLeftOutAreThoseOfTheBoard) {
     SCOPED_TRACE(name);
     const BoardProfile& board = *FindBoardProfile(name);
     FakeFileRecord ansi, plain;
-    OutputSet output(std::make_unique<FakeOutputFile>(ansi), std::make_unique<FakeOutputFile>(plain),
-                     nullptr, Config(), board, PageControls::LeftOut);
+    OutputSet output(std::make_unique<FakeOutputFile>(ansi),
+                     std::make_unique<FakeOutputFile>(plain), nullptr, Config(), board,
+                     PageControls::LeftOut);
     output.WriteFileHeaderToFiles();
     output.WritePromptBlock("\x1B[1;31;40m", "\x1B[0;0;37m");
     output.Close();
@@ -97,8 +98,9 @@ TEST(OutputSet, PageControlsLeftOutAreThoseOfTheBoard) {
                                    ? "\x1B[1;31;40m" + std::string(26, ' ') +
                                          std::string(board.promptText) + "\x1B[0;0;37m\r\n"
                                    : "";
-    EXPECT_EQ(ansi.bytes, "\r\n\x1B[0;37m \x1B[D\r\n\x1B[0;37;44m  Bravik Hub 4.07\x1B[40m\r\n\r\n \r\n" +
-                              prompt);
+    EXPECT_EQ(
+        ansi.bytes,
+        "\r\n\x1B[0;37m \x1B[D\r\n\x1B[0;37;44m  Bravik Hub 4.07\x1B[40m\r\n\r\n \r\n" + prompt);
   }
 }
 

@@ -130,17 +130,16 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"AShownItemKeepsItsEndingBeforeALeftOutOne",
                  "A\na\n/***/\nB\n^@UNTIL 01.01.2026\nb\n",
                  "top[A|] heading body[a] end:separator bottom"},
-        LoopCase{"LeftOutBetweenTwoShown",
-                 "A\na\n/***/\nB\n^@UNTIL 2026-01-01\nb\n/***/\nC\nc\n",
+        LoopCase{"LeftOutBetweenTwoShown", "A\na\n/***/\nB\n^@UNTIL 2026-01-01\nb\n/***/\nC\nc\n",
                  "top[A|] heading body[a] end:separator next[C|] heading body[c] bottom"},
-        LoopCase{"TheDayItselfShowsAtBothEnds",
-                 "A\n^@FROM 2026-06-15\n^@UNTIL 15.06.2026\na\n",
+        LoopCase{"TheDayItselfShowsAtBothEnds", "A\n^@FROM 2026-06-15\n^@UNTIL 15.06.2026\na\n",
                  "top[A|] heading body[a] bottom"},
         LoopCase{"EverySpanMustHold", "A\n^@FROM 2026-01-01\n^@FROM 2026-07-01\na\n/***/\nB\n",
                  "top[B|] heading bottom"},
         LoopCase{"ABadDateLeavesTheItemShown", "A\n^@UNTIL 2026-02-30\na\n",
                  "top[A|] heading body[a] bottom"},
-        LoopCase{"NothingShowsNoNewsToday", "A|1\na\n^@UNTIL 2026-06-14\n/***/\nB\n^@FROM 2027-01-01\n",
+        LoopCase{"NothingShowsNoNewsToday",
+                 "A|1\na\n^@UNTIL 2026-06-14\n/***/\nB\n^@FROM 2027-01-01\n",
                  "top[No news today|] heading bottom"},
         LoopCase{"ATitleIsNeverADirective", "^@UNTIL 2000-01-01\nb\n",
                  "top[^@UNTIL 2000-01-01|] heading body[b] bottom"},
@@ -164,8 +163,8 @@ std::string LeftSteps(int from, int to) {
 TEST(DirectiveLoopLimit, DirectiveLinesDoNotCountToTheLimit) {
   const std::string text = "A\n^@LEFT\n" + NumberedLines(50) + "^@WRAP\n" +
                            NumberedLines(100).substr(NumberedLines(50).size()) + "T\nx\n";
-  EXPECT_EQ(StepsFor(text), "top[A|] heading " + LeftSteps(1, 100) +
-                                "end:limit next[T|] heading body[x] bottom");
+  EXPECT_EQ(StepsFor(text),
+            "top[A|] heading " + LeftSteps(1, 100) + "end:limit next[T|] heading body[x] bottom");
 }
 
 TEST(DirectiveLoopLimit, AfterTheHundredthShownLineADirectiveIsATitle) {

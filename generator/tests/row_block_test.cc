@@ -6,9 +6,9 @@
 #include <string>
 
 #include "generator/output_set.h"
-#include "text/error_codes.h"
 #include "testing/fake_output_file.h"
 #include "testing/memory_printer.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

@@ -19,15 +19,24 @@ struct DateCase {
 
 TEST(NewsDatesTest, ReadBothFormsOfDaysThatExistAndNothingElse) {
   const DateCase cases[] = {
-      {"2026-12-24", CalendarDate{2026, 12, 24}}, {"24.12.2026", CalendarDate{2026, 12, 24}},
-      {"2024-02-29", CalendarDate{2024, 2, 29}},  {"29.02.2000", CalendarDate{2000, 2, 29}},
-      {"2026-02-29", std::nullopt},               {"29.02.1900", std::nullopt},
-      {"2026-04-31", std::nullopt},               {"2026-13-01", std::nullopt},
-      {"2026-00-10", std::nullopt},               {"00.01.2026", std::nullopt},
-      {"2026-1-05", std::nullopt},                {"5.01.2026", std::nullopt},
-      {"2026/12/24", std::nullopt},               {" 2026-12-24", std::nullopt},
-      {"2026-12-24x", std::nullopt},              {"", std::nullopt},
-      {"20a6-12-24", std::nullopt},               {"24-12-2026", std::nullopt},
+      {"2026-12-24", CalendarDate{2026, 12, 24}},
+      {"24.12.2026", CalendarDate{2026, 12, 24}},
+      {"2024-02-29", CalendarDate{2024, 2, 29}},
+      {"29.02.2000", CalendarDate{2000, 2, 29}},
+      {"2026-02-29", std::nullopt},
+      {"29.02.1900", std::nullopt},
+      {"2026-04-31", std::nullopt},
+      {"2026-13-01", std::nullopt},
+      {"2026-00-10", std::nullopt},
+      {"00.01.2026", std::nullopt},
+      {"2026-1-05", std::nullopt},
+      {"5.01.2026", std::nullopt},
+      {"2026/12/24", std::nullopt},
+      {" 2026-12-24", std::nullopt},
+      {"2026-12-24x", std::nullopt},
+      {"", std::nullopt},
+      {"20a6-12-24", std::nullopt},
+      {"24-12-2026", std::nullopt},
   };
   for (const DateCase& c : cases) EXPECT_EQ(ParseNewsDate(c.text), c.date) << c.text;
   EXPECT_EQ(ParseIsoDate("24.12.2026"), std::nullopt);
@@ -61,8 +70,8 @@ TEST(NewsWarningsTest, NameTheLineOfTheText) {
   NewsWarnings warnings(context);
   warnings.AtLine(14, "body line cut");
   warnings.AboutText("read as UTF-8");
-  EXPECT_EQ(said.lines, (std::vector<std::string>{"NEWS.TXT:14: body line cut",
-                                                  "NEWS.TXT: read as UTF-8"}));
+  EXPECT_EQ(said.lines,
+            (std::vector<std::string>{"NEWS.TXT:14: body line cut", "NEWS.TXT: read as UTF-8"}));
   EXPECT_EQ(warnings.count(), 2u);
 }
 

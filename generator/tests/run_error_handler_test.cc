@@ -5,9 +5,9 @@
 #include <string>
 
 #include "generator/title_screen.h"
-#include "text/error_codes.h"
 #include "testing/memory_printer.h"
 #include "testing/scripted_console.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

@@ -88,8 +88,8 @@ void ExpectBulletinRecord(const SauceFields& f, int file_type, uint32_t size, ui
 
 TEST(SauceRecord, TheParserReadsARecordMadeByHand) {
   // An ANSi file of 0x00012345 bytes in 300 (0x012C) lines, made on 2 June 1995.
-  const std::string by_hand = std::string("SAUCE00") + kTitle + kBlank20 + kBlank20 +
-                              "19950602" + std::string("\x45\x23\x01\x00", 4) + "\x01\x01" +
+  const std::string by_hand = std::string("SAUCE00") + kTitle + kBlank20 + kBlank20 + "19950602" +
+                              std::string("\x45\x23\x01\x00", 4) + "\x01\x01" +
                               std::string("\x50\x00\x2C\x01\x00\x00\x00\x00\x00\x00", 10) + kFont;
   ASSERT_EQ(by_hand.size(), 128u);
   ExpectBulletinRecord(ParseSauce(by_hand), 1, 0x12345, 300, "19950602");

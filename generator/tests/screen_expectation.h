@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "text/cp437.h"
 #include "screen/screen_grid.h"
+#include "text/cp437.h"
 
 namespace bbs {
 

@@ -6,9 +6,9 @@
 
 #include "generator/tests/screen_expectation.h"
 #include "generator/title_logo.h"
+#include "testing/scripted_console.h"
 #include "text/cp437.h"
 #include "text/error_codes.h"
-#include "testing/scripted_console.h"
 
 namespace bbs {
 namespace {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "text/dos_text.h"
 #include "host/files/host_names.h"
+#include "text/dos_text.h"
 
 namespace bbs {
 namespace {

@@ -24,7 +24,8 @@ class DosPathTest : public ::testing::Test {
 TEST_F(DosPathTest, FindsNamesRegardlessOfCase) {
   dir_.Write("Bbs/News/news.txt", "x");
   // Both separators, any case, the drive with or without a trailing slash in its variable.
-  for (const char* dos : {"C:\\BBS\\NEWS\\NEWS.TXT", "c:/bbs/news/News.Txt", "D:\\bBs/NEWS\\news.TXT"}) {
+  for (const char* dos :
+       {"C:\\BBS\\NEWS\\NEWS.TXT", "c:/bbs/news/News.Txt", "D:\\bBs/NEWS\\news.TXT"}) {
     HostPath host = Resolve(dos);
     EXPECT_EQ(host.path, dir_ / "Bbs/News/news.txt") << dos;
     EXPECT_EQ(host.directory, dir_ / "Bbs/News") << dos;

@@ -55,8 +55,8 @@ TEST_F(BlockingHookTest, RunsBeforeEachStepThatCanWait) {
   const std::string block(HostOutputFile::kBlockSize, 'x');
   const Step steps[] = {
       {"opening a file to read", dir_ / "NEWS.TXT", [&] { hooked_.OpenInput("C:\\NEWS.TXT"); }, 4},
-      {"creating a file", dir_ / "NEWS.ANS",
-       [&] { ansi = hooked_.CreateOutput("C:\\NEWS.ANS"); }, -1},
+      {"creating a file", dir_ / "NEWS.ANS", [&] { ansi = hooked_.CreateOutput("C:\\NEWS.ANS"); },
+       -1},
       {"writing a block of it", dir_ / "NEWS.ANS",
        [&] {
          ansi->Write(block);

@@ -134,8 +134,7 @@ TEST_F(HostCopyTest, FailuresLeaveNothingBehind) {
       {"C:\\WORK\\NEWS.ANS", "C:\\NOWHERE"},         // missing directory
       {"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ANS"},  // not a directory
       {"C:\\WORK\\NEWS.ANS", "E:\\FILES"},           // unmapped drive
-      {"C:\\WORK\\MISSING.ANS", "C:\\FILES"},
-      {"E:\\NEWS.ANS", "C:\\FILES"},
+      {"C:\\WORK\\MISSING.ANS", "C:\\FILES"},       {"E:\\NEWS.ANS", "C:\\FILES"},
       {"C:\\WORK\\NEWS.ANS", "C:\\FILES\\LOCKED"},  // read-only target
   };
   for (const Case& c : kCases) {
@@ -155,7 +154,7 @@ TEST_F(HostCopyTest, OneFailedCopyLeavesBothOldFiles) {
   struct Case {
     const char* name;
     const char* blocked;  // the target that is in the way
-    bool asDirectory;    // a directory there, else a read-only file
+    bool asDirectory;     // a directory there, else a read-only file
   };
   const Case kCases[] = {
       {"plain target a directory", "NEWS.ASC", true},
@@ -220,7 +219,7 @@ TEST_F(HostCopyTest, CopyOntoAFullDiskLeavesBothOldFilesAndNoTemporaryFile) {
 TEST_F(HostCopyTest, TheSourcesOwnDirectoryHoldsThemAlready) {
   ASSERT_EQ(symlink((dir_ / "Work").c_str(), (dir_ / "Alias").c_str()), 0);
   for (const std::string& directory : {std::string("C:\\WORK"), std::string("c:/work/"),
-                                      dir_ / "work/", std::string("C:\\ALIAS")}) {
+                                       dir_ / "work/", std::string("C:\\ALIAS")}) {
     EXPECT_EQ(CopyBoth(directory), CopyResult::SameFile) << directory;
   }
   EXPECT_EQ(ListHostDirectory(dir_ / "Work"), "News.Ans News.Asc");

@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "text/error_codes.h"
 #include "host/files/dos_path.h"
 #include "host/files/host_errors.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

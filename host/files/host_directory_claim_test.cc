@@ -28,8 +28,7 @@ constexpr int kEditorSlot = 1;
 TEST_F(HostFileSystemTest, ASecondClaimOfTheSameKindIsRefused) {
   auto first = std::make_unique<HostDirectoryClaim>(dir_.path(), kGeneratorSlot);
   EXPECT_TRUE(first->held());
-  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }),
-            PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }), PathFileAccessError);
 
   // The other kind works beside it, and is alone of its kind too.
   HostDirectoryClaim editor(dir_.path(), kEditorSlot);
@@ -75,16 +74,13 @@ TEST_F(HostFileSystemTest, ALockFileThatCannotBeUsedStopsTheClaim) {
   const std::string lock = dir_ / HostDirectoryClaim::kLockFileName;
   const std::string outside = dir_.Write("outside/file", "");
   ASSERT_EQ(symlink(outside.c_str(), lock.c_str()), 0);
-  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }),
-            PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }), PathFileAccessError);
   std::filesystem::remove(lock);
   ASSERT_EQ(mkfifo(lock.c_str(), 0666), 0);
-  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }),
-            PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }), PathFileAccessError);
   std::filesystem::remove(lock);
   std::filesystem::create_directory(lock);
-  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }),
-            PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }), PathFileAccessError);
 }
 
 // A child process as another user: the exit status it reports a check by.

@@ -109,10 +109,8 @@ TEST_F(HostDirectoryTest, DeleteFile) {
     int code;
   };
   const Case kCases[] = {
-      {"C:\\$$$TMP.BRV", FileNotFound},
-      {"C:\\NOWHERE\\$$$TMP.BRV", PathNotFound},
-      {"C:\\DIR", PathFileAccessError},
-      {"E:\\$$$TMP.BRV", DeviceUnavailable},
+      {"C:\\$$$TMP.BRV", FileNotFound}, {"C:\\NOWHERE\\$$$TMP.BRV", PathNotFound},
+      {"C:\\DIR", PathFileAccessError}, {"E:\\$$$TMP.BRV", DeviceUnavailable},
       {"G:\\$$$TMP.BRV", PathNotFound},
   };
   for (const Case& c : kCases) {

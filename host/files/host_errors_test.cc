@@ -17,17 +17,27 @@ TEST(ErrorCodeForErrnoTest, MapsEachHostFailureToItsNumber) {
     int code;
   };
   const Case kCases[] = {
-      {ENOENT, FileNotFound},        {ENOTDIR, PathNotFound},
-      {ENOSPC, DiskFull},            {EDQUOT, DiskFull},
+      {ENOENT, FileNotFound},
+      {ENOTDIR, PathNotFound},
+      {ENOSPC, DiskFull},
+      {EDQUOT, DiskFull},
       {EFBIG, DiskFull},
-      {EACCES, PathFileAccessError}, {EPERM, PathFileAccessError},
-      {EROFS, PathFileAccessError},  {EISDIR, PathFileAccessError},
-      {EEXIST, PathFileAccessError}, {ETXTBSY, PathFileAccessError},
-      {EMFILE, TooManyFiles},        {ENFILE, TooManyFiles},
-      {ENAMETOOLONG, BadFileName},   {EINVAL, BadFileName},
-      {ENXIO, DeviceUnavailable},    {ENODEV, DeviceUnavailable},
-      {EIO, DeviceIoError},          {ELOOP, UnexpectedError},
-      {EBADF, UnexpectedError},      {0, UnexpectedError},
+      {EACCES, PathFileAccessError},
+      {EPERM, PathFileAccessError},
+      {EROFS, PathFileAccessError},
+      {EISDIR, PathFileAccessError},
+      {EEXIST, PathFileAccessError},
+      {ETXTBSY, PathFileAccessError},
+      {EMFILE, TooManyFiles},
+      {ENFILE, TooManyFiles},
+      {ENAMETOOLONG, BadFileName},
+      {EINVAL, BadFileName},
+      {ENXIO, DeviceUnavailable},
+      {ENODEV, DeviceUnavailable},
+      {EIO, DeviceIoError},
+      {ELOOP, UnexpectedError},
+      {EBADF, UnexpectedError},
+      {0, UnexpectedError},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(ErrorCodeForErrno(c.err), c.code) << "errno " << c.err;

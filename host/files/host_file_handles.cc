@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <utility>
 
-#include "text/error_codes.h"
 #include "host/files/host_errors.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <utility>
 
-#include "host/files/file_system.h"
 #include "host/fd_write.h"
+#include "host/files/file_system.h"
 #include "host/files/replace_by_rename.h"
 
 namespace bbs {
@@ -69,9 +69,8 @@ class HostOutputFile : public OutputFile {
   // Writes into file, a new file already created beside its target, the file at dos_path
   // (host_path on the host); before_write runs before each block goes out (a write that may have
   // to wait). Once put in place, the file is remembered in written, when given.
-  HostOutputFile(std::unique_ptr<ReplacementFile> file, std::string dos_path,
-                 std::string host_path, std::function<void()> before_write = {},
-                 WrittenFiles* written = nullptr);
+  HostOutputFile(std::unique_ptr<ReplacementFile> file, std::string dos_path, std::string host_path,
+                 std::function<void()> before_write = {}, WrittenFiles* written = nullptr);
   ~HostOutputFile() override;
   HostOutputFile(const HostOutputFile&) = delete;
   HostOutputFile& operator=(const HostOutputFile&) = delete;
@@ -93,7 +92,7 @@ class HostOutputFile : public OutputFile {
   std::unique_ptr<ReplacementFile> file_;
   std::string dosPath_;
   std::string hostPath_;  // the target, which the new file takes the place of
-  int fd_;  // -1 once closed
+  int fd_;                // -1 once closed
   std::function<void()> beforeWrite_;
   WrittenFiles* written_;
   std::string block_;

@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "text/error_codes.h"
 #include "host/files/host_errors.h"
 #include "host/files/host_file_handles.h"
 #include "host/files/host_names.h"
 #include "host/files/replace_by_rename.h"
 #include "host/files/trusted_links.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {
@@ -34,7 +34,8 @@ constexpr char kLinkRefused[] = "a symbolic link of another user, not followed";
 
 // Why a path with a drive letter leads nowhere.
 std::string UnmappedDrive(const std::string& dos_path) {
-  const std::string drive(1, static_cast<char>(std::toupper(static_cast<unsigned char>(dos_path[0]))));
+  const std::string drive(1,
+                          static_cast<char>(std::toupper(static_cast<unsigned char>(dos_path[0]))));
   return "drive " + drive + ": names no host directory (BRAVIK_DRIVE_" + drive + " is not set)";
 }
 
@@ -249,8 +250,7 @@ bool HostFileSystem::FindCopyTarget(const std::string& source, const std::string
   return true;
 }
 
-std::string HostFileSystem::CaseTwinWarning(const std::string& directory,
-                                            const std::string& name) {
+std::string HostFileSystem::CaseTwinWarning(const std::string& directory, const std::string& name) {
   const std::vector<std::string> twins = DirectoryEntriesIgnoringCase(directory, name);
   if (twins.size() < 2) return {};
   // The board may show any of them; only one is the new bulletin.

@@ -23,12 +23,12 @@
 #include <vector>
 
 #include "host/files/dos_path.h"
-#include "host/process/diagnostics.h"
-#include "host/process/environment.h"
 #include "host/files/file_system.h"
 #include "host/files/host_directory_claim.h"
 #include "host/files/host_file_handles.h"
 #include "host/files/replace_by_rename.h"
+#include "host/process/diagnostics.h"
+#include "host/process/environment.h"
 
 namespace bbs {
 
@@ -60,8 +60,8 @@ class HostFileSystem : public FileSystem {
   // Where a copy of source into directory lands; false when either cannot be reached. *why
   // names the directory and says why it failed.
   struct CopyTarget;
-  bool FindCopyTarget(const std::string& source, const std::string& directory,
-                      CopyTarget* target, HostCause* why) const;
+  bool FindCopyTarget(const std::string& source, const std::string& directory, CopyTarget* target,
+                      HostCause* why) const;
   CopyResult CopyInto(const std::vector<std::string>& sources, const std::string& directory,
                       const std::vector<std::string>& names) const;
   // A finished copy of the source beside its target, waiting to take its place; none when the

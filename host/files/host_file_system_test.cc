@@ -108,7 +108,8 @@ TEST_F(HostFileSystemTest, CreateOutputReplacesTheFileOfThatNameAtCommit) {
   auto out = files_.CreateOutput("C:\\NEWS.ANS");
   out->Write("new");
   out->Close();
-  EXPECT_EQ(ReadHostFile(dir_ / "news.ans"), "old content that is longer") << "closed, not committed";
+  EXPECT_EQ(ReadHostFile(dir_ / "news.ans"), "old content that is longer")
+      << "closed, not committed";
   out->Commit();
   EXPECT_EQ(ListHostDirectory(dir_.path()), "news.ans");
   EXPECT_EQ(ReadHostFile(dir_ / "news.ans"), "new");
@@ -182,10 +183,8 @@ TEST_F(HostFileSystemTest, CreateOutputFailures) {
     int code;
   };
   const Case kCases[] = {
-      {"C:\\NOWHERE\\NEWS.ANS", PathNotFound},
-      {"C:\\DIR", PathFileAccessError},
-      {"C:\\LOCKED.ANS", PathFileAccessError},
-      {"C:", PathFileAccessError},
+      {"C:\\NOWHERE\\NEWS.ANS", PathNotFound}, {"C:\\DIR", PathFileAccessError},
+      {"C:\\LOCKED.ANS", PathFileAccessError}, {"C:", PathFileAccessError},
       {"E:\\NEWS.ANS", DeviceUnavailable},
   };
   for (const Case& c : kCases) {
@@ -283,8 +282,9 @@ TEST_F(HostFileSystemTest, ReplaceFileFailuresLeaveTheOldFileWhole) {
 TEST_F(HostFileSystemTest, ReplaceFileOntoAFullDisk) {
   if (!MountTmpfs("small", "size=64k")) GTEST_SKIP() << "cannot mount a small file system here";
   dir_.Write("small/BRAVIK.CFG", "old\r\n");
-  EXPECT_EQ(ErrorOf([&] { files_.ReplaceFile("C:\\SMALL\\BRAVIK.CFG", std::string(1 << 20, 'x')); }),
-            DiskFull);
+  EXPECT_EQ(
+      ErrorOf([&] { files_.ReplaceFile("C:\\SMALL\\BRAVIK.CFG", std::string(1 << 20, 'x')); }),
+      DiskFull);
   EXPECT_EQ(ReadHostFile(dir_ / "small/BRAVIK.CFG"), "old\r\n");
   EXPECT_EQ(ListHostDirectory(dir_ / "small"), "BRAVIK.CFG");
 }

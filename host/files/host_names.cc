@@ -37,7 +37,14 @@ NameUnit NextUnit(std::string_view name, size_t& i) {
 char32_t FoldCase(char32_t cp) {
   if (cp >= 'A' && cp <= 'Z') return cp - 'A' + 'a';
   switch (cp) {
-    case U'Ç': case U'É': case U'Ä': case U'Å': case U'Æ': case U'Ö': case U'Ü': case U'Ñ':
+    case U'Ç':
+    case U'É':
+    case U'Ä':
+    case U'Å':
+    case U'Æ':
+    case U'Ö':
+    case U'Ü':
+    case U'Ñ':
       return cp + 0x20;  // Latin-1 puts each small form 0x20 above its capital
     default:
       return cp;

@@ -45,7 +45,9 @@ bool AllOf(std::string_view text, bool (*accept)(char)) {
 }
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-bool IsAlnum(char ch) { return IsDigit(ch) || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+bool IsAlnum(char ch) {
+  return IsDigit(ch) || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
 
 // Whether the process may still be at work: only a process that surely does not exist is gone.
 bool ProcessIsGone(long pid) { return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }

@@ -55,8 +55,8 @@ std::string ReadRaw(const std::string& path) {
 }
 
 void OnUsr1(int) {
-  g_seen_at_signal = ReadRaw(g_watched_directory + "/NEWS.ANS") + "+" +
-                     ReadRaw(g_watched_directory + "/NEWS.ASC");
+  g_seen_at_signal =
+      ReadRaw(g_watched_directory + "/NEWS.ANS") + "+" + ReadRaw(g_watched_directory + "/NEWS.ASC");
 }
 
 class ReplacementPairTest : public HostFileSystemTest {

@@ -26,7 +26,8 @@ struct Split {
 Split SplitAtLastSlash(std::string_view path) {
   const size_t slash = path.find_last_of('/');
   if (slash == std::string_view::npos) return {".", std::string(path)};
-  return {slash == 0 ? "/" : std::string(path.substr(0, slash)), std::string(path.substr(slash + 1))};
+  return {slash == 0 ? "/" : std::string(path.substr(0, slash)),
+          std::string(path.substr(slash + 1))};
 }
 
 bool OnProcFileSystem(int directory) {
@@ -96,7 +97,8 @@ TrustedOpen OpenThroughTrustedLinks(const std::string& host_path, int flags) {
     Split next = SplitAtLastSlash(std::string_view(text, static_cast<size_t>(length)));
     if (next.name.empty()) next.name = ".";
     // Relative to the directory that holds the link, as the kernel takes it.
-    int next_directory = openat(directory, next.directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    int next_directory =
+        openat(directory, next.directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     close(directory);
     directory = next_directory;
     if (directory < 0) {

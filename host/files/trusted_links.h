@@ -17,8 +17,8 @@ namespace bbs {
 
 // What OpenThroughTrustedLinks gave.
 struct TrustedOpen {
-  int fd = -1;              // the open file, or -1
-  int error = 0;            // the errno of a failed open
+  int fd = -1;               // the open file, or -1
+  int error = 0;             // the errno of a failed open
   bool linkRefused = false;  // a link the rule does not follow (error is EACCES then)
 };
 

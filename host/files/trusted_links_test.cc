@@ -85,8 +85,8 @@ TEST_F(TrustedLinksTest, AnotherUsersLinkLeadsOnlyToThatUsersFiles) {
     const char* name;
     const char* result;
   } kCases[] = {
-      {"PLANTED.TXT", "refused"},  {"THEIRS.TXT", "opened"},    {"THIRD.TXT", "refused"},
-      {"ROOTS.TXT", "opened"},     {"VIA_ROOT.TXT", "refused"}, {"VIA_OTHER.TXT", "refused"},
+      {"PLANTED.TXT", "refused"},       {"THEIRS.TXT", "opened"},    {"THIRD.TXT", "refused"},
+      {"ROOTS.TXT", "opened"},          {"VIA_ROOT.TXT", "refused"}, {"VIA_OTHER.TXT", "refused"},
       {"ROOT_TO_THEIRS.TXT", "opened"},
   };
   for (const auto& c : kCases) EXPECT_EQ(OpenResult(dir_ / c.name), c.result) << c.name;

@@ -11,8 +11,8 @@
 #include <ctime>
 #include <utility>
 
-#include "text/error_codes.h"
 #include "host/files/trusted_links.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

@@ -18,9 +18,9 @@
 #include <string>
 #include <string_view>
 
-#include "text/error_codes.h"
-#include "host/process/environment.h"
 #include "host/printer/printer.h"
+#include "host/process/environment.h"
+#include "text/error_codes.h"
 
 namespace bbs {
 

@@ -38,9 +38,8 @@ DiscardedOutput discarded;
 
 }  // namespace
 
-ProgramContext::ProgramContext(const Environment& environment,
-                               const std::vector<std::string>& args, Diagnostics* diagnostics,
-                               CalendarDate today, TextOutput* output)
+ProgramContext::ProgramContext(const Environment& environment, const std::vector<std::string>& args,
+                               Diagnostics* diagnostics, CalendarDate today, TextOutput* output)
     : environment_(environment),
       tail_(JoinedTail(args)),
       longOptions_(LongOptionsOf(args)),

@@ -25,23 +25,23 @@ TEST_P(CommandTailTest, JoinsDropsLeadingBlanksUpperCasesKeepsTrailingBlanks) {
   EXPECT_EQ(context.CommandTail(), GetParam().tail);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tails, CommandTailTest,
-                         testing::Values(TailCase{{}, ""}, TailCase{{"/2", "/p"}, "/2 /P"},
-                                         TailCase{{"/P "}, "/P "}, TailCase{{"/P", ""}, "/P "},
-                                         TailCase{{"", "  /1"}, "/1"}, TailCase{{"  "}, ""},
-                                         TailCase{{"a\xe4z", "-?"}, "A\xe4Z -?"},
-                                         TailCase{{"x  y"}, "X  Y"},
-                                         TailCase{{"--check", "/2", "--board=x", "/p"}, "/2 /P"},
-                                         TailCase{{"--help"}, ""},
-                                         TailCase{{"-?", "-x"}, "-? -X"}));
+INSTANTIATE_TEST_SUITE_P(
+    Tails, CommandTailTest,
+    testing::Values(TailCase{{}, ""}, TailCase{{"/2", "/p"}, "/2 /P"}, TailCase{{"/P "}, "/P "},
+                    TailCase{{"/P", ""}, "/P "}, TailCase{{"", "  /1"}, "/1"}, TailCase{{"  "}, ""},
+                    TailCase{{"a\xe4z", "-?"}, "A\xe4Z -?"}, TailCase{{"x  y"}, "X  Y"},
+                    TailCase{{"--check", "/2", "--board=x", "/p"}, "/2 /P"},
+                    TailCase{{"--help"}, ""}, TailCase{{"-?", "-x"}, "-? -X"}));
 
 TEST(LongOptionsTest, TakesOutDoubleDashArgumentsWithTheirValuesAsTyped) {
   MapEnvironment env;
-  ProgramContext context(env, {"/2", "--Board=Mystic", "--check", "--", "--sauce=", "-x=1",
-                               "--a=b=c"});
-  const std::vector<LongOption> expected = {
-      {"Board", "Mystic"}, {"check", std::nullopt}, {"", std::nullopt}, {"sauce", ""},
-      {"a", "b=c"}};
+  ProgramContext context(env,
+                         {"/2", "--Board=Mystic", "--check", "--", "--sauce=", "-x=1", "--a=b=c"});
+  const std::vector<LongOption> expected = {{"Board", "Mystic"},
+                                            {"check", std::nullopt},
+                                            {"", std::nullopt},
+                                            {"sauce", ""},
+                                            {"a", "b=c"}};
   EXPECT_EQ(context.LongOptions(), expected);
   EXPECT_EQ(context.CommandTail(), "/2 -X=1");
 }

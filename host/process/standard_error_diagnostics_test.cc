@@ -36,9 +36,12 @@ TEST_F(StandardErrorDiagnosticsTest, WritesEachLineAtOnceWithTheProgramsName) {
 
 TEST_F(StandardErrorDiagnosticsTest, ControlBytesAreShownNeverSent) {
   StandardErrorDiagnostics diagnostics("bravik", fds_[1], false);
-  diagnostics.Line("/srv/\x1B]2;PWN\a\r\n\x7F\xC2\x9B" "1m caf\xC3\xA9 \xC2\xA0: gone");
-  EXPECT_EQ(Written(),
-            "bravik: /srv/\\x1B]2;PWN\\x07\\x0D\\x0A\\x7F\\xC2\\x9B1m caf\xC3\xA9 \xC2\xA0: gone\n");
+  diagnostics.Line(
+      "/srv/\x1B]2;PWN\a\r\n\x7F\xC2\x9B"
+      "1m caf\xC3\xA9 \xC2\xA0: gone");
+  EXPECT_EQ(
+      Written(),
+      "bravik: /srv/\\x1B]2;PWN\\x07\\x0D\\x0A\\x7F\\xC2\\x9B1m caf\xC3\xA9 \xC2\xA0: gone\n");
 }
 
 TEST_F(StandardErrorDiagnosticsTest, HeldLinesWaitForFlushAndTheSurplusIsCounted) {
