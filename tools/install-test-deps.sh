@@ -22,7 +22,7 @@ test=("${example[@]}" libgtest-dev libgmock-dev libvterm-dev tmux groff-base dpk
 case $set_name in
   example) wanted=("${example[@]}") what="make example" ;;
   test) wanted=("${test[@]}") what="make test" ;;
-  ci) wanted=("${test[@]}" clang) what=".ci/run" ;;
+  ci) wanted=("${test[@]}" clang clang-format) what=".ci/run" ;;
   format) wanted=(clang-format) what="make format-check" ;;
   *) echo "usage: $0 [example|test|ci|format]" >&2; exit 2 ;;
 esac
