@@ -5,7 +5,7 @@
 namespace bbs {
 
 std::string ErrorMessage(const ErrorMessageTable& table, const RunError& error) {
-  if (error.code() == FileNotFound) return error.file() + " not found.";
+  if (error.code() == ErrorCode::FileNotFound) return error.file() + " not found.";
   for (const ErrorText& entry : table.texts) {
     if (entry.code == error.code()) return std::string(entry.text);
   }

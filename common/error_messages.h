@@ -16,7 +16,7 @@
 namespace bbs {
 
 struct ErrorText {
-  int code;
+  ErrorCode code;
   std::string_view text;
 };
 

@@ -37,7 +37,7 @@ int ListItemReader::Peek() {
 }
 
 void ListItemReader::EndOfItem() {
-  if (cutOff_) throw RunError(InputPastEnd);
+  if (cutOff_) throw RunError(ErrorCode::InputPastEnd);
 }
 
 void ListItemReader::TakeLineEnd(int first) {
@@ -47,7 +47,7 @@ void ListItemReader::TakeLineEnd(int first) {
 
 std::string ListItemReader::ReadItem() {
   while (Peek() == ' ' || Peek() == '\t') Take();
-  if (Peek() < 0) throw RunError(InputPastEnd);
+  if (Peek() < 0) throw RunError(ErrorCode::InputPastEnd);
 
   std::string value;
   auto keep = [&value](int ch) {
@@ -123,9 +123,9 @@ NewsConfig LoadNewsConfig(FileSystem& files, const std::string& path) {
   try {
     return ReadNewsConfig(*file);
   } catch (const RunError& error) {
-    if (error.code() != InputPastEnd) throw;
+    if (error.code() != ErrorCode::InputPastEnd) throw;
     // The operator is told which file is short.
-    throw RunError(InputPastEnd, error.file(),
+    throw RunError(ErrorCode::InputPastEnd, error.file(),
                    HostCause{files.HostName(path), 0, "fewer than the nine values it needs"});
   }
 }
@@ -135,7 +135,7 @@ void SaveNewsConfig(FileSystem& files, const std::string& path, const NewsConfig
 }
 
 std::string ForeNumberToText(int number) {
-  if (number < 0 || number >= kForeCount) throw RunError(IllegalFunctionCall);
+  if (number < 0 || number >= kForeCount) throw RunError(ErrorCode::IllegalFunctionCall);
   std::string text = number >= 16 ? "5;" : "0;";
   text += number % 16 >= 8 ? "1;3" : "0;3";
   text += kAnsiDigit[number % 8];
@@ -143,7 +143,7 @@ std::string ForeNumberToText(int number) {
 }
 
 std::string BackNumberToText(int number) {
-  if (number < 0 || number >= kBackCount) throw RunError(IllegalFunctionCall);
+  if (number < 0 || number >= kBackCount) throw RunError(ErrorCode::IllegalFunctionCall);
   return std::string("4") + kAnsiDigit[number];
 }
 

@@ -18,7 +18,7 @@
 namespace bbs {
 
 // The nine values by their place in the file, counted from 1 as the file counts its lines.
-enum ConfigValue {
+enum class ConfigValue {
   BorderFore = 1,
   BorderBack,
   HeaderFore,
@@ -29,7 +29,7 @@ enum ConfigValue {
   DateFore,
   DateBack,
 };
-inline constexpr size_t kConfigValueCount = DateBack;
+inline constexpr size_t kConfigValueCount = static_cast<size_t>(ConfigValue::DateBack);
 
 // Colour numbers in text-mode order: foreground 0 to 31 (16 to 31 blinking), background 0 to 7.
 inline constexpr int kForeCount = 32;
@@ -38,18 +38,18 @@ inline constexpr int kBackCount = 8;
 struct NewsConfig {
   std::array<std::string, kConfigValueCount> values;
 
-  std::string& value(ConfigValue n) { return values[n - 1]; }
-  const std::string& value(ConfigValue n) const { return values[n - 1]; }
+  std::string& value(ConfigValue n) { return values[static_cast<size_t>(n) - 1]; }
+  const std::string& value(ConfigValue n) const { return values[static_cast<size_t>(n) - 1]; }
 
-  const std::string& borderFore() const { return value(BorderFore); }
-  const std::string& borderBack() const { return value(BorderBack); }
-  const std::string& headerFore() const { return value(HeaderFore); }
-  const std::string& headerBack() const { return value(HeaderBack); }
-  const std::string& textFore() const { return value(TextFore); }
-  const std::string& textBack() const { return value(TextBack); }
-  const std::string& copyDirectory() const { return value(CopyDirectory); }
-  const std::string& dateFore() const { return value(DateFore); }
-  const std::string& dateBack() const { return value(DateBack); }
+  const std::string& borderFore() const { return value(ConfigValue::BorderFore); }
+  const std::string& borderBack() const { return value(ConfigValue::BorderBack); }
+  const std::string& headerFore() const { return value(ConfigValue::HeaderFore); }
+  const std::string& headerBack() const { return value(ConfigValue::HeaderBack); }
+  const std::string& textFore() const { return value(ConfigValue::TextFore); }
+  const std::string& textBack() const { return value(ConfigValue::TextBack); }
+  const std::string& copyDirectory() const { return value(ConfigValue::CopyDirectory); }
+  const std::string& dateFore() const { return value(ConfigValue::DateFore); }
+  const std::string& dateBack() const { return value(ConfigValue::DateBack); }
 
   bool operator==(const NewsConfig&) const = default;
 };

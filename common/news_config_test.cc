@@ -32,7 +32,7 @@ constexpr std::string_view kDriveFile =
     "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n44\r\n";
 NewsConfig DriveConfig() {
   NewsConfig config = DefaultNewsConfig();
-  config.value(CopyDirectory) = "C:\\";
+  config.value(ConfigValue::CopyDirectory) = "C:\\";
   return config;
 }
 
@@ -90,7 +90,7 @@ TEST(ListItemReaderTest, ReadingPastTheEnd) {
     MemoryInputFile file{std::string(c.text)};
     ListItemReader reader(file);
     for (int i = 0; i < c.itemsBefore; ++i) reader.ReadItem();
-    EXPECT_EQ(ErrorOf([&] { reader.ReadItem(); }), InputPastEnd) << '"' << c.text << '"';
+    EXPECT_EQ(ErrorOf([&] { reader.ReadItem(); }), ErrorCode::InputPastEnd) << '"' << c.text << '"';
   }
 }
 
@@ -110,11 +110,15 @@ TEST(NewsConfigTest, DefaultFileIsFiftyBytes) {
 TEST(NewsConfigTest, ValuesAreNamedByTheirLine) {
   NewsConfig config = ParseNewsConfig("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n");
   const std::pair<ConfigValue, const std::string&> kNamed[] = {
-      {BorderFore, config.borderFore()},       {BorderBack, config.borderBack()},
-      {HeaderFore, config.headerFore()},       {HeaderBack, config.headerBack()},
-      {TextFore, config.textFore()},           {TextBack, config.textBack()},
-      {CopyDirectory, config.copyDirectory()}, {DateFore, config.dateFore()},
-      {DateBack, config.dateBack()},
+      {ConfigValue::BorderFore, config.borderFore()},
+      {ConfigValue::BorderBack, config.borderBack()},
+      {ConfigValue::HeaderFore, config.headerFore()},
+      {ConfigValue::HeaderBack, config.headerBack()},
+      {ConfigValue::TextFore, config.textFore()},
+      {ConfigValue::TextBack, config.textBack()},
+      {ConfigValue::CopyDirectory, config.copyDirectory()},
+      {ConfigValue::DateFore, config.dateFore()},
+      {ConfigValue::DateBack, config.dateBack()},
   };
   int line = 0;
   for (const auto& [name, read] : kNamed) {
@@ -142,7 +146,7 @@ TEST(NewsConfigTest, ParseFileShapes) {
   EXPECT_EQ(ParseNewsConfig(no_last_end), DriveConfig());
 
   std::string eight_lines(kDriveFile.substr(0, kDriveFile.size() - 4));
-  EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(eight_lines); }), InputPastEnd);
+  EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(eight_lines); }), ErrorCode::InputPastEnd);
 
   // As a Linux editor saves it.
   std::string lf_only = "0;1;34\n40\n0;1;32\n42\n0;0;37\n40\nC:\\\n0;1;33\n44\n";
@@ -150,7 +154,8 @@ TEST(NewsConfigTest, ParseFileShapes) {
   std::string mixed = "0;1;34\r\n40\n0;1;32\r\n42\n0;0;37\r\n40\nC:\\\r\n0;1;33\n44";
   EXPECT_EQ(ParseNewsConfig(mixed), DriveConfig());
   EXPECT_EQ(ParseNewsConfig(lf_only + "extra\nlines,\"unclosed"), DriveConfig());
-  EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(lf_only.substr(0, lf_only.size() - 3)); }), InputPastEnd);
+  EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(lf_only.substr(0, lf_only.size() - 3)); }),
+            ErrorCode::InputPastEnd);
 }
 
 // Every value keeps its first 255 characters, then loses its trailing blanks as before; the
@@ -188,7 +193,7 @@ TEST(NewsConfigTest, OnlyTheFirst64KiBAreRead) {
   const std::string eight_values =
       "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n";
   LongInputFile zeros(eight_values, LongInputFile::kEndless, '\0');
-  EXPECT_EQ(ErrorOf([&] { ReadNewsConfig(zeros); }), InputPastEnd);
+  EXPECT_EQ(ErrorOf([&] { ReadNewsConfig(zeros); }), ErrorCode::InputPastEnd);
   EXPECT_LE(zeros.consumed(), 64u * 1024 + 1);
 
   constexpr size_t kLimit = ListItemReader::kReadLimit;
@@ -197,16 +202,17 @@ TEST(NewsConfigTest, OnlyTheFirst64KiBAreRead) {
   struct Case {
     const char* name;
     std::string text;
-    int code;
+    std::optional<ErrorCode> code;
   };
   const Case kCases[] = {
       // The ninth value ends exactly at the limit, by its line end or by the file's end.
-      {"ended at the limit", pad + nine_values, 0},
-      {"file ends at the limit", pad + nine_values.substr(0, nine_values.size() - 2) + "  ", 0},
+      {"ended at the limit", pad + nine_values, std::nullopt},
+      {"file ends at the limit", pad + nine_values.substr(0, nine_values.size() - 2) + "  ",
+       std::nullopt},
       // A little further, the ninth value is not ended within the limit.
-      {"value past the limit", pad + "   " + nine_values, InputPastEnd},
+      {"value past the limit", pad + "   " + nine_values, ErrorCode::InputPastEnd},
       {"quote past the limit", pad.substr(2) + eight_values + "\"44" + std::string(10, ' ') + "\"",
-       InputPastEnd},
+       ErrorCode::InputPastEnd},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(ErrorOf([&] { ParseNewsConfig(c.text); }), c.code) << c.name;
@@ -223,7 +229,7 @@ TEST(NewsConfigTest, NothingAfterTheNinthValueIsRead) {
 
 TEST(NewsConfigTest, FormatWritesValuesUnchanged) {
   NewsConfig config = DefaultNewsConfig();
-  config.value(CopyDirectory) = "D:\\BBS\\FILES";
+  config.value(ConfigValue::CopyDirectory) = "D:\\BBS\\FILES";
   std::string file = FormatNewsConfig(config);
   EXPECT_EQ(file.substr(0, 8), "0;1;34\r\n");
   EXPECT_NE(file.find("\r\nD:\\BBS\\FILES\r\n0;1;33\r\n"), std::string::npos);
@@ -242,7 +248,7 @@ TEST(NewsConfigTest, BlankEdgedValuesAreQuoted) {
   };
   for (const auto& c : kCases) {
     NewsConfig config = DefaultNewsConfig();
-    config.value(CopyDirectory) = c.value;
+    config.value(ConfigValue::CopyDirectory) = c.value;
     const std::string file = FormatNewsConfig(config);
     EXPECT_NE(file.find(std::string("\r\n") + c.line + "\r\n"), std::string::npos) << c.value;
     EXPECT_EQ(ParseNewsConfig(file), config) << c.value;
@@ -253,7 +259,7 @@ TEST(NewsConfigTest, BlankEdgedValuesAreQuoted) {
 // the values after it stay in their places; every other value is written as it stands.
 TEST(NewsConfigTest, ValuesWithCommasRoundTrip) {
   NewsConfig config = DefaultNewsConfig();
-  config.value(CopyDirectory) = "/srv/a,b";
+  config.value(ConfigValue::CopyDirectory) = "/srv/a,b";
   const std::string file = FormatNewsConfig(config);
   EXPECT_EQ(file,
             "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n\"/srv/a,b\"\r\n0;1;33\r\n44\r\n");
@@ -262,7 +268,7 @@ TEST(NewsConfigTest, ValuesWithCommasRoundTrip) {
   const char* kValues[] = {",", "a,b,c", " , ", "two\r\nlines", "lone\nLF", "lone\rCR", ",leading"};
   for (const char* value : kValues) {
     NewsConfig odd = DefaultNewsConfig();
-    odd.value(BorderFore) = value;
+    odd.value(ConfigValue::BorderFore) = value;
     EXPECT_EQ(ParseNewsConfig(FormatNewsConfig(odd)), odd) << '"' << value << '"';
   }
 }
@@ -278,12 +284,13 @@ TEST(NewsConfigTest, SaveAndLoad) {
   EXPECT_EQ(ReadHostFile(dir / "bravik.cfg"), kDefaultFile);
   EXPECT_EQ(LoadNewsConfig(files, "C:\\BRAVIK.CFG"), DefaultNewsConfig());
 
-  EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\MISSING.CFG"); }), FileNotFound);
+  EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\MISSING.CFG"); }), ErrorCode::FileNotFound);
   dir.Write("SHORT.CFG", "0;1;34\r\n40\r\n");
-  EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\SHORT.CFG"); }), InputPastEnd);
+  EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\SHORT.CFG"); }), ErrorCode::InputPastEnd);
   // A device in its place is refused, never read for ever.
   ASSERT_EQ(symlink("/dev/zero", (dir / "ZERO.CFG").c_str()), 0);
-  EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\ZERO.CFG"); }), PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { LoadNewsConfig(files, "C:\\ZERO.CFG"); }),
+            ErrorCode::PathFileAccessError);
 }
 
 TEST(ColorNumberTest, NumbersToTexts) {
@@ -296,8 +303,8 @@ TEST(ColorNumberTest, NumbersToTexts) {
       {0, "40"}, {1, "44"}, {4, "41"}, {6, "43"}, {7, "47"}};
   for (const auto& [number, text] : kBack) EXPECT_EQ(BackNumberToText(number), text) << number;
 
-  EXPECT_EQ(ErrorOf([] { ForeNumberToText(32); }), IllegalFunctionCall);
-  EXPECT_EQ(ErrorOf([] { BackNumberToText(-1); }), IllegalFunctionCall);
+  EXPECT_EQ(ErrorOf([] { ForeNumberToText(32); }), ErrorCode::IllegalFunctionCall);
+  EXPECT_EQ(ErrorOf([] { BackNumberToText(-1); }), ErrorCode::IllegalFunctionCall);
 }
 
 TEST(ColorNumberTest, TextsBackToNumbers) {

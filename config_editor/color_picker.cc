@@ -70,13 +70,13 @@ int Step(int number, int delta, int count) { return (number + delta + count) % c
 ColorPairValues PairOfMenuItem(int menu_item) {
   switch (menu_item) {
     case 1:
-      return {BorderFore, BorderBack};
+      return {ConfigValue::BorderFore, ConfigValue::BorderBack};
     case 2:
-      return {HeaderFore, HeaderBack};
+      return {ConfigValue::HeaderFore, ConfigValue::HeaderBack};
     case 3:
-      return {TextFore, TextBack};
+      return {ConfigValue::TextFore, ConfigValue::TextBack};
     default:
-      return {DateFore, DateBack};
+      return {ConfigValue::DateFore, ConfigValue::DateBack};
   }
 }
 

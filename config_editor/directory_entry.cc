@@ -33,7 +33,7 @@ void DrawEntry(EditorState& state) {
   screen.SetColor(8, 0);
   PrintAt(screen, kFieldRow, kFirstColumn, std::string(kFieldCells, '_'), true);
   screen.SetColor(11, 1);
-  state.config.value(CopyDirectory) = ReadScratchFile(state);
+  state.config.value(ConfigValue::CopyDirectory) = ReadScratchFile(state);
   PrintAt(screen, 10, 42, "Default: " + state.config.copyDirectory().substr(0, kDefaultShown),
           true);
   screen.SetColor(31, 0);
@@ -80,7 +80,7 @@ void AskCreateAgain(EditorState& state) {
       // Failing twice is answered as a refusal: the directory before the edit comes back.
     }
   }
-  if (!created) state.config.value(CopyDirectory) = state.previousDirectory;
+  if (!created) state.config.value(ConfigValue::CopyDirectory) = state.previousDirectory;
   RestoreWorkArea(state);
 }
 
@@ -105,7 +105,7 @@ EditorOutcome RunDirectoryEntry(EditorState& state) {
       WriteScratchFile(state, state.previousDirectory);
       // An empty field is the working directory itself, where a new board's bulletin already is.
       const std::string dir = WithoutTrailingSeparator(typed);
-      state.config.value(CopyDirectory) = dir;
+      state.config.value(ConfigValue::CopyDirectory) = dir;
       CheckCopyDirectory(state, dir);
       RestoreWorkArea(state);
       return EditorOutcome::BackToMenu();
@@ -145,7 +145,7 @@ void CheckCopyDirectory(EditorState& state, const std::string& dir) {
   try {
     files.MakeDirectory(target);
   } catch (const RunError& error) {
-    if (error.code() != PathNotFound) throw;
+    if (error.code() != ErrorCode::PathNotFound) throw;
     AskCreateAgain(state);
   }
 }

@@ -78,9 +78,9 @@ EditorOutcome RunHandled(EditorState& state, Step&& step) {
   } catch (const RunError& error) {
     return HandleEditorError(state, error);
   } catch (const std::bad_alloc&) {
-    return HandleEditorError(state, RunError(OutOfMemory));
+    return HandleEditorError(state, RunError(ErrorCode::OutOfMemory));
   } catch (const std::exception&) {
-    return HandleEditorError(state, RunError(UnexpectedError));
+    return HandleEditorError(state, RunError(ErrorCode::UnexpectedError));
   }
 }
 

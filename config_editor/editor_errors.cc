@@ -10,24 +10,24 @@ namespace {
 // A missing BRAVIK.CFG and a missing path have screens of their own; any other missing file is
 // named by the file itself (error_messages.h).
 constexpr ErrorText kTexts[] = {
-    {OutOfData, "Out of DATA."},
-    {IllegalFunctionCall, "Illegal function call. Notify author!"},
-    {Overflow, "Overflow. Buffer too big."},
-    {OutOfMemory, "Out of memory. Can't continue."},
-    {SubscriptOutOfRange, "Subscript out of range."},
-    {OutOfStringSpace, "Out of string space."},
-    {StringFormulaTooComplex, "String formula too complex."},
-    {DeviceFault, "Your printer is not ready. Verify!"},
-    {OutOfPaper, "Out of paper."},
-    {DeviceIoError, "You should probably format the disk. (DEVICE I/O ERROR)"},
-    {DiskFull, "Disk full!"},
-    {InputPastEnd, "Some configuration parameters are missing in BRAVIK.CFG"},
-    {BadFileName, "The drive name you specified was not correct."},
-    {TooManyFiles, "Too many files. Your computer not support this program!"},
-    {DeviceUnavailable, "The drive you named is unavailable."},
-    {DiskNotReady, "The drive was not ready. Check the drive!"},
-    {DiskMediaError, "Disk media error."},
-    {PathFileAccessError, "Path/File access error."},
+    {ErrorCode::OutOfData, "Out of DATA."},
+    {ErrorCode::IllegalFunctionCall, "Illegal function call. Notify author!"},
+    {ErrorCode::Overflow, "ErrorCode::Overflow. Buffer too big."},
+    {ErrorCode::OutOfMemory, "Out of memory. Can't continue."},
+    {ErrorCode::SubscriptOutOfRange, "Subscript out of range."},
+    {ErrorCode::OutOfStringSpace, "Out of string space."},
+    {ErrorCode::StringFormulaTooComplex, "String formula too complex."},
+    {ErrorCode::DeviceFault, "Your printer is not ready. Verify!"},
+    {ErrorCode::OutOfPaper, "Out of paper."},
+    {ErrorCode::DeviceIoError, "You should probably format the disk. (DEVICE I/O ERROR)"},
+    {ErrorCode::DiskFull, "Disk full!"},
+    {ErrorCode::InputPastEnd, "Some configuration parameters are missing in BRAVIK.CFG"},
+    {ErrorCode::BadFileName, "The drive name you specified was not correct."},
+    {ErrorCode::TooManyFiles, "Too many files. Your computer not support this program!"},
+    {ErrorCode::DeviceUnavailable, "The drive you named is unavailable."},
+    {ErrorCode::DiskNotReady, "The drive was not ready. Check the drive!"},
+    {ErrorCode::DiskMediaError, "Disk media error."},
+    {ErrorCode::PathFileAccessError, "Path/File access error."},
 };
 
 constexpr ErrorMessageTable kMessages = {kTexts, "An unexpected FATAL error has occurred."};
@@ -79,10 +79,10 @@ std::string EditorErrorMessage(const RunError& error) { return ErrorMessage(kMes
 EditorOutcome HandleEditorError(EditorState& state, const RunError& error) {
   // The copy directory's missing parent never gets here (its creation asks again): a path not
   // found is the working directory's, which says so itself.
-  if (error.code() == PathNotFound) return ReportWorkingDirectoryMissing(state);
+  if (error.code() == ErrorCode::PathNotFound) return ReportWorkingDirectoryMissing(state);
   // The operator learns what the host met and why; the screens keep their fixed texts.
   state.Report(OperatorLine(error, EditorErrorMessage(error)));
-  if (error.code() == FileNotFound && error.file() == kConfigFileName) {
+  if (error.code() == ErrorCode::FileNotFound && error.file() == kConfigFileName) {
     return ReportMissingStart(state,
                               "BRAVIK.CFG not found! If you don't have it, run BRAVSET /CREATE");
   }

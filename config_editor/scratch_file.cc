@@ -27,7 +27,7 @@ void DeleteScratchFile(EditorState& state) {
   try {
     state.files.DeleteFile(ScratchFilePath(state));
   } catch (const RunError& error) {
-    if (error.code() != FileNotFound) throw;
+    if (error.code() != ErrorCode::FileNotFound) throw;
   }
 }
 

@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DecodeAlone(keys);
 
   NewsConfig config = DefaultNewsConfig();
-  if (start & 2) config.value(CopyDirectory) = kExistingBoard;
+  if (start & 2) config.value(ConfigValue::CopyDirectory) = kExistingBoard;
   // Drive C: alone, with only the directories it is given: the editor checks and makes its copy
   // directory.
   MemoryFileSystem disk;

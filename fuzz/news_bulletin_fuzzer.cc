@@ -122,8 +122,9 @@ bool MakeBulletin(const std::string& text, size_t piece, NewsCharset charset,
     LayoutFor(static_cast<OutputMode>(mode_number - 1))(config, reader, first, output);
     output.Close();
   } catch (const RunError& error) {
-    if (error.code() == IllegalFunctionCall) Fail("CenterPad met a text too long", mode_number);
-    Fail("the layout raised an error", error.code());
+    if (error.code() == ErrorCode::IllegalFunctionCall)
+      Fail("CenterPad met a text too long", mode_number);
+    Fail("the layout raised an error", ErrorNumber(error.code()));
   }
   if (!reader.AtEnd()) Fail("the layout ended before the text did", mode_number);
   if (!ansi.closed || !plain.closed) Fail("a bulletin file was left open", mode_number);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,7 +46,10 @@ bool SurvivesTheFile(const std::string& value) {
 // The nine values, or the error code of the read.
 struct ReadResult {
   NewsConfig config;
-  int error = 0;
+  std::optional<ErrorCode> error;
+
+  // The error's number for a report; 0 when the read succeeded.
+  long errorNumber() const { return error ? ErrorNumber(*error) : 0; }
 };
 
 template <typename Read>
@@ -67,13 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string content(reinterpret_cast<const char*>(data), size);
 
   const ReadResult parsed = Attempt([&] { return ParseNewsConfig(content); });
-  if (parsed.error != 0 && parsed.error != InputPastEnd) Fail("reading raised", parsed.error);
+  if (parsed.error && parsed.error != ErrorCode::InputPastEnd) {
+    Fail("reading raised", parsed.errorNumber());
+  }
 
   MemoryFileSystem files;
   files.files[kPath] = content;
   const ReadResult loaded = Attempt([&] { return LoadNewsConfig(files, kPath); });
-  if (loaded.error != parsed.error) Fail("loading and parsing disagree", loaded.error);
-  if (parsed.error != 0) return 0;
+  if (loaded.error != parsed.error) {
+    Fail("loading and parsing disagree", loaded.errorNumber());
+  }
+  if (parsed.error) return 0;
   if (!(loaded.config == parsed.config)) Fail("loading and parsing read different values");
   for (const std::string& value : parsed.config.values) {
     if (value.size() > ListItemReader::kValueLimit) Fail("a value is longer than the limit");
@@ -84,14 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string written = FormatNewsConfig(parsed.config);
   const ReadResult reread = Attempt([&] { return ParseNewsConfig(written); });
-  if (reread.error != 0) Fail("the written file does not read back", reread.error);
+  if (reread.error) Fail("the written file does not read back", reread.errorNumber());
   if (!(reread.config == parsed.config)) Fail("the written file reads back different values");
 
   SaveNewsConfig(files, kPath, parsed.config);
   if (files.files[kPath] != written) Fail("saving wrote other bytes than the format");
   const ReadResult reloaded = Attempt([&] { return LoadNewsConfig(files, kPath); });
-  if (reloaded.error != 0 || !(reloaded.config == parsed.config)) {
-    Fail("the saved file loads back different values", reloaded.error);
+  if (reloaded.error || !(reloaded.config == parsed.config)) {
+    Fail("the saved file loads back different values", reloaded.errorNumber());
   }
   return 0;
 }

@@ -4,6 +4,6 @@
 
 namespace bbs {
 
-void RaiseIllegalCentring() { throw RunError(IllegalFunctionCall); }
+void RaiseIllegalCentring() { throw RunError(ErrorCode::IllegalFunctionCall); }
 
 }  // namespace bbs

@@ -217,9 +217,9 @@ int RunDryRun(GeneratorRun& run, const GeneratorOptions& options, FileSystem& fi
     } catch (const RunError& error) {
       HandleRunError(run, unseen, no_printer, error);
     } catch (const std::bad_alloc&) {
-      HandleRunError(run, unseen, no_printer, RunError(OutOfMemory));
+      HandleRunError(run, unseen, no_printer, RunError(ErrorCode::OutOfMemory));
     } catch (const std::exception&) {
-      HandleRunError(run, unseen, no_printer, RunError(UnexpectedError));
+      HandleRunError(run, unseen, no_printer, RunError(ErrorCode::UnexpectedError));
     }
   } catch (const ProgramEnd& end) {
     return end.status;
@@ -261,9 +261,9 @@ int RunGenerator(TextScreen& screen, FileSystem& files, Printer& printer,
     } catch (const RunError& error) {
       HandleRunError(run, screen, printer, error);
     } catch (const std::bad_alloc&) {
-      HandleRunError(run, screen, printer, RunError(OutOfMemory));
+      HandleRunError(run, screen, printer, RunError(ErrorCode::OutOfMemory));
     } catch (const std::exception&) {
-      HandleRunError(run, screen, printer, RunError(UnexpectedError));
+      HandleRunError(run, screen, printer, RunError(ErrorCode::UnexpectedError));
     }
   } catch (const ProgramEnd& end) {
     return end.status;

@@ -161,10 +161,10 @@ std::unique_ptr<InputFile> OpenNewsText(std::unique_ptr<InputFile> file, NewsCha
     } else if (file->Rewind()) {
       bool invalid = false;
       utf8 = WholeFileIsUtf8(*file, sample.get(), &invalid);
-      if (!file->Rewind()) throw RunError(DeviceIoError);
+      if (!file->Rewind()) throw RunError(ErrorCode::DeviceIoError);
       if (!utf8 && invalid) {
         utf8 = MostlyUtf8(TallyWholeFile(*file, sample.get()), warnings);
-        if (!file->Rewind()) throw RunError(DeviceIoError);
+        if (!file->Rewind()) throw RunError(ErrorCode::DeviceIoError);
       }
       if (!utf8) return file;  // read byte for byte, straight from the file
       length = 0;              // read again from the file

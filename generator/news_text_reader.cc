@@ -160,7 +160,7 @@ bool NewsTextReader::ReadLine(std::string& first, size_t first_keep, std::string
 }
 
 const TitleLine& NewsTextReader::ReadTitleLine() {
-  if (AtEnd()) throw RunError(InputPastEnd);
+  if (AtEnd()) throw RunError(ErrorCode::InputPastEnd);
   title_.title.clear();
   title_.date.clear();
   title_.lineNumber = ++linesRead_;
@@ -170,7 +170,7 @@ const TitleLine& NewsTextReader::ReadTitleLine() {
 }
 
 const BodyLine& NewsTextReader::ReadBodyLine(size_t keep) {
-  if (AtEnd()) throw RunError(InputPastEnd);
+  if (AtEnd()) throw RunError(ErrorCode::InputPastEnd);
   // A separator must stay recognisable.
   if (keep < kSeparatorSlash.size()) keep = kSeparatorSlash.size();
   BodyLine& line = body_;

@@ -25,7 +25,7 @@ int Probe(TextScreen& screen, FileSystem&, Printer&, const ProgramContext& conte
     case Ending::ProgramEnd0:
       throw ProgramEnd{0};
     case Ending::RunError53:
-      throw RunError(FileNotFound);
+      throw RunError(ErrorCode::FileNotFound);
     case Ending::Exception:
       throw std::runtime_error("boom");
   }

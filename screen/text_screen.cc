@@ -11,7 +11,7 @@ namespace {
 constexpr auto kPresentInterval = std::chrono::milliseconds(40);
 
 void Require(bool condition) {
-  if (!condition) throw RunError(IllegalFunctionCall);
+  if (!condition) throw RunError(ErrorCode::IllegalFunctionCall);
 }
 
 }  // namespace

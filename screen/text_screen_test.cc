@@ -170,7 +170,7 @@ TEST_F(TextScreenTest, ValuesOutOfRangeAreIllegalCalls) {
   };
   for (const auto& [name, call] : calls) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(ErrorOf(call), IllegalFunctionCall);
+    EXPECT_EQ(ErrorOf(call), ErrorCode::IllegalFunctionCall);
   }
   // A refused call changes nothing.
   EXPECT_EQ(screen_.fore(), 7);

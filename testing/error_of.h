@@ -3,20 +3,25 @@
 #define TESTING_ERROR_OF_H_
 
 #include <functional>
+#include <optional>
+#include <ostream>
 
 #include "text/error_codes.h"
 
 namespace bbs {
 
-// The number a call raises; 0 when it returns.
-inline int ErrorOf(const std::function<void()>& call) {
+// The error a call raises; none when it returns.
+inline std::optional<ErrorCode> ErrorOf(const std::function<void()>& call) {
   try {
     call();
   } catch (const RunError& error) {
     return error.code();
   }
-  return 0;
+  return std::nullopt;
 }
+
+// A failed expectation shows the error by its number.
+inline void PrintTo(ErrorCode code, std::ostream* out) { *out << ErrorNumber(code); }
 
 }  // namespace bbs
 

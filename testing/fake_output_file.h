@@ -3,6 +3,7 @@
 #ifndef TESTING_FAKE_OUTPUT_FILE_H_
 #define TESTING_FAKE_OUTPUT_FILE_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,7 @@ struct FakeFileRecord {
   std::string bytes;
   bool closed = false;
   bool committed = false;
-  int failCloseWith = 0;  // a RunError code for Close, 0 for none
+  std::optional<ErrorCode> failCloseWith;  // the error Close raises, none for none
 };
 
 class FakeOutputFile : public OutputFile {
@@ -25,7 +26,7 @@ class FakeOutputFile : public OutputFile {
   void Write(std::string_view bytes) override { record_.bytes.append(bytes); }
   void Close() override {
     record_.closed = true;
-    if (record_.failCloseWith != 0) throw RunError(record_.failCloseWith);
+    if (record_.failCloseWith) throw RunError(*record_.failCloseWith);
   }
   void Commit() override { record_.committed = true; }
 

@@ -104,7 +104,7 @@ class FileSystemContractTest : public ::testing::Test {
     try {
       file = files().OpenInput(path);
     } catch (const RunError& error) {
-      EXPECT_EQ(error.code(), FileNotFound) << path;
+      EXPECT_EQ(error.code(), ErrorCode::FileNotFound) << path;
       return std::nullopt;
     }
     return ReadAll(*file);
@@ -194,7 +194,7 @@ TYPED_TEST(FileSystemContractTest, AFullDiskLeavesTheOldFile) {
                 out->Write(kLongNews);
                 out->Close();
               }),
-              DiskFull);
+              ErrorCode::DiskFull);
   }
   EXPECT_EQ(this->Content("C:\\BOARD\\NEWS.ANS"), "yesterday");
 }
@@ -254,28 +254,33 @@ TYPED_TEST(FileSystemContractTest, FailuresHaveTheProgramsNumbers) {
   const struct {
     const char* what;
     std::function<void()> call;
-    int code;
+    std::optional<ErrorCode> code;
   } cases[] = {
-      {"a missing file", [&] { files.OpenInput("C:\\BBS\\NEWS.TXT"); }, FileNotFound},
+      {"a missing file", [&] { files.OpenInput("C:\\BBS\\NEWS.TXT"); }, ErrorCode::FileNotFound},
       {"a missing directory on the way", [&] { files.OpenInput("C:\\GONE\\NEWS.TXT"); },
-       PathNotFound},
-      {"a drive not there", [&] { files.OpenInput("D:\\NEWS.TXT"); }, DeviceUnavailable},
-      {"a directory read as a file", [&] { files.OpenInput("C:\\BBS"); }, PathFileAccessError},
+       ErrorCode::PathNotFound},
+      {"a drive not there", [&] { files.OpenInput("D:\\NEWS.TXT"); }, ErrorCode::DeviceUnavailable},
+      {"a directory read as a file", [&] { files.OpenInput("C:\\BBS"); },
+       ErrorCode::PathFileAccessError},
       {"a new file in a missing directory", [&] { files.CreateOutput("C:\\GONE\\X"); },
-       PathNotFound},
+       ErrorCode::PathNotFound},
       {"a new file in a directory's place", [&] { files.CreateOutput("C:\\BBS"); },
-       PathFileAccessError},
+       ErrorCode::PathFileAccessError},
       {"a read-only file written anew", [&] { files.CreateOutput("C:\\BBS\\LOCKED.TXT"); },
-       PathFileAccessError},
+       ErrorCode::PathFileAccessError},
       {"a read-only file replaced", [&] { files.ReplaceFile("C:\\BBS\\LOCKED.TXT", "x"); },
-       PathFileAccessError},
-      {"a directory that exists", [&] { files.MakeDirectory("C:\\BBS"); }, PathFileAccessError},
+       ErrorCode::PathFileAccessError},
+      {"a directory that exists", [&] { files.MakeDirectory("C:\\BBS"); },
+       ErrorCode::PathFileAccessError},
       {"a directory in a file's place", [&] { files.MakeDirectory("C:\\BBS\\BRAVIK.CFG"); },
-       PathFileAccessError},
-      {"a directory without its parent", [&] { files.MakeDirectory("C:\\A\\B"); }, PathNotFound},
-      {"into a missing directory", [&] { files.ChangeDirectory("C:\\GONE"); }, PathNotFound},
-      {"deleting a missing file", [&] { files.DeleteFile("C:\\BBS\\NEWS.TXT"); }, FileNotFound},
-      {"a file deleted", [&] { files.DeleteFile("C:\\BBS\\BRAVIK.CFG"); }, 0},
+       ErrorCode::PathFileAccessError},
+      {"a directory without its parent", [&] { files.MakeDirectory("C:\\A\\B"); },
+       ErrorCode::PathNotFound},
+      {"into a missing directory", [&] { files.ChangeDirectory("C:\\GONE"); },
+       ErrorCode::PathNotFound},
+      {"deleting a missing file", [&] { files.DeleteFile("C:\\BBS\\NEWS.TXT"); },
+       ErrorCode::FileNotFound},
+      {"a file deleted", [&] { files.DeleteFile("C:\\BBS\\BRAVIK.CFG"); }, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

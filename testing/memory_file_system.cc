@@ -21,7 +21,9 @@ std::string NameOf(const std::string& key) {
 }
 
 // A failure named by the file, as the host names it.
-RunError Fault(int code, const std::string& path) { return RunError(code, DosFileName(path)); }
+RunError Fault(ErrorCode code, const std::string& path) {
+  return RunError(code, DosFileName(path));
+}
 
 }  // namespace
 
@@ -35,7 +37,7 @@ class MemoryFileSystem::Output : public OutputFile {
   void Write(std::string_view bytes) override {
     if (room_ != std::string::npos && content_.size() + bytes.size() > room_) {
       content_ += bytes.substr(0, room_ - content_.size());
-      throw RunError(DiskFull, name_);
+      throw RunError(ErrorCode::DiskFull, name_);
     }
     content_ += bytes;
   }
@@ -60,7 +62,7 @@ std::string MemoryFileSystem::Key(const std::string& path) const {
     ch = DosUpper(ch);
   }
   if (p.size() >= 2 && p[1] == ':') {
-    if (p[0] != 'C' && !everyDirectoryExists) throw Fault(DeviceUnavailable, path);
+    if (p[0] != 'C' && !everyDirectoryExists) throw Fault(ErrorCode::DeviceUnavailable, path);
     const std::string drive = p.substr(0, 2);
     p.erase(0, 2);
     if (p.empty()) return drive;  // a drive alone is its current directory; here its root
@@ -87,8 +89,8 @@ bool MemoryFileSystem::IsDirectory(const std::string& key) const {
 
 std::string MemoryFileSystem::NewEntryKey(const std::string& path) const {
   const std::string key = Key(path);
-  if (key.size() == 2 || directories_.count(key)) throw Fault(PathFileAccessError, path);
-  if (!IsDirectory(ParentKey(key))) throw Fault(PathNotFound, path);
+  if (key.size() == 2 || directories_.count(key)) throw Fault(ErrorCode::PathFileAccessError, path);
+  if (!IsDirectory(ParentKey(key))) throw Fault(ErrorCode::PathNotFound, path);
   return key;
 }
 
@@ -97,13 +99,14 @@ std::unique_ptr<InputFile> MemoryFileSystem::OpenInput(const std::string& path, 
   const std::string key = Key(path);
   auto found = files.find(key);
   if (found != files.end()) return std::make_unique<MemoryInputFile>(found->second);
-  if (key.size() == 2 || directories_.count(key)) throw Fault(PathFileAccessError, path);
-  throw Fault(IsDirectory(ParentKey(key)) ? FileNotFound : PathNotFound, path);
+  if (key.size() == 2 || directories_.count(key)) throw Fault(ErrorCode::PathFileAccessError, path);
+  throw Fault(IsDirectory(ParentKey(key)) ? ErrorCode::FileNotFound : ErrorCode::PathNotFound,
+              path);
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::CreateOutput(const std::string& path) {
   const std::string key = NewEntryKey(path);
-  if (readOnly.count(key)) throw Fault(PathFileAccessError, path);
+  if (readOnly.count(key)) throw Fault(ErrorCode::PathFileAccessError, path);
   auto limit = room.find(key);
   return std::make_unique<Output>(*this, key, DosFileName(path),
                                   limit == room.end() ? std::string::npos : limit->second);
@@ -111,7 +114,7 @@ std::unique_ptr<OutputFile> MemoryFileSystem::CreateOutput(const std::string& pa
 
 void MemoryFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
   const std::string key = NewEntryKey(path);
-  if (readOnly.count(key)) throw Fault(PathFileAccessError, path);
+  if (readOnly.count(key)) throw Fault(ErrorCode::PathFileAccessError, path);
   files[key] = std::string(content);
 }
 
@@ -146,22 +149,22 @@ std::string MemoryFileSystem::CurrentDirectory() {
 
 void MemoryFileSystem::ChangeDirectory(const std::string& path) {
   const std::string key = Key(path);
-  if (!IsDirectory(key)) throw Fault(PathNotFound, path);
+  if (!IsDirectory(key)) throw Fault(ErrorCode::PathNotFound, path);
   current_ = key;
 }
 
 void MemoryFileSystem::MakeDirectory(const std::string& path) {
   const std::string key = NewEntryKey(path);
-  if (files.count(key)) throw Fault(PathFileAccessError, path);
+  if (files.count(key)) throw Fault(ErrorCode::PathFileAccessError, path);
   directories_.insert(key);
 }
 
 void MemoryFileSystem::DeleteFile(const std::string& path) {
-  if (files.erase(Key(path)) == 0) throw Fault(FileNotFound, path);
+  if (files.erase(Key(path)) == 0) throw Fault(ErrorCode::FileNotFound, path);
 }
 
 void MemoryFileSystem::ClaimWorkingDirectory(const std::string& directory, DirectoryUser) {
-  if (heldElsewhere) throw RunError(PathFileAccessError);
+  if (heldElsewhere) throw RunError(ErrorCode::PathFileAccessError);
   claimed.push_back(directory);
 }
 

@@ -48,23 +48,30 @@ TEST(MemoryFileSystemTest, MissingPlacesFailWithTheHostsNumbers) {
   const struct {
     const char* what;
     std::function<void()> call;
-    int code;
+    std::optional<ErrorCode> code;
   } cases[] = {
-      {"a missing file", [&] { disk.OpenInput("C:\\BBS\\NEWS.TXT"); }, FileNotFound},
+      {"a missing file", [&] { disk.OpenInput("C:\\BBS\\NEWS.TXT"); }, ErrorCode::FileNotFound},
       {"a missing directory on the way", [&] { disk.OpenInput("C:\\GONE\\NEWS.TXT"); },
-       PathNotFound},
-      {"another drive", [&] { disk.OpenInput("D:\\NEWS.TXT"); }, DeviceUnavailable},
-      {"a directory read as a file", [&] { disk.OpenInput("C:\\BBS"); }, PathFileAccessError},
-      {"a file in a missing directory", [&] { disk.ReplaceFile("C:\\GONE\\X", ""); }, PathNotFound},
-      {"a file in a directory's place", [&] { disk.CreateOutput("C:\\BBS"); }, PathFileAccessError},
-      {"a directory that exists", [&] { disk.MakeDirectory("C:\\BBS"); }, PathFileAccessError},
+       ErrorCode::PathNotFound},
+      {"another drive", [&] { disk.OpenInput("D:\\NEWS.TXT"); }, ErrorCode::DeviceUnavailable},
+      {"a directory read as a file", [&] { disk.OpenInput("C:\\BBS"); },
+       ErrorCode::PathFileAccessError},
+      {"a file in a missing directory", [&] { disk.ReplaceFile("C:\\GONE\\X", ""); },
+       ErrorCode::PathNotFound},
+      {"a file in a directory's place", [&] { disk.CreateOutput("C:\\BBS"); },
+       ErrorCode::PathFileAccessError},
+      {"a directory that exists", [&] { disk.MakeDirectory("C:\\BBS"); },
+       ErrorCode::PathFileAccessError},
       {"a directory in a file's place", [&] { disk.MakeDirectory("C:\\BBS\\BRAVIK.CFG"); },
-       PathFileAccessError},
-      {"a directory without its parent", [&] { disk.MakeDirectory("C:\\A\\B"); }, PathNotFound},
-      {"into a missing directory", [&] { disk.ChangeDirectory("C:\\GONE"); }, PathNotFound},
-      {"deleting a missing file", [&] { disk.DeleteFile("C:\\BBS\\NEWS.TXT"); }, FileNotFound},
-      {"a directory made", [&] { disk.MakeDirectory("c:\\bbs\\out"); }, 0},
-      {"into the directory made", [&] { disk.ChangeDirectory("C:\\BBS\\OUT"); }, 0},
+       ErrorCode::PathFileAccessError},
+      {"a directory without its parent", [&] { disk.MakeDirectory("C:\\A\\B"); },
+       ErrorCode::PathNotFound},
+      {"into a missing directory", [&] { disk.ChangeDirectory("C:\\GONE"); },
+       ErrorCode::PathNotFound},
+      {"deleting a missing file", [&] { disk.DeleteFile("C:\\BBS\\NEWS.TXT"); },
+       ErrorCode::FileNotFound},
+      {"a directory made", [&] { disk.MakeDirectory("c:\\bbs\\out"); }, std::nullopt},
+      {"into the directory made", [&] { disk.ChangeDirectory("C:\\BBS\\OUT"); }, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -88,13 +95,13 @@ TEST(MemoryFileSystemTest, ANewFileReachesFilesAtCommitAndIsNoted) {
 
   auto plain = disk.CreateOutput("C:\\NEWS.ASC");
   plain->Write("abc");
-  EXPECT_EQ(ErrorOf([&] { plain->Write("defg"); }), DiskFull);
+  EXPECT_EQ(ErrorOf([&] { plain->Write("defg"); }), ErrorCode::DiskFull);
   plain.reset();
   EXPECT_EQ(disk.files.count("C:\\NEWS.ASC"), 0u);
 
   disk.readOnly.insert("C:\\NEWS.ANS");
-  EXPECT_EQ(ErrorOf([&] { disk.CreateOutput("C:\\NEWS.ANS"); }), PathFileAccessError);
-  EXPECT_EQ(ErrorOf([&] { disk.ReplaceFile("C:\\NEWS.ANS", ""); }), PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { disk.CreateOutput("C:\\NEWS.ANS"); }), ErrorCode::PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { disk.ReplaceFile("C:\\NEWS.ANS", ""); }), ErrorCode::PathFileAccessError);
   EXPECT_EQ(disk.files["C:\\NEWS.ANS"], "rows");
 }
 
@@ -124,7 +131,7 @@ TEST(MemoryFileSystemTest, AHeldDirectoryCannotBeClaimed) {
   EXPECT_EQ(disk.claimed, std::vector<std::string>{"C:\\WORK\\"});
   disk.heldElsewhere = true;
   EXPECT_EQ(ErrorOf([&] { disk.ClaimWorkingDirectory("C:\\WORK\\", DirectoryUser::Editor); }),
-            PathFileAccessError);
+            ErrorCode::PathFileAccessError);
 }
 
 // A fault double overrides one call; every other call reaches the wrapped file system.
@@ -134,7 +141,7 @@ TEST(ForwardingFileSystemTest, PassesEveryCallOn) {
   class RefusedDelete : public ForwardingFileSystem {
    public:
     using ForwardingFileSystem::ForwardingFileSystem;
-    void DeleteFile(const std::string&) override { throw RunError(PathFileAccessError); }
+    void DeleteFile(const std::string&) override { throw RunError(ErrorCode::PathFileAccessError); }
   } files(disk);
 
   files.MakeDirectory("C:\\BBS");
@@ -148,13 +155,13 @@ TEST(ForwardingFileSystemTest, PassesEveryCallOn) {
   EXPECT_EQ(ReadAll(*files.OpenInput("BRAVIK.CFG", InputKind::SettingsFile)), "cfg");
   EXPECT_EQ(files.CopyFiles({"NEWS.ANS"}, "C:\\", {}), CopyResult::Delivered);
   files.ClaimWorkingDirectory("C:\\BBS\\", DirectoryUser::Editor);
-  EXPECT_EQ(ErrorOf([&] { files.DeleteFile("BRAVIK.CFG"); }), PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { files.DeleteFile("BRAVIK.CFG"); }), ErrorCode::PathFileAccessError);
 
   EXPECT_EQ(disk.files["C:\\BBS\\BRAVIK.CFG"], "cfg");
   EXPECT_EQ(disk.files["C:\\NEWS.ANS"], "ansi");
   EXPECT_EQ(disk.opened, std::vector<std::string>{"BRAVIK.CFG"});
   EXPECT_EQ(disk.claimed, std::vector<std::string>{"C:\\BBS\\"});
-  EXPECT_EQ(ErrorOf([&] { files.ChangeDirectory("C:\\GONE"); }), PathNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.ChangeDirectory("C:\\GONE"); }), ErrorCode::PathNotFound);
 }
 
 }  // namespace

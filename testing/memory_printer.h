@@ -14,7 +14,7 @@ namespace bbs {
 class MemoryPrinter : public Printer {
  public:
   void Write(std::string_view text, bool end_line) override {
-    if (!ready) throw RunError(DeviceFault);
+    if (!ready) throw RunError(ErrorCode::DeviceFault);
     printed += text;
     if (end_line) printed += "\r\n";
   }

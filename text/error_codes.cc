@@ -6,11 +6,13 @@
 
 namespace bbs {
 
-RunError::RunError(int code, std::string file)
-    : std::runtime_error("error " + std::to_string(code)), code_(code), file_(std::move(file)) {}
+RunError::RunError(ErrorCode code, std::string file)
+    : std::runtime_error("error " + std::to_string(ErrorNumber(code))),
+      code_(code),
+      file_(std::move(file)) {}
 
-RunError::RunError(int code, std::string file, HostCause cause)
-    : std::runtime_error("error " + std::to_string(code)),
+RunError::RunError(ErrorCode code, std::string file, HostCause cause)
+    : std::runtime_error("error " + std::to_string(ErrorNumber(code))),
       code_(code),
       file_(std::move(file)),
       cause_(std::move(cause)) {}

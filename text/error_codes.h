@@ -15,7 +15,7 @@
 
 namespace bbs {
 
-enum ErrorCode : int {
+enum class ErrorCode : int {
   OutOfData = 4,
   IllegalFunctionCall = 5,
   Overflow = 6,
@@ -42,6 +42,9 @@ enum ErrorCode : int {
   UnexpectedError = 255,
 };
 
+// The number of an error, as the error tables count it and as a message shows it.
+constexpr int ErrorNumber(ErrorCode code) { return static_cast<int>(code); }
+
 // What the host said of a failure, for the operator: where and why.
 struct HostCause {
   // What the failure met on the host, whole and in UTF-8: a host path ("/srv/bbs/news/NEWS.TXT")
@@ -61,15 +64,15 @@ class RunError : public std::runtime_error {
  public:
   // file: the name of the file the failure met, as the messages show it ("NEWS.TXT"); empty
   // when the failure concerns no one file.
-  explicit RunError(int code, std::string file = {});
-  RunError(int code, std::string file, HostCause cause);
-  int code() const { return code_; }
+  explicit RunError(ErrorCode code, std::string file = {});
+  RunError(ErrorCode code, std::string file, HostCause cause);
+  ErrorCode code() const { return code_; }
   const std::string& file() const { return file_; }
   const HostCause& cause() const { return cause_; }
   std::string Reason() const { return cause_.Reason(); }
 
  private:
-  int code_;
+  ErrorCode code_;
   std::string file_;
   HostCause cause_;
 };

@@ -13,7 +13,7 @@ const std::string kSave = std::string(kEsc) + "y";
 std::string ConfigWith(std::initializer_list<std::pair<ConfigValue, const char*>> changes) {
   std::vector<std::string> lines = {"0;1;34", "40",   "0;1;32", "42", "0;0;37",
                                     "40",     "C:\\", "0;1;33", "44"};
-  for (auto [value, text] : changes) lines[value - 1] = text;
+  for (auto [value, text] : changes) lines[static_cast<size_t>(value) - 1] = text;
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
   return bytes;
@@ -91,11 +91,14 @@ TEST_F(ColorPickerTest, EnterStoresThePairOfTheOpeningItem) {
   };
   const Case cases[] = {
       {1, "", ConfigWith({})},
-      {1, Times(8, kRight) + kUp, ConfigWith({{BorderFore, "5;0;34"}, {BorderBack, "44"}})},
-      {2, std::string(kLeft) + kDown, ConfigWith({{HeaderFore, "0;1;34"}, {HeaderBack, "44"}})},
-      {3, Times(24, kRight), ConfigWith({{TextFore, "5;1;37"}})},
+      {1, Times(8, kRight) + kUp,
+       ConfigWith({{ConfigValue::BorderFore, "5;0;34"}, {ConfigValue::BorderBack, "44"}})},
+      {2, std::string(kLeft) + kDown,
+       ConfigWith({{ConfigValue::HeaderFore, "0;1;34"}, {ConfigValue::HeaderBack, "44"}})},
+      {3, Times(24, kRight), ConfigWith({{ConfigValue::TextFore, "5;1;37"}})},
       // The date pair is 8 and 9: the copy directory lies between it and the text pair.
-      {4, std::string(kRight) + kDown, ConfigWith({{DateFore, "0;1;37"}, {DateBack, "40"}})},
+      {4, std::string(kRight) + kDown,
+       ConfigWith({{ConfigValue::DateFore, "0;1;37"}, {ConfigValue::DateBack, "40"}})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -106,13 +109,14 @@ TEST_F(ColorPickerTest, EnterStoresThePairOfTheOpeningItem) {
 }
 
 TEST_F(ColorPickerTest, EscKeepsThePairEvenWhenItHasNoNumber) {
-  WriteFile("bbs/BRAVIK.CFG", ConfigWith({{BorderFore, "1;34"}}));
+  WriteFile("bbs/BRAVIK.CFG", ConfigWith({{ConfigValue::BorderFore, "1;34"}}));
   EXPECT_EQ(Run(kEnter + Times(3, kRight) + kEsc + kSave), 0);
-  EXPECT_EQ(Config(), ConfigWith({{BorderFore, "1;34"}}));
+  EXPECT_EQ(Config(), ConfigWith({{ConfigValue::BorderFore, "1;34"}}));
 }
 
 TEST_F(ColorPickerTest, ValueWithoutANumberOpensOnTheLastPickersColor) {
-  WriteFile("bbs/BRAVIK.CFG", ConfigWith({{BorderFore, "1;34"}, {BorderBack, "4"}}));
+  WriteFile("bbs/BRAVIK.CFG",
+            ConfigWith({{ConfigValue::BorderFore, "1;34"}, {ConfigValue::BorderBack, "4"}}));
   // First opening: nothing shown before, so 0 on 0.
   EXPECT_EQ(Run(kEnter), 1);
   EXPECT_EQ(ForeShown(), " 0  ");
@@ -124,7 +128,8 @@ TEST_F(ColorPickerTest, ValueWithoutANumberOpensOnTheLastPickersColor) {
   EXPECT_EQ(ForeShown(), " 10 ");
   EXPECT_EQ(BackShown(), " 2 ");
   EXPECT_EQ(Run(header_then_border + kEnter + kSave), 0);
-  EXPECT_EQ(Config(), ConfigWith({{BorderFore, "0;1;32"}, {BorderBack, "42"}}));
+  EXPECT_EQ(Config(),
+            ConfigWith({{ConfigValue::BorderFore, "0;1;32"}, {ConfigValue::BorderBack, "42"}}));
 }
 
 TEST_F(ColorPickerTest, OtherKeysSoundTheErrorToneAndChangeNothing) {

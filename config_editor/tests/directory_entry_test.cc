@@ -241,7 +241,7 @@ TEST_F(DirectoryEntryTest, SecondYesCreatesTheDirectoryOnceItsParentExists) {
 }
 
 TEST_F(DirectoryEntryTest, CreationRefusedForAnotherReasonIsFatal) {
-  FailOn<BeforeMakeDirectory>("out", PathFileAccessError);
+  FailOn<BeforeMakeDirectory>("out", ErrorCode::PathFileAccessError);
   EXPECT_EQ(Run(kOpenEntry + "c:\\bbs\\out" + kEnter + "y"), 1);
   EXPECT_EQ(Text(6, 31, 23), "Path/File access error.");
   EXPECT_EQ(Config(), kDefaultConfigBytes);

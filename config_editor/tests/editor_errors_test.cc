@@ -22,7 +22,7 @@ TEST(EditorErrorMessageTest, EveryFatalNumberHasItsMessage) {
   } cases[] = {
       {4, "Out of DATA."},
       {5, "Illegal function call. Notify author!"},
-      {6, "Overflow. Buffer too big."},
+      {6, "ErrorCode::Overflow. Buffer too big."},
       {7, "Out of memory. Can't continue."},
       {9, "Subscript out of range."},
       {14, "Out of string space."},
@@ -43,10 +43,12 @@ TEST(EditorErrorMessageTest, EveryFatalNumberHasItsMessage) {
       {255, "An unexpected FATAL error has occurred."},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(EditorErrorMessage(RunError(c.code, "BRAVIK.CFG")), c.message) << "code " << c.code;
+    EXPECT_EQ(EditorErrorMessage(RunError(ErrorCode{c.code}, "BRAVIK.CFG")), c.message)
+        << "code " << c.code;
   }
   // A missing file other than BRAVIK.CFG is named by the file the error carries.
-  EXPECT_EQ(EditorErrorMessage(RunError(FileNotFound, "$$$TMP.BRV")), "$$$TMP.BRV not found.");
+  EXPECT_EQ(EditorErrorMessage(RunError(ErrorCode::FileNotFound, "$$$TMP.BRV")),
+            "$$$TMP.BRV not found.");
 }
 
 TEST_F(EditorErrorsTest, ShortConfigurationShowsTheFatalBoxUntilEnter) {
@@ -109,15 +111,15 @@ TEST_F(EditorErrorsTest, MissingConfigurationEndsAtOnceWithItsOwnScreen) {
 
 TEST_F(EditorErrorsTest, FailedSaveIsFatalAndLeavesTheOldFileWhole) {
   struct Case {
-    int code;
+    ErrorCode code;
     std::string message;
     int column;
   };
   const Case cases[] = {
-      {DiskFull, "Disk full!", 38},
-      {PathFileAccessError, "Path/File access error.", 31},
-      {DiskNotReady, "The drive was not ready. Check the drive!", 22},
-      {UnexpectedError, "An unexpected FATAL error has occurred.", 23},
+      {ErrorCode::DiskFull, "Disk full!", 38},
+      {ErrorCode::PathFileAccessError, "Path/File access error.", 31},
+      {ErrorCode::DiskNotReady, "The drive was not ready. Check the drive!", 22},
+      {ErrorCode::UnexpectedError, "An unexpected FATAL error has occurred.", 23},
   };
   const std::string changes = std::string(kEnter) + kRight + kEnter + kEsc + "y";
   for (const Case& c : cases) {
@@ -136,7 +138,7 @@ TEST_F(EditorErrorsTest, FailedSaveIsFatalAndLeavesTheOldFileWhole) {
 
 TEST_F(EditorErrorsTest, WorkingDirectoryGoneAtSaveIsReportedAsPathNotFound) {
   WriteDefaultConfig();
-  FailOn<BeforeReplaceFile>("BRAVIK.CFG", PathNotFound);
+  FailOn<BeforeReplaceFile>("BRAVIK.CFG", ErrorCode::PathNotFound);
   EXPECT_EQ(Run(std::string(kEsc) + "y"), 1);
   EXPECT_EQ(Text(3, 1, 23), "ERROR: Path not found. ");
   EXPECT_EQ(ErrorLines(), std::vector<std::string>{
@@ -146,7 +148,7 @@ TEST_F(EditorErrorsTest, WorkingDirectoryGoneAtSaveIsReportedAsPathNotFound) {
 
 TEST_F(EditorErrorsTest, UnwritableScratchFileAtStartIsFatal) {
   WriteDefaultConfig();
-  FailOn<BeforeReplaceFile>("$$$TMP.BRV", PathFileAccessError);
+  FailOn<BeforeReplaceFile>("$$$TMP.BRV", ErrorCode::PathFileAccessError);
   EXPECT_EQ(Run(kEnter), 1);
   EXPECT_EQ(Text(3, 1, 30), "ERROR: Path/File access error.");
 }

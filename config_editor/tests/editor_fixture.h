@@ -105,7 +105,7 @@ class EditorTest : public ::testing::Test {
   }
   // Fails the call that Hooked hooks on paths ending in suffix with code.
   template <typename Hooked>
-  void FailOn(std::string suffix, int code) {
+  void FailOn(std::string suffix, ErrorCode code) {
     HookFiles<Hooked>(FailPathsEndingIn(std::move(suffix), code));
   }
 

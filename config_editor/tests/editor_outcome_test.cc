@@ -109,18 +109,19 @@ TEST_F(EditorOutcomeTest, FailuresADialogCannotMendAreRaisedToTheErrorHandling) 
   struct Case {
     const char* name;
     FilesWrapper fault;  // fails one call with code
-    int code;
+    ErrorCode code;
     Dialog dialog;
     std::string keys;
     int bells;  // the dialog's own: the fatal box's two are the handler's
   };
   const Case cases[] = {
       {"save onto a full disk",
-       Hooking<BeforeReplaceFile>(FailPathsEndingIn("BRAVIK.CFG", DiskFull)), DiskFull,
-       RunSaveQuestion, "y", 0},
+       Hooking<BeforeReplaceFile>(FailPathsEndingIn("BRAVIK.CFG", ErrorCode::DiskFull)),
+       ErrorCode::DiskFull, RunSaveQuestion, "y", 0},
       {"creation refused by the disk",
-       Hooking<BeforeMakeDirectory>(FailPathsEndingIn("out", PathFileAccessError)),
-       PathFileAccessError, RunDirectoryEntry, std::string("c:\\bbs\\out") + kEnter + "y", 1},
+       Hooking<BeforeMakeDirectory>(FailPathsEndingIn("out", ErrorCode::PathFileAccessError)),
+       ErrorCode::PathFileAccessError, RunDirectoryEntry,
+       std::string("c:\\bbs\\out") + kEnter + "y", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,15 +141,15 @@ TEST_F(EditorOutcomeTest, ErrorHandlerEndsTheProgramForEveryCode) {
     std::string row3;
   };
   const Case cases[] = {
-      {RunError(PathNotFound, "BBS"), "", "ERROR: Path not found."},
-      {RunError(FileNotFound, "BRAVIK.CFG"), "", not_found},
-      {RunError(FileNotFound, "$$$TMP.BRV"), kEnter, "ERROR: $$$TMP.BRV not found."},
-      {RunError(InputPastEnd, "BRAVIK.CFG"), std::string("x") + kEnter,
+      {RunError(ErrorCode::PathNotFound, "BBS"), "", "ERROR: Path not found."},
+      {RunError(ErrorCode::FileNotFound, "BRAVIK.CFG"), "", not_found},
+      {RunError(ErrorCode::FileNotFound, "$$$TMP.BRV"), kEnter, "ERROR: $$$TMP.BRV not found."},
+      {RunError(ErrorCode::InputPastEnd, "BRAVIK.CFG"), std::string("x") + kEnter,
        "ERROR: Some configuration parameters"},
-      {RunError(UnexpectedError), kEnter, "ERROR: An unexpected FATAL error"},
+      {RunError(ErrorCode::UnexpectedError), kEnter, "ERROR: An unexpected FATAL error"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.error.code());
+    SCOPED_TRACE(ErrorNumber(c.error.code()));
     const Dialog handler = [&c](EditorState& state) { return HandleEditorError(state, c.error); };
     EXPECT_EQ(Open(c.keys, handler), kErrorEnd);
     EXPECT_EQ(Text(3, 1, static_cast<int>(c.row3.size())), c.row3);

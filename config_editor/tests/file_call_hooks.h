@@ -25,7 +25,7 @@ inline bool EndsWith(const std::string& path, const std::string& suffix) {
 }
 
 // Fails every path that ends in suffix with code.
-inline PathHook FailPathsEndingIn(std::string suffix, int code) {
+inline PathHook FailPathsEndingIn(std::string suffix, ErrorCode code) {
   return [suffix = std::move(suffix), code](const std::string& path) {
     if (EndsWith(path, suffix)) throw RunError(code);
   };

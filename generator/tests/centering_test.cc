@@ -40,7 +40,7 @@ TEST(CenterText, HalvesRoundToTheEvenNeighbour) {
 TEST(CenterText, TextLongerThanWidthPlusOneIsAnIllegalCall) {
   for (int length : {71, 72, 100}) {
     EXPECT_EQ(ErrorOf([&] { CenterText(std::string(static_cast<size_t>(length), 'x'), 69); }),
-              IllegalFunctionCall)
+              ErrorCode::IllegalFunctionCall)
         << length;
   }
 }

@@ -75,7 +75,7 @@ class FinishingTest : public testing::Test {
 
 TEST_F(FinishingTest, CopiesLandWholeInAMixedCasePath) {
   const std::string board = scratch_.MakeDirectory("Board/News");
-  run_.config.value(CopyDirectory) = scratch_.path() + "/BOARD/news";
+  run_.config.value(ConfigValue::CopyDirectory) = scratch_.path() + "/BOARD/news";
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(StatusText(), "Completed!");
   ExpectDelivered(board);
@@ -87,7 +87,7 @@ TEST_F(FinishingTest, CopiesLandWholeInAMixedCasePath) {
 }
 
 TEST_F(FinishingTest, CopyOntoTheWorkingDirectoryCountsAsDelivered) {
-  run_.config.value(CopyDirectory) = run_.workDir;
+  run_.config.value(ConfigValue::CopyDirectory) = run_.workDir;
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(StatusText(), "Completed!");
   EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ASC").size(), 2000u * 11);
@@ -112,7 +112,7 @@ TEST_F(FinishingTest, RelativeAndEmptyCopyDirectoriesAreTakenFromTheWorkingDirec
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    run_.config.value(CopyDirectory) = c.value;
+    run_.config.value(ConfigValue::CopyDirectory) = c.value;
     EXPECT_EQ(Finish(), 0);
     EXPECT_EQ(StatusText(), "Completed!");
     ExpectDelivered(c.board);
@@ -138,7 +138,7 @@ TEST_F(FinishingTest, AFailedCopyLeavesBothOldFilesInTheCopyDirectory) {
   const std::string board = scratch_.MakeDirectory("board");
   scratch_.Write("board/NEWS.ANS", "old");
   scratch_.MakeDirectory("board/NEWS.ASC");
-  run_.config.value(CopyDirectory) = board;
+  run_.config.value(ConfigValue::CopyDirectory) = board;
   EXPECT_EQ(Finish(), 1);
   EXPECT_EQ(StatusText(), "Copy failed: " + DosUpperCase(board).substr(0, 36));
   EXPECT_EQ(ReadHostFile(board + "/NEWS.ANS"), "old");
@@ -157,7 +157,7 @@ TEST_F(FinishingTest, UndeliveredCopiesStopWithTheDirectory) {
       {missing, "Copy failed: " + DosUpperCase(missing).substr(0, 36)},
   };
   for (const Case& c : cases) {
-    run_.config.value(CopyDirectory) = c.directory;
+    run_.config.value(ConfigValue::CopyDirectory) = c.directory;
     const int bells_before = console_.bells();
     EXPECT_EQ(Finish(), 1) << c.directory;
     EXPECT_EQ(StatusText(), c.shown);
@@ -167,13 +167,13 @@ TEST_F(FinishingTest, UndeliveredCopiesStopWithTheDirectory) {
 
 TEST_F(FinishingTest, AFailedCloseStopsBeforeAnyCopy) {
   const std::string board = scratch_.MakeDirectory("board");
-  run_.config.value(CopyDirectory) = board;
+  run_.config.value(ConfigValue::CopyDirectory) = board;
   FakeFileRecord ansi, plain;
-  plain.failCloseWith = DiskFull;
+  plain.failCloseWith = ErrorCode::DiskFull;
   run_.output =
       std::make_unique<OutputSet>(std::make_unique<FakeOutputFile>(ansi),
                                   std::make_unique<FakeOutputFile>(plain), nullptr, run_.config);
-  EXPECT_EQ(ErrorOf([&] { FinishRun(run_, screen_, files_); }), DiskFull);
+  EXPECT_EQ(ErrorOf([&] { FinishRun(run_, screen_, files_); }), ErrorCode::DiskFull);
   EXPECT_TRUE(ansi.closed);
   EXPECT_FALSE(ansi.committed) << "a whole NEWS.ANS waits for a whole NEWS.ASC";
   EXPECT_FALSE(plain.committed);

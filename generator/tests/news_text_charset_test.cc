@@ -444,10 +444,10 @@ TEST(NewsTextCharset, ASettingForcesTheChoice) {
 TEST(NewsTextCharset, ADeviceErrorWhileJudgingIsRaised) {
   class FailingInputFile : public InputFile {
    public:
-    size_t Read(char*, size_t) override { throw RunError(DeviceIoError); }
+    size_t Read(char*, size_t) override { throw RunError(ErrorCode::DeviceIoError); }
   };
   EXPECT_EQ(ErrorOf([] { OpenNewsText(std::make_unique<FailingInputFile>(), NewsCharset::Auto); }),
-            DeviceIoError);
+            ErrorCode::DeviceIoError);
 }
 
 // The reader's limits count the CP437 characters that decoding gives.

@@ -345,7 +345,7 @@ TEST(NewsTextReader, ReadingPastTheEndIsInputPastEnd) {
                            "\x1A"
                            "after"}) {
     NewsTextReader reader(std::make_unique<MemoryInputFile>(text));
-    EXPECT_EQ(ErrorOf([&] { reader.ReadTitleLine(); }), InputPastEnd);
+    EXPECT_EQ(ErrorOf([&] { reader.ReadTitleLine(); }), ErrorCode::InputPastEnd);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "testing/error_of.h"
@@ -34,8 +35,8 @@ NewsConfig Config() {
 
 TEST(OutputSet, ColorPairsAreTheValuesAsTheyStand) {
   NewsConfig config = Config();
-  config.value(HeaderFore) = "";
-  config.value(DateBack) = "x y";
+  config.value(ConfigValue::HeaderFore) = "";
+  config.value(ConfigValue::DateBack) = "x y";
   Targets targets;
   auto output = targets.Make(config, false);
   EXPECT_EQ(output->Border(), "\x1B[0;1;34;40m");
@@ -106,9 +107,9 @@ TEST(OutputSet, PageControlsLeftOutAreThoseOfTheBoard) {
 
 TEST(OutputSet, CloseClosesEverythingAndReportsTheFirstFailure) {
   Targets targets;
-  targets.ansi.failCloseWith = DiskFull;
+  targets.ansi.failCloseWith = ErrorCode::DiskFull;
   auto output = targets.Make(Config(), true);
-  EXPECT_EQ(ErrorOf([&] { output->Close(); }), DiskFull);
+  EXPECT_EQ(ErrorOf([&] { output->Close(); }), ErrorCode::DiskFull);
   EXPECT_TRUE(targets.ansi.closed);
   EXPECT_TRUE(targets.plain.closed);
   EXPECT_EQ(targets.printer.flushes, 1);
@@ -120,11 +121,12 @@ TEST(OutputSet, BothFilesArePutInPlaceOnlyWhenBothAreClosed) {
   for (int failing : {0, 1, 2}) {
     SCOPED_TRACE(failing);
     Targets targets;
-    if (failing == 1) targets.ansi.failCloseWith = DiskFull;
-    if (failing == 2) targets.plain.failCloseWith = DiskFull;
+    if (failing == 1) targets.ansi.failCloseWith = ErrorCode::DiskFull;
+    if (failing == 2) targets.plain.failCloseWith = ErrorCode::DiskFull;
     auto output = targets.Make(Config(), false);
     output->WriteRow("ansi", "plain");
-    EXPECT_EQ(ErrorOf([&] { output->Close(); }), failing == 0 ? 0 : DiskFull);
+    EXPECT_EQ(ErrorOf([&] { output->Close(); }),
+              failing == 0 ? std::nullopt : std::optional(ErrorCode::DiskFull));
     EXPECT_EQ(targets.ansi.committed, failing == 0);
     EXPECT_EQ(targets.plain.committed, failing == 0);
   }

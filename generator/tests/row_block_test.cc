@@ -52,7 +52,7 @@ class FailingFile : public OutputFile {
  public:
   FailingFile(std::string& bytes, int good_writes) : bytes_(bytes), goodWrites_(good_writes) {}
   void Write(std::string_view bytes) override {
-    if (goodWrites_-- <= 0) throw RunError(DiskFull);
+    if (goodWrites_-- <= 0) throw RunError(ErrorCode::DiskFull);
     bytes_.append(bytes);
   }
   void Close() override {}
@@ -81,7 +81,7 @@ TEST(RowBlock, FileKeepsABeginningOfTheRows) {
           written += row + "\r\n";
         }
       } catch (const RunError& error) {
-        EXPECT_EQ(error.code(), DiskFull);
+        EXPECT_EQ(error.code(), ErrorCode::DiskFull);
       }
     }
     EXPECT_EQ(written.compare(0, bytes.size(), bytes), 0) << good_writes;

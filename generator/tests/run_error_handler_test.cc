@@ -19,7 +19,7 @@ TEST(RunErrorHandlerTest, EveryNumberHasItsMessage) {
   } cases[] = {
       {4, "Out of DATA."},
       {5, "Illegal function call! Verify your NEWS.TXT"},
-      {6, "Overflow."},
+      {6, "ErrorCode::Overflow."},
       {7, "Out of memory. Can't continue."},
       {9, "Subscript out of range."},
       {14, "Out of string space."},
@@ -44,8 +44,9 @@ TEST(RunErrorHandlerTest, EveryNumberHasItsMessage) {
   };
   for (const auto& c : cases) {
     // The file an error met matters only to a missing file.
-    EXPECT_EQ(RunErrorMessage(RunError(c.code, "BRAVIK.CFG")), c.message) << "code " << c.code;
-    EXPECT_EQ(RunErrorMessage(RunError(c.code)), c.message) << "code " << c.code;
+    EXPECT_EQ(RunErrorMessage(RunError(ErrorCode{c.code}, "BRAVIK.CFG")), c.message)
+        << "code " << c.code;
+    EXPECT_EQ(RunErrorMessage(RunError(ErrorCode{c.code})), c.message) << "code " << c.code;
   }
 }
 
@@ -60,7 +61,7 @@ TEST(RunErrorHandlerTest, MissingFileIsNamedByTheFileTheErrorCarries) {
       {"", " not found."},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(RunErrorMessage(RunError(FileNotFound, c.file)), c.message) << c.file;
+    EXPECT_EQ(RunErrorMessage(RunError(ErrorCode::FileNotFound, c.file)), c.message) << c.file;
   }
 }
 
@@ -71,7 +72,7 @@ TEST(RunErrorHandlerTest, TwoBeepsThenTheMessageEndsTheRunWithStatusOne) {
   DrawTitleScreen(screen, "4.07");
   GeneratorRun run;
   try {
-    HandleRunError(run, screen, printer, RunError(FileNotFound, "NEWS.TXT"));
+    HandleRunError(run, screen, printer, RunError(ErrorCode::FileNotFound, "NEWS.TXT"));
     FAIL() << "the handler returned";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 1);

@@ -57,7 +57,7 @@ HostDirectoryClaim::HostDirectoryClaim(const std::string& directory, int slot,
                                        const std::string& taken) {
   // Every refusal is PathFileAccessError; the operator learns what stood in the way.
   const auto refuse = [](const std::string& subject, int err, std::string detail) {
-    return RunError(PathFileAccessError, {},
+    return RunError(ErrorCode::PathFileAccessError, {},
                     HostCause{WholeHostPath(subject), err, std::move(detail)});
   };
   struct stat dir_info;

@@ -28,12 +28,14 @@ constexpr int kEditorSlot = 1;
 TEST_F(HostFileSystemTest, ASecondClaimOfTheSameKindIsRefused) {
   auto first = std::make_unique<HostDirectoryClaim>(dir_.path(), kGeneratorSlot);
   EXPECT_TRUE(first->held());
-  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }), PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }),
+            ErrorCode::PathFileAccessError);
 
   // The other kind works beside it, and is alone of its kind too.
   HostDirectoryClaim editor(dir_.path(), kEditorSlot);
   EXPECT_TRUE(editor.held());
-  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kEditorSlot); }), PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kEditorSlot); }),
+            ErrorCode::PathFileAccessError);
 
   // Let go with its holder.
   first.reset();
@@ -74,13 +76,16 @@ TEST_F(HostFileSystemTest, ALockFileThatCannotBeUsedStopsTheClaim) {
   const std::string lock = dir_ / HostDirectoryClaim::kLockFileName;
   const std::string outside = dir_.Write("outside/file", "");
   ASSERT_EQ(symlink(outside.c_str(), lock.c_str()), 0);
-  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }), PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }),
+            ErrorCode::PathFileAccessError);
   std::filesystem::remove(lock);
   ASSERT_EQ(mkfifo(lock.c_str(), 0666), 0);
-  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }), PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }),
+            ErrorCode::PathFileAccessError);
   std::filesystem::remove(lock);
   std::filesystem::create_directory(lock);
-  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }), PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }),
+            ErrorCode::PathFileAccessError);
 }
 
 // A child process as another user: the exit status it reports a check by.
@@ -142,7 +147,8 @@ TEST_F(OtherUserClaimTest, AReaderCanNeitherHoldNorBlockAClaim) {
     if (fcntl(fd, F_OFD_SETLK, &range) != 0) return 2;
     if (open(lock.c_str(), O_RDONLY) >= 0 || open(lock.c_str(), O_WRONLY) >= 0) return 3;
     // Nor does its own claim work: it cannot write the directory.
-    if (ErrorOf([&] { HostDirectoryClaim(dir, kGeneratorSlot); }) != PathFileAccessError) return 4;
+    if (ErrorOf([&] { HostDirectoryClaim(dir, kGeneratorSlot); }) != ErrorCode::PathFileAccessError)
+      return 4;
     return 0;
   });
   {
@@ -163,7 +169,7 @@ TEST_F(OtherUserClaimTest, TheOwnerAndRootExcludeEachOther) {
     ASSERT_TRUE(root.held());
     EXPECT_EQ(RunAsOtherUser([&] {
                 return ErrorOf([&] { HostDirectoryClaim(dir, kGeneratorSlot); }) ==
-                               PathFileAccessError
+                               ErrorCode::PathFileAccessError
                            ? 0
                            : 1;
               }),
@@ -173,7 +179,8 @@ TEST_F(OtherUserClaimTest, TheOwnerAndRootExcludeEachOther) {
     HostDirectoryClaim* owner = new HostDirectoryClaim(dir, kGeneratorSlot);  // held to the end
     return owner->held() ? 0 : 1;
   });
-  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir, kGeneratorSlot); }), PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir, kGeneratorSlot); }),
+            ErrorCode::PathFileAccessError);
   EXPECT_EQ(Release(), 0);
   EXPECT_TRUE(HostDirectoryClaim(dir, kGeneratorSlot).held());
 }
@@ -190,13 +197,14 @@ TEST_F(HostFileSystemTest, WorkingDirectoryClaimedByItsDosName) {
   files_.ClaimWorkingDirectory("C:\\NEWS\\", DirectoryUser::Generator);
   HostFileSystem other(env_);
   EXPECT_EQ(ErrorOf([&] { other.ClaimWorkingDirectory(dir_ / "news/", DirectoryUser::Generator); }),
-            PathFileAccessError);
-  EXPECT_EQ(ErrorOf([&] { other.ClaimWorkingDirectory("C:\\NEWS", DirectoryUser::Editor); }), 0);
+            ErrorCode::PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { other.ClaimWorkingDirectory("C:\\NEWS", DirectoryUser::Editor); }),
+            std::nullopt);
   // Unreachable directories are left to the first file operation there.
   EXPECT_EQ(ErrorOf([&] { other.ClaimWorkingDirectory("Q:\\NEWS\\", DirectoryUser::Generator); }),
-            0);
+            std::nullopt);
   EXPECT_EQ(ErrorOf([&] { other.ClaimWorkingDirectory("C:\\GONE\\", DirectoryUser::Generator); }),
-            0);
+            std::nullopt);
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ TEST_F(HostDirectoryTest, ChangeDirectoryAndBack) {
 
 TEST_F(HostDirectoryTest, ChangeDirectoryFailures) {
   dir_.Write("FILE", "x");
-  EXPECT_EQ(ErrorOf([&] { files_.ChangeDirectory("C:\\NOWHERE"); }), PathNotFound);
-  EXPECT_EQ(ErrorOf([&] { files_.ChangeDirectory("C:\\FILE"); }), PathNotFound);
-  EXPECT_EQ(ErrorOf([&] { files_.ChangeDirectory("E:\\"); }), DeviceUnavailable);
+  EXPECT_EQ(ErrorOf([&] { files_.ChangeDirectory("C:\\NOWHERE"); }), ErrorCode::PathNotFound);
+  EXPECT_EQ(ErrorOf([&] { files_.ChangeDirectory("C:\\FILE"); }), ErrorCode::PathNotFound);
+  EXPECT_EQ(ErrorOf([&] { files_.ChangeDirectory("E:\\"); }), ErrorCode::DeviceUnavailable);
   EXPECT_EQ(files_.CurrentDirectory(), start_);
 }
 
@@ -42,7 +42,7 @@ TEST_F(HostDirectoryTest, MakeDirectoryCreatesOneLevelNamedAsGiven) {
   EXPECT_EQ(ListHostDirectory(dir_ / "Bbs/Files"), "ÄPfel_1");
   // A file of the name in another case is in the way, as on DOS.
   dir_.Write("Text", "x");
-  EXPECT_EQ(ErrorOf([&] { files_.MakeDirectory("C:\\TEXT"); }), PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { files_.MakeDirectory("C:\\TEXT"); }), ErrorCode::PathFileAccessError);
   EXPECT_EQ(ListHostDirectory(dir_.path()), "Bbs Text");
 }
 
@@ -51,16 +51,16 @@ TEST_F(HostDirectoryTest, MakeDirectoryFailures) {
   dir_.Write("FILE", "x");
   struct Case {
     std::string path;
-    int code;
+    ErrorCode code;
   };
   const Case kCases[] = {
-      {"C:\\NOWHERE\\FILES", PathNotFound},
-      {"C:\\BBS\\FILES", PathFileAccessError},  // exists, whatever its case
-      {"C:\\FILE", PathFileAccessError},
-      {"C:\\FILE\\SUB", PathNotFound},
-      {"C:\\", PathFileAccessError},
-      {"E:\\FILES", DeviceUnavailable},
-      {"C:\\" + std::string(300, 'D'), BadFileName},
+      {"C:\\NOWHERE\\FILES", ErrorCode::PathNotFound},
+      {"C:\\BBS\\FILES", ErrorCode::PathFileAccessError},  // exists, whatever its case
+      {"C:\\FILE", ErrorCode::PathFileAccessError},
+      {"C:\\FILE\\SUB", ErrorCode::PathNotFound},
+      {"C:\\", ErrorCode::PathFileAccessError},
+      {"E:\\FILES", ErrorCode::DeviceUnavailable},
+      {"C:\\" + std::string(300, 'D'), ErrorCode::BadFileName},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(ErrorOf([&] { files_.MakeDirectory(c.path); }), c.code) << c.path;
@@ -94,7 +94,7 @@ TEST_F(HostDirectoryTest, MakeDirectoryOnAFullDiskIsDiskFull) {
   if (!MountTmpfs("full", "size=64k,nr_inodes=1")) {
     GTEST_SKIP() << "cannot mount a small file system here";
   }
-  EXPECT_EQ(ErrorOf([&] { files_.MakeDirectory("C:\\FULL\\FILES"); }), DiskFull);
+  EXPECT_EQ(ErrorOf([&] { files_.MakeDirectory("C:\\FULL\\FILES"); }), ErrorCode::DiskFull);
 }
 
 TEST_F(HostDirectoryTest, DeleteFile) {
@@ -106,12 +106,14 @@ TEST_F(HostDirectoryTest, DeleteFile) {
   env_.Set("BRAVIK_DRIVE_G", dir_ / "gone");
   struct Case {
     const char* path;
-    int code;
+    ErrorCode code;
   };
   const Case kCases[] = {
-      {"C:\\$$$TMP.BRV", FileNotFound}, {"C:\\NOWHERE\\$$$TMP.BRV", PathNotFound},
-      {"C:\\DIR", PathFileAccessError}, {"E:\\$$$TMP.BRV", DeviceUnavailable},
-      {"G:\\$$$TMP.BRV", PathNotFound},
+      {"C:\\$$$TMP.BRV", ErrorCode::FileNotFound},
+      {"C:\\NOWHERE\\$$$TMP.BRV", ErrorCode::PathNotFound},
+      {"C:\\DIR", ErrorCode::PathFileAccessError},
+      {"E:\\$$$TMP.BRV", ErrorCode::DeviceUnavailable},
+      {"G:\\$$$TMP.BRV", ErrorCode::PathNotFound},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(ErrorOf([&] { files_.DeleteFile(c.path); }), c.code) << c.path;

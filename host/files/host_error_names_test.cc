@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,14 +16,14 @@
 namespace bbs {
 namespace {
 
-// The number and the name a call raises; (0, "") when it returns.
-std::pair<int, std::string> RaisedBy(const std::function<void()>& call) {
+// The error and the name a call raises; none and "" when it returns.
+std::pair<std::optional<ErrorCode>, std::string> RaisedBy(const std::function<void()>& call) {
   try {
     call();
   } catch (const RunError& error) {
     return {error.code(), error.file()};
   }
-  return {0, ""};
+  return {std::nullopt, ""};
 }
 
 using HostErrorNamesTest = HostFileSystemTest;
@@ -35,34 +36,39 @@ TEST_F(HostErrorNamesTest, EachFailingOperationNamesItsFile) {
   struct Case {
     const char* what;
     std::function<void()> call;
-    int code;
+    ErrorCode code;
     const char* name;
   };
   const Case kCases[] = {
-      {"missing file", [&] { files_.OpenInput("C:\\BBS\\NEWS.TXT"); }, FileNotFound, "NEWS.TXT"},
+      {"missing file", [&] { files_.OpenInput("C:\\BBS\\NEWS.TXT"); }, ErrorCode::FileNotFound,
+       "NEWS.TXT"},
       {"missing file by a host path", [&] { files_.OpenInput(dir_ / "bbs/BRAVIK.CFG.OLD"); },
-       FileNotFound, "BRAVIK.CFG.OLD"},
-      {"missing directory", [&] { files_.OpenInput("C:\\GONE\\BRAVIK.CFG"); }, PathNotFound,
-       "BRAVIK.CFG"},
-      {"unmapped drive", [&] { files_.OpenInput("E:\\NEWS.TXT"); }, DeviceUnavailable, "NEWS.TXT"},
-      {"directory to read", [&] { files_.OpenInput("C:\\BBS"); }, PathFileAccessError, "BBS"},
-      {"read-only output", [&] { files_.CreateOutput("C:\\BBS\\NEWS.ANS"); }, PathFileAccessError,
-       "NEWS.ANS"},
-      {"output without its directory", [&] { files_.CreateOutput("C:\\GONE\\NEWS.ASC"); },
-       PathNotFound, "NEWS.ASC"},
-      {"read-only replacement", [&] { files_.ReplaceFile("C:\\BBS\\BRAVIK.CFG", "x"); },
-       PathFileAccessError, "BRAVIK.CFG"},
-      {"directory without its parent", [&] { files_.MakeDirectory("C:\\NO\\SUCH"); }, PathNotFound,
-       "SUCH"},
-      {"directory that exists", [&] { files_.MakeDirectory("C:\\BBS"); }, PathFileAccessError,
+       ErrorCode::FileNotFound, "BRAVIK.CFG.OLD"},
+      {"missing directory", [&] { files_.OpenInput("C:\\GONE\\BRAVIK.CFG"); },
+       ErrorCode::PathNotFound, "BRAVIK.CFG"},
+      {"unmapped drive", [&] { files_.OpenInput("E:\\NEWS.TXT"); }, ErrorCode::DeviceUnavailable,
+       "NEWS.TXT"},
+      {"directory to read", [&] { files_.OpenInput("C:\\BBS"); }, ErrorCode::PathFileAccessError,
        "BBS"},
-      {"directory to enter", [&] { files_.ChangeDirectory("C:\\NONE"); }, PathNotFound, "NONE"},
-      {"file to delete", [&] { files_.DeleteFile("C:\\BBS\\$$$TMP.BRV"); }, FileNotFound,
+      {"read-only output", [&] { files_.CreateOutput("C:\\BBS\\NEWS.ANS"); },
+       ErrorCode::PathFileAccessError, "NEWS.ANS"},
+      {"output without its directory", [&] { files_.CreateOutput("C:\\GONE\\NEWS.ASC"); },
+       ErrorCode::PathNotFound, "NEWS.ASC"},
+      {"read-only replacement", [&] { files_.ReplaceFile("C:\\BBS\\BRAVIK.CFG", "x"); },
+       ErrorCode::PathFileAccessError, "BRAVIK.CFG"},
+      {"directory without its parent", [&] { files_.MakeDirectory("C:\\NO\\SUCH"); },
+       ErrorCode::PathNotFound, "SUCH"},
+      {"directory that exists", [&] { files_.MakeDirectory("C:\\BBS"); },
+       ErrorCode::PathFileAccessError, "BBS"},
+      {"directory to enter", [&] { files_.ChangeDirectory("C:\\NONE"); }, ErrorCode::PathNotFound,
+       "NONE"},
+      {"file to delete", [&] { files_.DeleteFile("C:\\BBS\\$$$TMP.BRV"); }, ErrorCode::FileNotFound,
        "$$$TMP.BRV"},
-      {"a root", [&] { files_.CreateOutput("C:\\"); }, PathFileAccessError, ""},
+      {"a root", [&] { files_.CreateOutput("C:\\"); }, ErrorCode::PathFileAccessError, ""},
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(RaisedBy(c.call), std::make_pair(c.code, std::string(c.name))) << c.what;
+    EXPECT_EQ(RaisedBy(c.call), std::make_pair(std::optional(c.code), std::string(c.name)))
+        << c.what;
   }
 }
 
@@ -71,22 +77,22 @@ TEST_F(HostErrorNamesTest, AFailedWriteNamesTheFileWritten) {
   auto out = files_.CreateOutput("C:\\SMALL\\NEWS.ASC");
   out->Write(std::string(128 * 1024, 'x'));
   EXPECT_EQ(RaisedBy([&] { out->Close(); }),
-            std::make_pair(int{DiskFull}, std::string("NEWS.ASC")));
+            std::make_pair(std::optional(ErrorCode::DiskFull), std::string("NEWS.ASC")));
 }
 
 TEST(HostErrorTest, CarriesTheNumberOfTheFailureAndTheNameOfTheFile) {
   const struct {
     const char* dosPath;
     int err;
-    int code;
+    ErrorCode code;
     const char* name;
   } kCases[] = {
-      {"C:\\BBS\\NEWS.TXT", ENOENT, FileNotFound, "NEWS.TXT"},
-      {"/SRV/BBS\\BRAVIK.CFG", ENOSPC, DiskFull, "BRAVIK.CFG"},
-      {"C:NEWS.ANS", EACCES, PathFileAccessError, "NEWS.ANS"},
-      {"C:\\BBS\\", ENOTDIR, PathNotFound, "BBS"},
-      {"C:\\", EISDIR, PathFileAccessError, ""},
-      {"", EIO, DeviceIoError, ""},
+      {"C:\\BBS\\NEWS.TXT", ENOENT, ErrorCode::FileNotFound, "NEWS.TXT"},
+      {"/SRV/BBS\\BRAVIK.CFG", ENOSPC, ErrorCode::DiskFull, "BRAVIK.CFG"},
+      {"C:NEWS.ANS", EACCES, ErrorCode::PathFileAccessError, "NEWS.ANS"},
+      {"C:\\BBS\\", ENOTDIR, ErrorCode::PathNotFound, "BBS"},
+      {"C:\\", EISDIR, ErrorCode::PathFileAccessError, ""},
+      {"", EIO, ErrorCode::DeviceIoError, ""},
   };
   for (const auto& c : kCases) {
     const RunError error = HostError(c.dosPath, c.err);

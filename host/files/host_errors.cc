@@ -12,36 +12,36 @@
 
 namespace bbs {
 
-int ErrorCodeForErrno(int err) {
+ErrorCode ErrorCodeForErrno(int err) {
   switch (err) {
     case ENOENT:
-      return FileNotFound;
+      return ErrorCode::FileNotFound;
     case ENOTDIR:
-      return PathNotFound;
+      return ErrorCode::PathNotFound;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:  // a file-size limit (ulimit -f): as full as a disk can be
-      return DiskFull;
+      return ErrorCode::DiskFull;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case EEXIST:
     case ETXTBSY:
-      return PathFileAccessError;
+      return ErrorCode::PathFileAccessError;
     case EMFILE:
     case ENFILE:
-      return TooManyFiles;
+      return ErrorCode::TooManyFiles;
     case ENAMETOOLONG:
     case EINVAL:
-      return BadFileName;
+      return ErrorCode::BadFileName;
     case ENXIO:
     case ENODEV:
-      return DeviceUnavailable;
+      return ErrorCode::DeviceUnavailable;
     case EIO:
-      return DeviceIoError;
+      return ErrorCode::DeviceIoError;
     default:
-      return UnexpectedError;
+      return ErrorCode::UnexpectedError;
   }
 }
 

@@ -18,7 +18,7 @@ namespace bbs {
 
 // The error number for an errno value. ENOENT gives FileNotFound: the callers that know a
 // directory of the path is missing pass ENOTDIR instead.
-int ErrorCodeForErrno(int err);
+ErrorCode ErrorCodeForErrno(int err);
 
 // The error of a host failure err on the file at dos_path: the number of err and the file's name
 // (DosFileName), so that a message can name the file, with host_path (the path the host was

@@ -78,7 +78,7 @@ int HostOutputFile::Flush() {
 }
 
 void HostOutputFile::Write(std::string_view bytes) {
-  if (fd_ < 0) throw RunError(UnexpectedError);
+  if (fd_ < 0) throw RunError(ErrorCode::UnexpectedError);
   if (block_.size() + bytes.size() <= kBlockSize) {
     block_.append(bytes);
     return;
@@ -103,7 +103,7 @@ void HostOutputFile::Close() {
 }
 
 void HostOutputFile::Commit() {
-  if (fd_ >= 0) throw RunError(UnexpectedError);  // not closed yet
+  if (fd_ >= 0) throw RunError(ErrorCode::UnexpectedError);  // not closed yet
   if (int err = file_->PutInPlace()) Raise(err);
   RememberWritten();
 }
@@ -118,7 +118,7 @@ void HostOutputFile::CommitWith(OutputFile& other) {
     OutputFile::CommitWith(other);
     return;
   }
-  if (fd_ >= 0 || host->fd_ >= 0) throw RunError(UnexpectedError);  // not closed yet
+  if (fd_ >= 0 || host->fd_ >= 0) throw RunError(ErrorCode::UnexpectedError);  // not closed yet
   if (int err = ReplacementFile::PutAllInPlace({file_.get(), host->file_.get()})) {
     Raise(err);
   }

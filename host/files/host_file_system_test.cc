@@ -49,30 +49,31 @@ TEST_F(HostFileSystemTest, OpenInputFailures) {
   struct Case {
     const char* path;
     InputKind kind;
-    int code;
+    std::optional<ErrorCode> code;
   };
   const Case kCases[] = {
-      {"C:\\BBS\\MISSING.TXT", kAny, FileNotFound},
-      {"C:\\NOWHERE\\NEWS.TXT", kAny, PathNotFound},
-      {"C:\\BBS\\NEWS.TXT\\X", kAny, PathNotFound},  // a file where a directory should be
-      {"C:\\BBS", kAny, PathFileAccessError},        // a directory is not a file to read
-      {"C:", kAny, PathFileAccessError},
-      {"E:\\NEWS.TXT", kAny, DeviceUnavailable},
-      {"G:\\NEWS.TXT", kAny, PathNotFound},            // the drive's directory is gone
-      {"C:\\BBS\\OLD\\NEWS.TXT", kAny, PathNotFound},  // through a link to nowhere
-      {"C:\\BBS\\LINK.TXT", kOwn, PathFileAccessError},
-      {"C:\\BBS\\LINK.TXT", kAny, 0},
-      {"C:\\BBS\\LINK.TXT", kSettings, 0},
-      {"C:\\BBS\\MISSING.CFG", kSettings, FileNotFound},
-      {"C:\\BBS", kSettings, PathFileAccessError},
-      {"C:\\BBS\\FIFO.CFG", kSettings, PathFileAccessError},
-      {"C:\\BBS\\TOFIFO.CFG", kSettings, PathFileAccessError},
-      {"C:\\BBS\\ZERO.CFG", kSettings, PathFileAccessError},
-      {"/dev/null", kSettings, PathFileAccessError},
+      {"C:\\BBS\\MISSING.TXT", kAny, ErrorCode::FileNotFound},
+      {"C:\\NOWHERE\\NEWS.TXT", kAny, ErrorCode::PathNotFound},
+      {"C:\\BBS\\NEWS.TXT\\X", kAny,
+       ErrorCode::PathNotFound},                          // a file where a directory should be
+      {"C:\\BBS", kAny, ErrorCode::PathFileAccessError},  // a directory is not a file to read
+      {"C:", kAny, ErrorCode::PathFileAccessError},
+      {"E:\\NEWS.TXT", kAny, ErrorCode::DeviceUnavailable},
+      {"G:\\NEWS.TXT", kAny, ErrorCode::PathNotFound},            // the drive's directory is gone
+      {"C:\\BBS\\OLD\\NEWS.TXT", kAny, ErrorCode::PathNotFound},  // through a link to nowhere
+      {"C:\\BBS\\LINK.TXT", kOwn, ErrorCode::PathFileAccessError},
+      {"C:\\BBS\\LINK.TXT", kAny, std::nullopt},
+      {"C:\\BBS\\LINK.TXT", kSettings, std::nullopt},
+      {"C:\\BBS\\MISSING.CFG", kSettings, ErrorCode::FileNotFound},
+      {"C:\\BBS", kSettings, ErrorCode::PathFileAccessError},
+      {"C:\\BBS\\FIFO.CFG", kSettings, ErrorCode::PathFileAccessError},
+      {"C:\\BBS\\TOFIFO.CFG", kSettings, ErrorCode::PathFileAccessError},
+      {"C:\\BBS\\ZERO.CFG", kSettings, ErrorCode::PathFileAccessError},
+      {"/dev/null", kSettings, ErrorCode::PathFileAccessError},
       // A device is no news text either; a FIFO is (the sysop's pipeline).
-      {"/dev/null", kAny, PathFileAccessError},
-      {"C:\\BBS\\ZERO.CFG", kAny, PathFileAccessError},
-      {"C:\\BBS\\FIFO.CFG", kOwn, PathFileAccessError},
+      {"/dev/null", kAny, ErrorCode::PathFileAccessError},
+      {"C:\\BBS\\ZERO.CFG", kAny, ErrorCode::PathFileAccessError},
+      {"C:\\BBS\\FIFO.CFG", kOwn, ErrorCode::PathFileAccessError},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(ErrorOf([&] { files_.OpenInput(c.path, c.kind); }), c.code) << c.path;
@@ -96,8 +97,10 @@ TEST_F(HostFileSystemTest, APlantedLinkIsRefused) {
   link(theirs, "THEIRS.CFG", kOtherUser);
   link(secret, "MINE.CFG", geteuid());
   for (InputKind kind : {InputKind::AnyFile, InputKind::SettingsFile}) {
-    EXPECT_EQ(ErrorOf([&] { files_.OpenInput("C:\\NEWS.TXT", kind); }), PathFileAccessError);
-    EXPECT_EQ(ErrorOf([&] { files_.OpenInput("C:\\BRAVIK.CFG", kind); }), PathFileAccessError);
+    EXPECT_EQ(ErrorOf([&] { files_.OpenInput("C:\\NEWS.TXT", kind); }),
+              ErrorCode::PathFileAccessError);
+    EXPECT_EQ(ErrorOf([&] { files_.OpenInput("C:\\BRAVIK.CFG", kind); }),
+              ErrorCode::PathFileAccessError);
     EXPECT_EQ(ReadAll(*files_.OpenInput("C:\\THEIRS.CFG", kind)), "0;1;34\r\n");
     EXPECT_EQ(ReadAll(*files_.OpenInput("C:\\MINE.CFG", kind)), "line 7 of the secret\r\n");
   }
@@ -180,12 +183,14 @@ TEST_F(HostFileSystemTest, CreateOutputFailures) {
   chmod((dir_ / "LOCKED.ANS").c_str(), 0444);
   struct Case {
     const char* path;
-    int code;
+    ErrorCode code;
   };
   const Case kCases[] = {
-      {"C:\\NOWHERE\\NEWS.ANS", PathNotFound}, {"C:\\DIR", PathFileAccessError},
-      {"C:\\LOCKED.ANS", PathFileAccessError}, {"C:", PathFileAccessError},
-      {"E:\\NEWS.ANS", DeviceUnavailable},
+      {"C:\\NOWHERE\\NEWS.ANS", ErrorCode::PathNotFound},
+      {"C:\\DIR", ErrorCode::PathFileAccessError},
+      {"C:\\LOCKED.ANS", ErrorCode::PathFileAccessError},
+      {"C:", ErrorCode::PathFileAccessError},
+      {"E:\\NEWS.ANS", ErrorCode::DeviceUnavailable},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(ErrorOf([&] { files_.CreateOutput(c.path); }), c.code) << c.path;
@@ -200,12 +205,12 @@ TEST_F(HostFileSystemTest, FullDiskRaisesDiskFull) {
   // Small writes surface the failure when the block goes out at Close.
   auto small = files_.CreateOutput("C:\\SMALL\\NEWS.ANS");
   small->Write(std::string(128 * 1024, 'x'));
-  EXPECT_EQ(ErrorOf([&] { small->Close(); }), DiskFull);
+  EXPECT_EQ(ErrorOf([&] { small->Close(); }), ErrorCode::DiskFull);
   small.reset();
   // A write larger than the block fails at once.
   auto large = files_.CreateOutput("C:\\SMALL\\NEWS.ANS");
   EXPECT_EQ(ErrorOf([&] { large->Write(std::string(HostOutputFile::kBlockSize + 1, 'x')); }),
-            DiskFull);
+            ErrorCode::DiskFull);
   large.reset();
   EXPECT_EQ(ListHostDirectory(dir_ / "small"), "NEWS.ANS");
   EXPECT_EQ(ReadHostFile(dir_ / "small/NEWS.ANS"), "yesterday");
@@ -273,10 +278,12 @@ TEST_F(HostFileSystemTest, ReplaceFileReplacesALinkInsteadOfFollowingIt) {
 TEST_F(HostFileSystemTest, ReplaceFileFailuresLeaveTheOldFileWhole) {
   dir_.Write("LOCKED.CFG", "keep");
   chmod((dir_ / "LOCKED.CFG").c_str(), 0444);
-  EXPECT_EQ(ErrorOf([&] { files_.ReplaceFile("C:\\LOCKED.CFG", "new"); }), PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { files_.ReplaceFile("C:\\LOCKED.CFG", "new"); }),
+            ErrorCode::PathFileAccessError);
   EXPECT_EQ(ReadHostFile(dir_ / "LOCKED.CFG"), "keep");
-  EXPECT_EQ(ErrorOf([&] { files_.ReplaceFile("C:\\NOWHERE\\B.CFG", "x"); }), PathNotFound);
-  EXPECT_EQ(ErrorOf([&] { files_.ReplaceFile("E:\\B.CFG", "x"); }), DeviceUnavailable);
+  EXPECT_EQ(ErrorOf([&] { files_.ReplaceFile("C:\\NOWHERE\\B.CFG", "x"); }),
+            ErrorCode::PathNotFound);
+  EXPECT_EQ(ErrorOf([&] { files_.ReplaceFile("E:\\B.CFG", "x"); }), ErrorCode::DeviceUnavailable);
 }
 
 TEST_F(HostFileSystemTest, ReplaceFileOntoAFullDisk) {
@@ -284,7 +291,7 @@ TEST_F(HostFileSystemTest, ReplaceFileOntoAFullDisk) {
   dir_.Write("small/BRAVIK.CFG", "old\r\n");
   EXPECT_EQ(
       ErrorOf([&] { files_.ReplaceFile("C:\\SMALL\\BRAVIK.CFG", std::string(1 << 20, 'x')); }),
-      DiskFull);
+      ErrorCode::DiskFull);
   EXPECT_EQ(ReadHostFile(dir_ / "small/BRAVIK.CFG"), "old\r\n");
   EXPECT_EQ(ListHostDirectory(dir_ / "small"), "BRAVIK.CFG");
 }
@@ -293,8 +300,10 @@ TEST_F(HostFileSystemTest, ReadOnlyFileSystemRefusesWrites) {
   if (!MountTmpfs("ro", "size=64k")) GTEST_SKIP() << "cannot mount a small file system here";
   dir_.Write("ro/BRAVIK.CFG", "old\r\n");
   if (!RemountReadOnly("ro")) GTEST_SKIP() << "cannot remount read-only";
-  EXPECT_EQ(ErrorOf([&] { files_.ReplaceFile("C:\\RO\\BRAVIK.CFG", "new"); }), PathFileAccessError);
-  EXPECT_EQ(ErrorOf([&] { files_.CreateOutput("C:\\RO\\NEWS.ANS"); }), PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { files_.ReplaceFile("C:\\RO\\BRAVIK.CFG", "new"); }),
+            ErrorCode::PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { files_.CreateOutput("C:\\RO\\NEWS.ANS"); }),
+            ErrorCode::PathFileAccessError);
   EXPECT_EQ(ReadHostFile(dir_ / "ro/BRAVIK.CFG"), "old\r\n");
 }
 

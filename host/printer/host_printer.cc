@@ -83,7 +83,7 @@ HostPrinter::~HostPrinter() {
 }
 
 // The printer's own numbers, with the device and the errno for the operator.
-RunError HostPrinter::Failure(int code, int err, std::string detail) const {
+RunError HostPrinter::Failure(ErrorCode code, int err, std::string detail) const {
   return RunError(code, {}, HostCause{"printer " + device_, err, std::move(detail)});
 }
 
@@ -96,9 +96,10 @@ void HostPrinter::Open() {
   const TrustedOpen opened =
       OpenThroughTrustedLinks(device, O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK);
   if (opened.linkRefused) {
-    throw Failure(PathFileAccessError, 0, "a symbolic link of another user, not followed");
+    throw Failure(ErrorCode::PathFileAccessError, 0,
+                  "a symbolic link of another user, not followed");
   }
-  if (opened.fd < 0) throw Failure(DeviceFault, opened.error);
+  if (opened.fd < 0) throw Failure(ErrorCode::DeviceFault, opened.error);
   fd_ = opened.fd;
 }
 
@@ -121,10 +122,10 @@ void HostPrinter::Send() {
   // What the printer refused is dropped with the rest: the error stops the run, and the way out
   // must not stall on the same printer again.
   pending_.clear();
-  if (err == ENOSPC) throw Failure(OutOfPaper, err);
+  if (err == ENOSPC) throw Failure(ErrorCode::OutOfPaper, err);
   // Stuck: not ready, as far as the run knows.
-  if (err == ETIMEDOUT) throw Failure(DeviceFault, 0, "took nothing for too long");
-  if (err != 0) throw Failure(DeviceIoError, err);
+  if (err == ETIMEDOUT) throw Failure(ErrorCode::DeviceFault, 0, "took nothing for too long");
+  if (err != 0) throw Failure(ErrorCode::DeviceIoError, err);
 }
 
 }  // namespace bbs

@@ -46,7 +46,7 @@ class HostPrinter : public Printer {
 
   void Open();
   void Send();
-  RunError Failure(int code, int err, std::string detail = {}) const;
+  RunError Failure(ErrorCode code, int err, std::string detail = {}) const;
 
   const Environment& env_;
   std::function<void()> beforeBlocking_;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 
 #include "host/printer/host_printer.h"
 #include "testing/host_file_system_fixture.h"
@@ -44,15 +45,10 @@ TEST_F(HostPrinterTest, APrinterWhoseReaderLeftIsADeviceError) {
     HostPrinter printer(env_);
     printer.Write("first line", true);  // opens the printer while the reader is there
     close(reader);
-    int code = 0;
-    try {
-      printer.Flush();
-    } catch (const RunError& error) {
-      code = error.code();
-    }
+    const std::optional<ErrorCode> code = ErrorOf([&] { printer.Flush(); });
     sigset_t pending;
     sigpending(&pending);
-    _exit(sigismember(&pending, SIGPIPE) ? 3 : code == DeviceIoError ? 0 : 2);
+    _exit(sigismember(&pending, SIGPIPE) ? 3 : code == ErrorCode::DeviceIoError ? 0 : 2);
   }
   int status = 0;
   waitpid(child, &status, 0);
@@ -72,7 +68,7 @@ TEST_F(HostPrinterTest, PrinterWritesWhatIsLeftAtTheEnd) {
 
 TEST_F(HostPrinterTest, MissingPrinterIsADeviceFaultAndIsNotCreated) {
   env_.Set("BRAVIK_PRINTER", dir_ / "lp0");
-  EXPECT_EQ(ErrorOf([&] { printer_.Write("x", true); }), DeviceFault);
+  EXPECT_EQ(ErrorOf([&] { printer_.Write("x", true); }), ErrorCode::DeviceFault);
   EXPECT_FALSE(HostFileExists(dir_ / "lp0"));
 }
 
@@ -80,7 +76,7 @@ TEST_F(HostPrinterTest, PrinterFifoWithoutReaderIsADeviceFaultAtOnce) {
   const std::string fifo = dir_ / "lp";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
   env_.Set("BRAVIK_PRINTER", fifo);
-  EXPECT_EQ(ErrorOf([&] { printer_.Write("x", true); }), DeviceFault);
+  EXPECT_EQ(ErrorOf([&] { printer_.Write("x", true); }), ErrorCode::DeviceFault);
 
   // With a reader the same FIFO is a printer like any other.
   int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
@@ -96,7 +92,7 @@ TEST_F(HostPrinterTest, PrinterFifoWithoutReaderIsADeviceFaultAtOnce) {
 TEST_F(HostPrinterTest, FullPrinterIsOutOfPaper) {
   env_.Set("BRAVIK_PRINTER", "/dev/full");
   printer_.Write("x", true);
-  EXPECT_EQ(ErrorOf([&] { printer_.Flush(); }), OutOfPaper);
+  EXPECT_EQ(ErrorOf([&] { printer_.Flush(); }), ErrorCode::OutOfPaper);
 }
 
 TEST_F(HostPrinterTest, OtherPrinterWriteErrorsAreDeviceErrors) {
@@ -108,7 +104,7 @@ TEST_F(HostPrinterTest, OtherPrinterWriteErrorsAreDeviceErrors) {
   close(ends[0]);
   close(ends[1]);
   auto old_handler = signal(SIGPIPE, SIG_IGN);
-  EXPECT_EQ(ErrorOf([&] { printer_.Flush(); }), DeviceIoError);
+  EXPECT_EQ(ErrorOf([&] { printer_.Flush(); }), ErrorCode::DeviceIoError);
   signal(SIGPIPE, old_handler);
 }
 
@@ -123,12 +119,12 @@ TEST_F(HostPrinterTest, AStuckPrinterIsNotReady) {
   HostPrinter printer(env_, {}, std::chrono::milliseconds(300));
   const std::string line(1000, 'x');
   const auto start = std::chrono::steady_clock::now();
-  const int code = ErrorOf([&] {
+  const std::optional<ErrorCode> code = ErrorOf([&] {
     for (int i = 0; i < 1000; ++i) printer.Write(line, true);  // far more than a pipe holds
     printer.Flush();
   });
   const auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(code, DeviceFault);
+  EXPECT_EQ(code, ErrorCode::DeviceFault);
   EXPECT_GE(took, std::chrono::milliseconds(300));
   EXPECT_LT(took, std::chrono::seconds(10));
   close(reader);
@@ -141,7 +137,7 @@ TEST_F(HostPrinterTest, APlantedPrinterLinkIsRefused) {
   ASSERT_EQ(symlink(secret.c_str(), (dir_ / "lp").c_str()), 0);
   ASSERT_EQ(lchown((dir_ / "lp").c_str(), kOtherUser, kOtherGroup), 0);
   env_.Set("BRAVIK_PRINTER", dir_ / "lp");
-  EXPECT_EQ(ErrorOf([&] { printer_.Write("bulletin", true); }), PathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { printer_.Write("bulletin", true); }), ErrorCode::PathFileAccessError);
   EXPECT_EQ(ReadHostFile(secret), "keep\n");
   // The running user's own link is followed.
   ASSERT_EQ(lchown((dir_ / "lp").c_str(), geteuid(), getegid()), 0);
@@ -153,7 +149,7 @@ TEST_F(HostPrinterTest, APlantedPrinterLinkIsRefused) {
 
 TEST_F(HostPrinterTest, PrinterDefaultsToTheFirstLinePrinter) {
   if (HostFileExists("/dev/lp0")) GTEST_SKIP() << "a real printer is attached";
-  EXPECT_EQ(ErrorOf([&] { printer_.Write("x", true); }), DeviceFault);
+  EXPECT_EQ(ErrorOf([&] { printer_.Write("x", true); }), ErrorCode::DeviceFault);
 }
 
 }  // namespace
