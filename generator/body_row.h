@@ -23,7 +23,7 @@ struct BodyRowFrame {
 };
 
 // ansiBefore + the line's ANSI form + ansiAfter, and plainBefore + its plain form +
-// plainAfter, as one row (OutputSet::WriteRow).
+// plainAfter, as one row of all three targets.
 void WriteBodyRow(OutputSet& output, const BodyRowFrame& frame, const PlacedLine& line,
                   const CodeReplacements& replacements);
 

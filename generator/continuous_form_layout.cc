@@ -46,17 +46,17 @@ class ContinuousFormSteps : public LayoutSteps {
  public:
   ContinuousFormSteps(const NewsConfig& config, OutputSet& output)
       : output_(output), glyphs_(Glyphs()), replacements_(config.textBack()) {
-    const std::string& border = output.Border();
+    const std::string& border = output.borderPair();
     strip_ = border + glyphs_.strip;
     headingEnd_ = strip_ + std::string(kRowReset);
-    blankRow_ = strip_ + output.Text() + glyphs_.blankField + headingEnd_;
+    blankRow_ = strip_ + output.textPair() + glyphs_.blankField + headingEnd_;
     plainBlankRow_ = glyphs_.strip + glyphs_.blankField + glyphs_.strip;
     // The dots take the border's first value on the text background.
     const std::string perforated_strip = border + glyphs_.perforatedStrip;
     perforationRow_ = perforated_strip + Sgr(config.borderFore() + ";" + config.textBack()) +
                       glyphs_.dots + perforated_strip + std::string(kRowReset);
     plainPerforationRow_ = glyphs_.perforatedStrip + glyphs_.dots + glyphs_.perforatedStrip;
-    bodyFrame_.ansiBefore = strip_ + output.Text();
+    bodyFrame_.ansiBefore = strip_ + output.textPair();
     bodyFrame_.ansiAfter = strip_ + std::string(kBodyRowReset);
     bodyFrame_.plainBefore = glyphs_.strip;
     bodyFrame_.plainAfter = glyphs_.strip;
@@ -64,10 +64,10 @@ class ContinuousFormSteps : public LayoutSteps {
 
   void TopOfBulletin(const TitleLine& first) override {
     Prepare(first, kFirstTitleCut);
-    output_.WriteFileHeader();
-    output_.AppendAnsi(output_.Border(), glyphs_.top, kRowReset);
+    output_.WriteFileHeader(Targets::AnsiPlainPrinter);
+    output_.AppendAnsi(output_.borderPair(), glyphs_.top, kRowReset);
     output_.AppendPlain(glyphs_.top);
-    output_.EndRow();
+    output_.EndRow(Targets::AnsiPlainPrinter);
     counter_ = kCounterAtTop;
   }
 
@@ -75,17 +75,14 @@ class ContinuousFormSteps : public LayoutSteps {
     cuts.Title(*line_, titleField_.text.size());
     cuts.Date(*line_, dateField_.text.size());
     CountRow();
-    output_.AppendAnsi(strip_, output_.Header());
-    output_.AnsiRow().Append(titleField_);
-    output_.AppendAnsi(headingEnd_);
-    output_.EndAnsiLine();
+    // NEWS.ANS shows the heading by colour alone, the plain files between rules.
+    output_.AppendAnsi(strip_, output_.headerPair(), titleField_, headingEnd_);
+    output_.EndRow(Targets::Ansi);
     if (showDate_) {
-      output_.AppendAnsi(strip_, output_.Date());
-      output_.AnsiRow().Append(dateField_);
-      output_.AppendAnsi(headingEnd_);
-      output_.EndAnsiLine();
+      output_.AppendAnsi(strip_, output_.datePair(), dateField_, headingEnd_);
+      output_.EndRow(Targets::Ansi);
     }
-    output_.WriteAnsi(blankRow_);
+    output_.WriteLine(Targets::Ansi, blankRow_);
 
     WritePlainOnly(glyphs_.ruleRow);
     WritePlainOnly(titleField_);
@@ -110,13 +107,13 @@ class ContinuousFormSteps : public LayoutSteps {
   void BetweenItems(const TitleLine& next) override {
     Prepare(next, kLaterTitleCut);
     // Not counted: it stands outside the item.
-    output_.WriteRow(blankRow_, plainBlankRow_);
+    output_.WriteRow(Targets::AnsiPlainPrinter, blankRow_, plainBlankRow_);
   }
 
   void EndOfBulletin() override {
-    output_.AppendAnsi(output_.Border(), glyphs_.bottom, kRowReset);
+    output_.AppendAnsi(output_.borderPair(), glyphs_.bottom, kRowReset);
     output_.AppendPlain(glyphs_.bottom);
-    output_.EndRow();
+    output_.EndRow(Targets::AnsiPlainPrinter);
     output_.WritePromptBlock("\x1B[0;37;40m", kBodyRowReset);
   }
 
@@ -135,25 +132,20 @@ class ContinuousFormSteps : public LayoutSteps {
   void CountRow() {
     ++counter_;
     if (counter_ % kFoldEvery == 0 && counter_ <= kLastFold) {
-      output_.WriteRow(perforationRow_, plainPerforationRow_);
+      output_.WriteRow(Targets::AnsiPlainPrinter, perforationRow_, plainPerforationRow_);
     }
   }
 
   // NEWS.ASC and the printer: rows the ANSI file shows by colour alone.
-  void WritePlainOnly(std::string_view row) {
-    output_.AppendPlain(row);
-    output_.EndPlainRow();
-  }
+  void WritePlainOnly(std::string_view row) { output_.WriteLine(Targets::PlainPrinter, row); }
   void WritePlainOnly(const PlacedLine& field) {
-    output_.AppendPlain(glyphs_.strip);
-    output_.PlainRow().Append(field);
-    output_.AppendPlain(glyphs_.strip);
-    output_.EndPlainRow();
+    output_.AppendPlain(glyphs_.strip, field, glyphs_.strip);
+    output_.EndRow(Targets::PlainPrinter);
   }
 
   OutputSet& output_;
   const SheetGlyphs& glyphs_;
-  std::string strip_;       // Border + left or right strip
+  std::string strip_;       // the border pair + left or right strip
   std::string headingEnd_;  // right strip of a heading row, with its reset
   BodyRowFrame bodyFrame_;
   const CodeReplacements replacements_;

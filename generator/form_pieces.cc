@@ -48,18 +48,18 @@ PlacedLine MakeFormTitleField(std::string_view title, bool first_item) {
 
 TitleBoxes::TitleBoxes(const OutputSet& output) {
   const BoxGlyphs& glyphs = Glyphs();
-  const std::string& border = output.Border();
+  const std::string& border = output.borderPair();
   const std::string reset(kRowReset);
   top_ = border + glyphs.top + reset;
   plainTop_ = glyphs.top;
   // Both sides in the border's own pair: a side on any other background would leave a notch.
-  titleBefore_ = border + glyphs.side + output.Header() + "    ";
+  titleBefore_ = border + glyphs.side + output.headerPair() + "    ";
   titleAfter_ = "    " + border + glyphs.side + reset;
   plainTitleBefore_ = glyphs.side + "    ";
   plainTitleAfter_ = "    " + glyphs.side;
   bottom_ = border + glyphs.bottom + reset;
   plainBottom_ = glyphs.bottom;
-  dateBefore_ = border + glyphs.bottomBeforeDate + output.Date() + " ";
+  dateBefore_ = border + glyphs.bottomBeforeDate + output.datePair() + " ";
   dateAfter_ = " " + border + glyphs.dateTabEnd;
   plainDateBefore_ = glyphs.bottomBeforeDate + " ";
   plainDateAfter_ = " " + glyphs.dateTabEnd;
@@ -70,33 +70,29 @@ TitleBoxes::TitleBoxes(const OutputSet& output) {
 
 size_t TitleBoxes::WriteTitleBox(OutputSet& output, const PlacedLine& title_field,
                                  std::string_view date) const {
-  output.WriteRow(top_, plainTop_);
+  output.WriteRow(Targets::AnsiPlainPrinter, top_, plainTop_);
 
-  output.AppendAnsi(titleBefore_);
-  output.AnsiRow().Append(title_field);
-  output.AppendAnsi(titleAfter_);
-  output.AppendPlain(plainTitleBefore_);
-  output.PlainRow().Append(title_field);
-  output.AppendPlain(plainTitleAfter_);
-  output.EndRow();
+  output.AppendAnsi(titleBefore_, title_field, titleAfter_);
+  output.AppendPlain(plainTitleBefore_, title_field, plainTitleAfter_);
+  output.EndRow(Targets::AnsiPlainPrinter);
 
   date = CutTo(date, kDateCut);
   if (date.empty()) {
-    output.WriteRow(bottom_, plainBottom_);
+    output.WriteRow(Targets::AnsiPlainPrinter, bottom_, plainBottom_);
   } else {
     const std::string_view rest = std::string_view(rules_).substr(0, kDateCut - date.size());
     output.AppendAnsi(dateBefore_, date, dateAfter_, rest, corner_);
     output.AppendPlain(plainDateBefore_, date, plainDateAfter_, rest, plainCorner_);
-    output.EndRow();
+    output.EndRow(Targets::AnsiPlainPrinter);
   }
-  output.WriteRow("", "");
+  output.WriteLine(Targets::AnsiPlainPrinter, "");
   return date.size();
 }
 
 FormBodyRows::FormBodyRows(const OutputSet& output, const NewsConfig& config)
     : replacements_(config.textBack()) {
   const std::string margin(5, ' ');
-  frame_.ansiBefore = output.Text() + margin;
+  frame_.ansiBefore = output.textPair() + margin;
   frame_.ansiAfter = margin + std::string(kRowReset);
   frame_.plainBefore = margin;
   frame_.plainAfter = margin;

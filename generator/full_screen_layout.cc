@@ -25,7 +25,7 @@ class FullScreenSteps : public LayoutSteps {
   }
 
   void ItemHeading() override {
-    output_.WriteFileHeader();
+    output_.WriteFileHeader(Targets::AnsiPlainPrinter);
     const size_t date_shown =
         titleBoxes_.WriteTitleBox(output_, heading_.titleField(), heading_.date());
     cuts.Title(heading_.line(), heading_.titleField().text.size());
@@ -44,7 +44,7 @@ class FullScreenSteps : public LayoutSteps {
 
   void BetweenItems(const TitleLine& next) override {
     heading_.Prepare(next, /*first_item=*/false);
-    output_.WriteRow("", "");
+    output_.WriteLine(Targets::AnsiPlainPrinter, "");
   }
 
   // Also after a separator's own prompt: the text then ends with two prompts in a row.

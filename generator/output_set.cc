@@ -48,28 +48,19 @@ OutputSet::OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFil
       printerHeader_(std::string(kFormFeed) + plainBanner_),
       printerPrompt_(std::string(kPrinterPromptIndent) + std::string(kPrinterPromptText)) {}
 
-void OutputSet::WriteFileHeader() {
-  WriteFileHeaderToFiles();
+void OutputSet::WriteFileHeader(Targets targets) {
+  WriteLine(Targets::AnsiPlain, "");
+  WriteRow(Targets::AnsiPlain, ansiClear_, plainClear_);
+  WriteRow(Targets::AnsiPlain, ansiBanner_, plainBanner_);
+  WriteLine(Targets::AnsiPlain, "");
   // Paper gets no empty lines: the form feed starts a new page with the banner on it.
-  WritePrinter(printerHeader_);
-}
-
-void OutputSet::WriteFileHeaderToFiles() {
-  WriteAnsi("");
-  WriteAnsi(ansiClear_);
-  WriteAnsi(ansiBanner_);
-  WriteAnsi("");
-  WritePlain("");
-  WritePlain(plainClear_);
-  WritePlain(plainBanner_);
-  WritePlain("");
+  if (Has(targets, Targets::Printer)) WriteLine(Targets::Printer, printerHeader_);
 }
 
 void OutputSet::WritePromptBlock(std::string_view prefix, std::string_view suffix) {
-  WritePrinter("");
-  WritePrinter(printerPrompt_);
-  WriteAnsi(" ");
-  WritePlain(" ");
+  WriteLine(Targets::Printer, "");
+  WriteLine(Targets::Printer, printerPrompt_);
+  WriteLine(Targets::AnsiPlain, " ");
   WriteFilePrompt(std::string(prefix) + std::string(kFilePromptIndent), suffix, kFilePromptIndent);
 }
 
@@ -79,9 +70,8 @@ void OutputSet::WriteFilePrompt(std::string_view ansi_lead_in, std::string_view 
   // bulletin's last row up.
   if (!board_.HasPromptLine()) return;
   AppendAnsi(ansi_lead_in, board_.promptText, promptWait_, ansi_reset);
-  EndAnsiLine();
   AppendPlain(plain_indent, board_.promptText, promptWait_);
-  EndPlainLine();
+  EndRow(Targets::AnsiPlain);
 }
 
 void OutputSet::AppendSauce(RowBlock& file, SauceFileType type) const {

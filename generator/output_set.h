@@ -1,12 +1,14 @@
 // The targets of a bulletin: NEWS.ANS, NEWS.ASC and, under /P, the printer.
 //
-// Every layout writes each row twice, once with ANSI colour sequences and once plain; the plain
-// row also goes to the printer when the echo is on. Every line ends with CR LF. The colour pairs
+// Every layout writes each row twice, once with ANSI colour sequences and once plain, and names
+// at every write the targets it goes to; the printer, when named and while the echo is on, takes
+// the plain row. Every line ends with CR LF. The colour pairs
 // are built once from the configuration, verbatim: "\x1B[" + first + ";" + second + "m".
 // Each file's rows are gathered in a RowBlock, where a layout can also build a row in place.
 #ifndef GENERATOR_OUTPUT_SET_H_
 #define GENERATOR_OUTPUT_SET_H_
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +29,17 @@ namespace bbs {
 // form feed and 0x02, and 0x03 0x01). A bulletin shown straight on a terminal leaves them out.
 enum class PageControls { Written, LeftOut };
 
+// The targets a line is written to, named at every write: NEWS.ANS, NEWS.ASC, the printer. The
+// printer takes the plain form of a row, and only while the echo is on.
+enum class Targets : unsigned {
+  Ansi = 1,
+  Plain = 2,
+  Printer = 4,
+  AnsiPlain = Ansi | Plain,
+  PlainPrinter = Plain | Printer,
+  AnsiPlainPrinter = Ansi | Plain | Printer,
+};
+
 class OutputSet {
  public:
   // printer is the printer to echo to, or null when the echo is off; board gives the bytes of
@@ -35,54 +48,53 @@ class OutputSet {
             const NewsConfig& config, const BoardProfile& board = ClassicBoard(),
             PageControls controls = PageControls::Written);
 
-  void WriteRow(std::string_view ansi_text, std::string_view plain_text) {
-    ansi_.Append(ansi_text);
-    plain_.Append(plain_text);
-    EndRow();
+  // A row to the targets named: ansi_text to NEWS.ANS, plain_text to NEWS.ASC and to the
+  // printer (which takes nothing while the echo is off).
+  void WriteRow(Targets targets, std::string_view ansi_text, std::string_view plain_text) {
+    if (Has(targets, Targets::Ansi)) ansi_.Append(ansi_text);
+    if (Has(targets, Targets::Plain)) plain_.Append(plain_text);
+    EndLines(targets, plain_text);
   }
-  void WriteAnsi(std::string_view text) {
-    ansi_.Append(text);
-    ansi_.EndLine();
-  }
-  void WritePlain(std::string_view text) {
-    plain_.Append(text);
-    plain_.EndLine();
-  }
-  // Nothing when the echo is off.
-  void WritePrinter(std::string_view text) {
-    if (printer_ != nullptr) printer_->Write(text, true);
-  }
+  // One text as a line of every target named.
+  void WriteLine(Targets targets, std::string_view text) { WriteRow(targets, text, text); }
 
-  // A row built in place: its pieces appended to AnsiRow() and PlainRow() (or with AppendAnsi
-  // and AppendPlain), then EndRow(), which ends both lines and echoes the plain one, as WriteRow
-  // does; or one line ended alone, as WriteAnsi and WritePlain do.
-  RowBlock& AnsiRow() { return ansi_; }
-  RowBlock& PlainRow() { return plain_; }
+  // A row built in place: its pieces appended to the line in hand of each file, then EndRow,
+  // which ends the lines of the targets named, the printer taking the plain line.
   template <typename... Pieces>
   void AppendAnsi(const Pieces&... pieces) {
-    (ansi_.Append(std::string_view(pieces)), ...);
+    (ansi_.Append(pieces), ...);
   }
   template <typename... Pieces>
   void AppendPlain(const Pieces&... pieces) {
-    (plain_.Append(std::string_view(pieces)), ...);
+    (plain_.Append(pieces), ...);
   }
-  void EndRow() {
-    ansi_.EndLine();
-    WritePrinter(plain_.EndLine());
+  void EndRow(Targets targets) {
+    if (Has(targets, Targets::Ansi)) ansi_.EndLine();
+    if (Has(targets, Targets::Plain)) {
+      const std::string_view plain_line = plain_.EndLine();
+      if (Has(targets, Targets::Printer)) Echo(plain_line);
+    }
   }
-  void EndAnsiLine() { ansi_.EndLine(); }
-  void EndPlainLine() { plain_.EndLine(); }
-  // The plain line, echoed: a row that NEWS.ANS shows otherwise or not at all.
-  void EndPlainRow() { WritePrinter(plain_.EndLine()); }
+  // Or written straight into each file's line in hand: room for size more bytes and where to
+  // write them; EndRowAt ends both lines where the writing stopped (RowBlock::EndLineAt), the
+  // printer taking the plain line when named.
+  char* ReserveAnsi(size_t size) { return ansi_.Reserve(size); }
+  char* ReservePlain(size_t size) { return plain_.Reserve(size); }
+  void EndRowAt(Targets targets, char* ansi_end, char* plain_end) {
+    ansi_.EndLineAt(ansi_end);
+    const std::string_view plain_line = plain_.EndLineAt(plain_end);
+    if (Has(targets, Targets::Printer)) Echo(plain_line);
+  }
 
-  // The file header of all three targets (clear screen and banner).
-  void WriteFileHeader();
-  // The two file parts of the header only, the printer receiving nothing.
-  void WriteFileHeaderToFiles();
-  // The closing prompt of the layouts /1, /2, /3 and /5, with the layout's lead-in and reset.
+  // The file header (clear screen and banner) of the targets named: Targets::AnsiPlainPrinter
+  // or Targets::AnsiPlain.
+  void WriteFileHeader(Targets targets);
+  // The closing prompt of the layouts /1, /2, /3 and /5 in all three targets, with the layout's
+  // lead-in and reset in NEWS.ANS.
   void WritePromptBlock(std::string_view prefix, std::string_view suffix);
-  // A prompt line of both files: its lead-in, the board's prompt and its reset in NEWS.ANS, its
-  // indent and the prompt in NEWS.ASC; nothing for a board without prompt lines.
+  // The prompt line of the two files, the printer taking nothing: its lead-in, the board's
+  // prompt and its reset in NEWS.ANS, its indent and the prompt in NEWS.ASC; nothing for a
+  // board without prompt lines.
   void WriteFilePrompt(std::string_view ansi_lead_in, std::string_view ansi_reset,
                        std::string_view plain_indent);
 
@@ -90,10 +102,11 @@ class OutputSet {
   // and of a prompt are the board's, not the news.
   const BoardProfile& board() const { return board_; }
 
-  const std::string& Border() const { return border_; }
-  const std::string& Header() const { return header_; }
-  const std::string& Text() const { return text_; }
-  const std::string& Date() const { return date_; }
+  // The colour pairs of the four parts of the bulletin.
+  const std::string& borderPair() const { return border_; }
+  const std::string& headerPair() const { return header_; }
+  const std::string& textPair() const { return text_; }
+  const std::string& datePair() const { return date_; }
   bool printerEcho() const { return printer_ != nullptr; }
 
   // Both files end with the end-of-file byte 0x1A and a SAUCE record made on date, at Close.
@@ -104,6 +117,18 @@ class OutputSet {
   void Close();
 
  private:
+  static constexpr bool Has(Targets targets, Targets target) {
+    return (static_cast<unsigned>(targets) & static_cast<unsigned>(target)) != 0;
+  }
+  // Ends the line in hand of each file named; the printer gets printer_line.
+  void EndLines(Targets targets, std::string_view printer_line) {
+    if (Has(targets, Targets::Ansi)) ansi_.EndLine();
+    if (Has(targets, Targets::Plain)) plain_.EndLine();
+    if (Has(targets, Targets::Printer)) Echo(printer_line);
+  }
+  void Echo(std::string_view line) {
+    if (printer_ != nullptr) printer_->Write(line, true);
+  }
   void AppendSauce(RowBlock& file, SauceFileType type) const;
 
   RowBlock ansi_;

@@ -94,22 +94,17 @@ void WriteShadowedHeading(OutputSet& output, std::string_view title, std::string
 
   output.AppendAnsi(g.upperStart, edge_run, g.upperEnd);
   output.AppendPlain(g.plainUpperStart, edge_run, g.plainUpperEnd);
-  output.EndRow();
+  output.EndRow(Targets::AnsiPlainPrinter);
 
   // The rule row starts with the title tab.
-  output.AppendAnsi(g.ruleStart, output.Header(), " ");
-  output.AnsiRow().Append(tabs.title);
-  output.AppendAnsi(g.ruleAfterTitle);
-  output.AppendPlain(g.plainRuleStart);
-  output.PlainRow().Append(tabs.title);
-  output.AppendPlain(g.plainRuleAfterTitle);
+  output.AppendAnsi(g.ruleStart, output.headerPair(), " ", tabs.title, g.ruleAfterTitle);
+  output.AppendPlain(g.plainRuleStart, tabs.title, g.plainRuleAfterTitle);
   if (date_present) {
     const std::string_view run = g.Run(kRuleRunWithDate - title_width - date_width);
-    output.AppendAnsi(run, g.tabOpen, output.Date(), " ", tabs.date, " ", kDarkGrey, g.tabClose,
+    output.AppendAnsi(run, g.tabOpen, output.datePair(), " ", tabs.date, " ", kDarkGrey, g.tabClose,
                       g.line2);
-    output.EndAnsiLine();
     output.AppendPlain(run, g.tabOpen, " ", tabs.date, " ", g.tabClose, g.line2);
-    output.EndPlainLine();
+    output.EndRow(Targets::AnsiPlain);
     // The printer's date tab follows the title tab directly, and the rule runs on after it.
     if (output.printerEcho()) {
       std::string row = g.plainRuleStart;
@@ -123,19 +118,19 @@ void WriteShadowedHeading(OutputSet& output, std::string_view title, std::string
       row += ' ';
       row += g.tabClose;
       row += g.Run(kPrinterRuleRunWithDate - date_width - title_width);
-      output.WritePrinter(row);
+      output.WriteLine(Targets::Printer, row);
     }
   } else {
     const std::string_view run = g.Run(kRuleRunWithoutDate - title_width);
     output.AppendAnsi(run);
     output.AppendPlain(run);
-    output.EndRow();
+    output.EndRow(Targets::AnsiPlainPrinter);
   }
 
   output.AppendAnsi(g.lowerStart, edge_run, g.lowerEnd);
   output.AppendPlain(g.plainLowerStart, edge_run, g.plainLowerEnd);
-  output.EndRow();
-  output.WriteRow("", "");
+  output.EndRow(Targets::AnsiPlainPrinter);
+  output.WriteLine(Targets::AnsiPlainPrinter, "");
 }
 
 }  // namespace bbs

@@ -21,7 +21,7 @@ class ShadowedSteps : public LayoutSteps {
 
   void TopOfBulletin(const TitleLine& first) override {
     Prepare(first, kShadowedFirstDateCut);
-    output_.WriteFileHeader();
+    output_.WriteFileHeader(Targets::AnsiPlainPrinter);
   }
 
   void ItemHeading() override {
@@ -40,7 +40,7 @@ class ShadowedSteps : public LayoutSteps {
 
   void BetweenItems(const TitleLine& next) override {
     Prepare(next, kShadowedLaterDateCut);
-    output_.WriteRow("", "");
+    output_.WriteLine(Targets::AnsiPlainPrinter, "");
   }
 
   void EndOfBulletin() override { output_.WritePromptBlock(kRedPromptLeadIn, kRowReset); }

@@ -15,7 +15,7 @@ class StandardFormSteps : public LayoutSteps {
 
   void TopOfBulletin(const TitleLine& first) override {
     heading_.Prepare(first, true);
-    output_.WriteFileHeader();
+    output_.WriteFileHeader(Targets::AnsiPlainPrinter);
   }
 
   void ItemHeading() override {
@@ -34,7 +34,7 @@ class StandardFormSteps : public LayoutSteps {
 
   void BetweenItems(const TitleLine& next) override {
     heading_.Prepare(next, false);
-    output_.WriteRow("", "");
+    output_.WriteLine(Targets::AnsiPlainPrinter, "");
   }
 
   void EndOfBulletin() override { output_.WritePromptBlock(kRedPromptLeadIn, kRowReset); }

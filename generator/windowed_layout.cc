@@ -20,7 +20,7 @@ class WindowedSteps : public LayoutSteps {
   // The printer gets its one file header line here; later pages clear only the callers' screens.
   void TopOfBulletin(const TitleLine& first) override {
     Prepare(first);
-    output_.WriteFileHeader();
+    output_.WriteFileHeader(Targets::AnsiPlainPrinter);
   }
 
   // The date waits for the window's bottom edge.
@@ -36,9 +36,8 @@ class WindowedSteps : public LayoutSteps {
 
   void BetweenItems(const TitleLine& next) override {
     CloseWindow(/*leading_printer_blank=*/true);
-    output_.WriteAnsi("");
-    output_.WritePlain("");
-    output_.WriteFileHeaderToFiles();
+    output_.WriteLine(Targets::AnsiPlain, "");
+    output_.WriteFileHeader(Targets::AnsiPlain);
     Prepare(next);
   }
 

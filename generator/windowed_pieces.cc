@@ -53,19 +53,19 @@ WindowEdges::WindowEdges(const OutputSet& output) {
   const std::string reset(kRowReset);
   // The right part of the top edge is in the border pair again, as its left part; the row keeps
   // that colour for the row under it.
-  topBefore_ = indent + output.Border() + g.tabLeft + output.Header() + " ";
-  topAfter_ = " " + output.Border() + g.tabRight;
+  topBefore_ = indent + output.borderPair() + g.tabLeft + output.headerPair() + " ";
+  topAfter_ = " " + output.borderPair() + g.tabRight;
   plainTopBefore_ = plain_indent + g.tabLeft + " ";
   plainTopAfter_ = " " + g.tabRight;
   edges_ = Repeated(g.edge, kTitleEdgeRun);
   // The row under the title row keeps the colour the top edge ended with.
   insideRow_ = indent + g.ansiSides;
   // The indent comes before the colour in the bottom rows, unlike in the body rows.
-  lastInsideRow_ = indent + output.Border() + g.ansiSides;
-  bottom_ = indent + output.Border() + g.datelessBottom + reset;
+  lastInsideRow_ = indent + output.borderPair() + g.ansiSides;
+  bottom_ = indent + output.borderPair() + g.datelessBottom + reset;
   plainBottom_ = plain_indent + g.datelessBottom;
-  dateBefore_ = indent + output.Border() + g.dateTabLeft + output.Date() + " ";
-  dateAfter_ = " " + output.Border() + g.tabRight;
+  dateBefore_ = indent + output.borderPair() + g.dateTabLeft + output.datePair() + " ";
+  dateAfter_ = " " + output.borderPair() + g.tabRight;
   plainDateBefore_ = plain_indent + g.dateTabLeft + " ";
   plainDateAfter_ = " " + g.tabRight;
   corner_ = g.bottomRight + reset;
@@ -80,18 +80,18 @@ size_t WindowEdges::WriteWindowTop(OutputSet& output, std::string_view title) co
       std::string_view(edges_).substr(0, static_cast<size_t>(kTitleEdgeRun) - title.size());
   output.AppendAnsi(topBefore_, title, topAfter_, edge_run, g.topRight);
   output.AppendPlain(plainTopBefore_, title, plainTopAfter_, edge_run, g.topRight);
-  output.EndRow();
-  output.WriteRow(insideRow_, g.plainInsideRow);
+  output.EndRow(Targets::AnsiPlainPrinter);
+  output.WriteRow(Targets::AnsiPlainPrinter, insideRow_, g.plainInsideRow);
   return title.size();
 }
 
 size_t WindowEdges::WriteWindowBottom(OutputSet& output, std::string_view date,
                                       bool leading_printer_blank) const {
   const WindowGlyphs& g = Glyphs();
-  if (leading_printer_blank) output.WritePrinter("");
-  output.WriteRow(lastInsideRow_, g.plainInsideRow);
+  if (leading_printer_blank) output.WriteLine(Targets::Printer, "");
+  output.WriteRow(Targets::AnsiPlainPrinter, lastInsideRow_, g.plainInsideRow);
   if (date.empty()) {
-    output.WriteRow(bottom_, plainBottom_);
+    output.WriteRow(Targets::AnsiPlainPrinter, bottom_, plainBottom_);
     return 0;
   }
   date = CutTo(date, kWindowDateCut);
@@ -99,23 +99,23 @@ size_t WindowEdges::WriteWindowBottom(OutputSet& output, std::string_view date,
       std::string_view(edges_).substr(0, static_cast<size_t>(kDateEdgeRun) - date.size());
   output.AppendAnsi(dateBefore_, date, dateAfter_, edge_run, corner_);
   output.AppendPlain(plainDateBefore_, date, plainDateAfter_, edge_run, g.bottomRight);
-  output.EndRow();
+  output.EndRow(Targets::AnsiPlainPrinter);
   return date.size();
 }
 
 void WindowEdges::WriteWindowPrompt(OutputSet& output) const {
-  output.WritePrinter("");
-  output.WritePrinter(printerPrompt_);
-  output.WriteAnsi("");
-  output.WritePlain("");
+  output.WriteLine(Targets::Printer, "");
+  output.WriteLine(Targets::Printer, printerPrompt_);
+  output.WriteLine(Targets::AnsiPlain, "");
   output.WriteFilePrompt(promptLeadIn_, kRowReset, kPlainPromptIndent);
 }
 
 WindowBodyRows::WindowBodyRows(const OutputSet& output, const NewsConfig& config)
     : replacements_(config.textBack()) {
   const WindowGlyphs& g = Glyphs();
-  frame_.ansiBefore = output.Border() + std::string(kAnsiIndent) + g.side + " " + output.Text();
-  frame_.ansiAfter = output.Border() + " " + g.side + std::string(kRowReset);
+  frame_.ansiBefore =
+      output.borderPair() + std::string(kAnsiIndent) + g.side + " " + output.textPair();
+  frame_.ansiAfter = output.borderPair() + " " + g.side + std::string(kRowReset);
   frame_.plainBefore = std::string(kPlainIndent) + g.side + " ";
   frame_.plainAfter = " " + g.side;
 }

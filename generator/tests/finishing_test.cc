@@ -37,7 +37,8 @@ class FinishingTest : public testing::Test {
     run_.output = std::make_unique<OutputSet>(files_.CreateOutput(run_.workDir + "NEWS.ANS"),
                                               files_.CreateOutput(run_.workDir + "NEWS.ASC"),
                                               nullptr, run_.config);
-    for (int i = 0; i < 2000; ++i) run_.output->WriteRow("\x1B[0;1;33mansi row", "plain row");
+    for (int i = 0; i < 2000; ++i)
+      run_.output->WriteRow(Targets::AnsiPlainPrinter, "\x1B[0;1;33mansi row", "plain row");
   }
 
   // Finishes the run; the exit status, whether it returned or stopped with a message.

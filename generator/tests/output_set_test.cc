@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "generator/placed_line.h"
 #include "testing/error_of.h"
 #include "testing/fake_output_file.h"
 #include "testing/memory_printer.h"
@@ -15,7 +16,7 @@
 namespace bbs {
 namespace {
 
-struct Targets {
+struct Devices {
   FakeFileRecord ansi;
   FakeFileRecord plain;
   MemoryPrinter printer;
@@ -37,48 +38,59 @@ TEST(OutputSet, ColorPairsAreTheValuesAsTheyStand) {
   NewsConfig config = Config();
   config.value(ConfigValue::HeaderFore) = "";
   config.value(ConfigValue::DateBack) = "x y";
-  Targets targets;
-  auto output = targets.Make(config, false);
-  EXPECT_EQ(output->Border(), "\x1B[0;1;34;40m");
-  EXPECT_EQ(output->Header(), "\x1B[;42m");
-  EXPECT_EQ(output->Text(), "\x1B[0;0;37;40m");
-  EXPECT_EQ(output->Date(), "\x1B[0;1;33;x ym");
+  Devices devices;
+  auto output = devices.Make(config, false);
+  EXPECT_EQ(output->borderPair(), "\x1B[0;1;34;40m");
+  EXPECT_EQ(output->headerPair(), "\x1B[;42m");
+  EXPECT_EQ(output->textPair(), "\x1B[0;0;37;40m");
+  EXPECT_EQ(output->datePair(), "\x1B[0;1;33;x ym");
 }
 
-TEST(OutputSet, RowsGoToEachTargetWithCrLf) {
-  Targets targets;
-  auto output = targets.Make(Config(), true);
-  output->WriteRow("\x1B[0mrow", "row");
-  output->WriteRow("", "");
-  output->WriteAnsi("a");
-  output->WritePlain("p");
-  output->WritePrinter("paper");
+TEST(OutputSet, RowsGoToTheTargetsNamedWithCrLf) {
+  Devices devices;
+  auto output = devices.Make(Config(), true);
+  output->WriteRow(Targets::AnsiPlainPrinter, "\x1B[0mrow", "row");
+  output->WriteLine(Targets::AnsiPlainPrinter, "");
+  output->WriteRow(Targets::AnsiPlain, "af", "pf");
+  output->WriteLine(Targets::Ansi, "a");
+  output->WriteLine(Targets::Plain, "p");
+  output->WriteLine(Targets::PlainPrinter, "pp");
+  output->WriteLine(Targets::Printer, "paper");
+  output->AppendAnsi("b", PlacedLine{1, "x", 2});
+  output->AppendPlain(PlacedLine{2, "y", 1}, std::string("q"));
+  output->EndRow(Targets::AnsiPlainPrinter);
+  output->AppendAnsi("c");
+  output->EndRow(Targets::Ansi);
+  output->AppendPlain("d");
+  output->EndRow(Targets::AnsiPlain);
+  output->AppendPlain("e");
+  output->EndRow(Targets::PlainPrinter);
   output->Close();
-  EXPECT_EQ(targets.ansi.bytes, "\x1B[0mrow\r\n\r\na\r\n");
-  EXPECT_EQ(targets.plain.bytes, "row\r\n\r\np\r\n");
-  EXPECT_EQ(targets.printer.printed, "row\r\n\r\npaper\r\n");
+  EXPECT_EQ(devices.ansi.bytes, "\x1B[0mrow\r\n\r\naf\r\na\r\nb x  \r\nc\r\n\r\n");
+  EXPECT_EQ(devices.plain.bytes, "row\r\n\r\npf\r\np\r\npp\r\n  y q\r\nd\r\ne\r\n");
+  EXPECT_EQ(devices.printer.printed, "row\r\n\r\npp\r\npaper\r\n  y q\r\ne\r\n");
 }
 
 TEST(OutputSet, WithoutEchoThePrinterGetsNothing) {
-  Targets targets;
-  auto output = targets.Make(Config(), false);
-  output->WriteFileHeader();
-  output->WriteRow("a", "p");
-  output->WritePrinter("paper");
+  Devices devices;
+  auto output = devices.Make(Config(), false);
+  output->WriteFileHeader(Targets::AnsiPlainPrinter);
+  output->WriteRow(Targets::AnsiPlainPrinter, "a", "p");
+  output->WriteLine(Targets::Printer, "paper");
   output->WritePromptBlock("", "");
   output->Close();
-  EXPECT_EQ(targets.printer.printed, "");
-  EXPECT_EQ(targets.printer.flushes, 0);
+  EXPECT_EQ(devices.printer.printed, "");
+  EXPECT_EQ(devices.printer.flushes, 0);
 }
 
 TEST(OutputSet, FileHeaderOfTheFilesOnlyLeavesThePrinterOut) {
-  Targets targets;
-  auto output = targets.Make(Config(), true);
-  output->WriteFileHeaderToFiles();
+  Devices devices;
+  auto output = devices.Make(Config(), true);
+  output->WriteFileHeader(Targets::AnsiPlain);
   output->Close();
-  EXPECT_EQ(targets.printer.printed, "");
-  EXPECT_EQ(targets.plain.bytes, "\r\n\x0C\x02\r\n Bravik Hub 4.07\r\n\r\n");
-  EXPECT_EQ(targets.ansi.bytes,
+  EXPECT_EQ(devices.printer.printed, "");
+  EXPECT_EQ(devices.plain.bytes, "\r\n\x0C\x02\r\n Bravik Hub 4.07\r\n\r\n");
+  EXPECT_EQ(devices.ansi.bytes,
             "\r\n\x1B[0;37m \x1B[D\x0C\x02\r\n\x1B[0;37;44m  Bravik Hub 4.07\x1B[40m\r\n\r\n");
 }
 
@@ -92,7 +104,7 @@ TEST(OutputSet, PageControlsLeftOutAreThoseOfTheBoard) {
     OutputSet output(std::make_unique<FakeOutputFile>(ansi),
                      std::make_unique<FakeOutputFile>(plain), nullptr, Config(), board,
                      PageControls::LeftOut);
-    output.WriteFileHeaderToFiles();
+    output.WriteFileHeader(Targets::AnsiPlain);
     output.WritePromptBlock("\x1B[1;31;40m", "\x1B[0;0;37m");
     output.Close();
     const std::string prompt = board.HasPromptLine()
@@ -106,13 +118,13 @@ TEST(OutputSet, PageControlsLeftOutAreThoseOfTheBoard) {
 }
 
 TEST(OutputSet, CloseClosesEverythingAndReportsTheFirstFailure) {
-  Targets targets;
-  targets.ansi.failCloseWith = ErrorCode::DiskFull;
-  auto output = targets.Make(Config(), true);
+  Devices devices;
+  devices.ansi.failCloseWith = ErrorCode::DiskFull;
+  auto output = devices.Make(Config(), true);
   EXPECT_EQ(ErrorOf([&] { output->Close(); }), ErrorCode::DiskFull);
-  EXPECT_TRUE(targets.ansi.closed);
-  EXPECT_TRUE(targets.plain.closed);
-  EXPECT_EQ(targets.printer.flushes, 1);
+  EXPECT_TRUE(devices.ansi.closed);
+  EXPECT_TRUE(devices.plain.closed);
+  EXPECT_EQ(devices.printer.flushes, 1);
 }
 
 // The new bulletin takes the place of the previous one only when both files are whole: a failed
@@ -120,15 +132,15 @@ TEST(OutputSet, CloseClosesEverythingAndReportsTheFirstFailure) {
 TEST(OutputSet, BothFilesArePutInPlaceOnlyWhenBothAreClosed) {
   for (int failing : {0, 1, 2}) {
     SCOPED_TRACE(failing);
-    Targets targets;
-    if (failing == 1) targets.ansi.failCloseWith = ErrorCode::DiskFull;
-    if (failing == 2) targets.plain.failCloseWith = ErrorCode::DiskFull;
-    auto output = targets.Make(Config(), false);
-    output->WriteRow("ansi", "plain");
+    Devices devices;
+    if (failing == 1) devices.ansi.failCloseWith = ErrorCode::DiskFull;
+    if (failing == 2) devices.plain.failCloseWith = ErrorCode::DiskFull;
+    auto output = devices.Make(Config(), false);
+    output->WriteRow(Targets::AnsiPlainPrinter, "ansi", "plain");
     EXPECT_EQ(ErrorOf([&] { output->Close(); }),
               failing == 0 ? std::nullopt : std::optional(ErrorCode::DiskFull));
-    EXPECT_EQ(targets.ansi.committed, failing == 0);
-    EXPECT_EQ(targets.plain.committed, failing == 0);
+    EXPECT_EQ(devices.ansi.committed, failing == 0);
+    EXPECT_EQ(devices.plain.committed, failing == 0);
   }
 }
 

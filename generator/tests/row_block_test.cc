@@ -29,13 +29,11 @@ TEST(RowBlock, RowsStayWholeAcrossBlocks) {
       const std::string row(length, static_cast<char>('a' + i % 26));
       // Half the rows in pieces, half whole.
       if (i % 2 == 0) {
-        output.AnsiRow().Append("\x1B[m");
-        output.AnsiRow().Append(row);
-        output.PlainRow().AppendSpaces(3);
-        output.PlainRow().Append(row);
-        output.EndRow();
+        output.AppendAnsi("\x1B[m", row);
+        output.AppendPlain(PlacedLine{3, row, 0});
+        output.EndRow(Targets::AnsiPlainPrinter);
       } else {
-        output.WriteRow("\x1B[m" + row, "   " + row);
+        output.WriteRow(Targets::AnsiPlainPrinter, "\x1B[m" + row, "   " + row);
       }
       expected_ansi += "\x1B[m" + row + "\r\n";
       expected_plain += "   " + row + "\r\n";

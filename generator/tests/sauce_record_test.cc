@@ -113,7 +113,7 @@ TEST(SauceRecord, CountsEveryBlockOfALargeBulletin) {
     output.EndWithSauce({1999, 12, 31});
     for (int i = 0; i < 20000; ++i) {
       const std::string row(static_cast<size_t>(i % 157), 'x');
-      output.WriteRow("\x1B[m" + row, row);
+      output.WriteRow(Targets::AnsiPlainPrinter, "\x1B[m" + row, row);
       expected_plain += row + "\r\n";
     }
     output.Close();
