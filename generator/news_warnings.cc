@@ -20,7 +20,13 @@ void NewsWarnings::About(std::string_view what) { Say(what); }
 
 void NewsWarnings::Say(std::string_view line) {
   ++count_;
-  if (context_ != nullptr) context_->Report(line);
+  if (context_ == nullptr || count_ > kShownWarnings + 1) return;
+  if (count_ == kShownWarnings + 1) {
+    context_->Report("more than " + std::to_string(kShownWarnings) +
+                     " warnings; the rest are not shown");
+    return;
+  }
+  context_->Report(line);
 }
 
 }  // namespace bbs

@@ -33,6 +33,10 @@ class NewsWarnings {
 
   size_t count() const { return count_; }
 
+  // A text of a million bad lines would bury the mail of a cron job: the first warnings are
+  // told, then one line says that more followed; all of them are counted.
+  static constexpr size_t kShownWarnings = 100;
+
  private:
   void Say(std::string_view line);
 

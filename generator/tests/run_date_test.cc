@@ -75,5 +75,17 @@ TEST(NewsWarningsTest, NameTheLineOfTheText) {
   EXPECT_EQ(warnings.count(), 2u);
 }
 
+TEST(NewsWarningsTest, TellTheFirstHundredThenThatMoreFollowedAndCountThemAll) {
+  MapEnvironment env;
+  CapturedDiagnostics said;
+  const ProgramContext context(env, {}, &said);
+  NewsWarnings warnings(context);
+  for (int line = 1; line <= 250; ++line) warnings.AtLine(line, "bad");
+  ASSERT_EQ(said.lines.size(), 101u);
+  EXPECT_EQ(said.lines[99], "NEWS.TXT:100: bad");
+  EXPECT_EQ(said.lines[100], "more than 100 warnings; the rest are not shown");
+  EXPECT_EQ(warnings.count(), 250u);
+}
+
 }  // namespace
 }  // namespace bbs
