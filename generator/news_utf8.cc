@@ -71,8 +71,12 @@ char32_t CodePointOf(const unsigned char* p, int length) {
   return cp;
 }
 
-}  // namespace
+// Utf8SequenceAt when the bytes begin a valid sequence that the end of the block cuts off.
+constexpr int kUtf8CutOff = -1;
 
+// The length (1 to 4) of the valid UTF-8 sequence that begins at p, 0 when the bytes there begin
+// none (a stray continuation byte, an overlong form, a surrogate, a code point past U+10FFFF), or
+// kUtf8CutOff. p is before end.
 int Utf8SequenceAt(const unsigned char* p, const unsigned char* end) {
   const unsigned lead = p[0];
   if (lead < 0x80) return 1;
@@ -91,6 +95,7 @@ int Utf8SequenceAt(const unsigned char* p, const unsigned char* end) {
   return length;
 }
 
+// The CP437 text of one character, written to out (room for 3 bytes); returns its length.
 size_t Cp437ForCharacter(char32_t code_point, char* out) {
   if (code_point < 0x80) {
     out[0] = static_cast<char>(code_point);
@@ -104,6 +109,8 @@ size_t Cp437ForCharacter(char32_t code_point, char* out) {
   out[0] = static_cast<char>(byte);
   return 1;
 }
+
+}  // namespace
 
 bool CheckUtf8(const char* text, size_t size, bool* multibyte, size_t* cut_off) {
   const auto* p = reinterpret_cast<const unsigned char*>(text);

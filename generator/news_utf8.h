@@ -15,17 +15,6 @@
 
 namespace bbs {
 
-// Utf8SequenceAt when the bytes begin a valid sequence that the end of the block cuts off.
-constexpr int kUtf8CutOff = -1;
-
-// The length (1 to 4) of the valid UTF-8 sequence that begins at p, 0 when the bytes there begin
-// none (a stray continuation byte, an overlong form, a surrogate, a code point past U+10FFFF), or
-// kUtf8CutOff. p is before end.
-int Utf8SequenceAt(const unsigned char* p, const unsigned char* end);
-
-// The CP437 text of one character, written to out (room for 3 bytes); returns its length.
-size_t Cp437ForCharacter(char32_t code_point, char* out);
-
 // Looks at a block of a text for being UTF-8. False when a byte is not part of valid UTF-8;
 // otherwise sets *multibyte when a sequence of more than one byte was met, and *cut_off to the
 // count of bytes at the end that begin a sequence the block cuts off (0 when none).

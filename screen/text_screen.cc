@@ -133,11 +133,6 @@ int TextScreen::ReadCell(int row, int column) {
   return grid_.at(row, column).ch;
 }
 
-std::string TextScreen::PollKey() {
-  Present();
-  return keys_.Poll();
-}
-
 std::optional<std::string> TextScreen::WaitKey() {
   Present();
   for (;;) {

@@ -44,10 +44,9 @@ class TextScreen {
   void SetScrollWindow(int top, int bottom);
   int ReadCell(int row, int column);
 
-  // A waiting key: "" when none, one character, or "\0" and a scan code.
-  std::string PollKey();
-  // Waits for a key; none once the keyboard input has ended (a pipe at its end), when no key
-  // will ever come. What that means is the program's to decide.
+  // Waits for a key (one character, or "\0" and a scan code); none once the keyboard input has
+  // ended (a pipe at its end), when no key will ever come. What that means is the program's to
+  // decide.
   std::optional<std::string> WaitKey();
   // Waits the seconds or until a key is pressed; the key stays waiting.
   void Pause(int seconds);

@@ -195,7 +195,7 @@ TEST_F(TextScreenTest, PauseKeepsTheKeyWaiting) {
   console_.Type("k");
   screen_.Pause(3);
   EXPECT_EQ(console_.sleptMs(), 0);
-  EXPECT_EQ(screen_.PollKey(), "k");
+  EXPECT_EQ(screen_.WaitKey(), "k");
   console_.TypeLull();
   screen_.Pause(2);
   EXPECT_EQ(console_.sleptMs(), 2000);
@@ -203,11 +203,11 @@ TEST_F(TextScreenTest, PauseKeepsTheKeyWaiting) {
 
 TEST_F(TextScreenTest, PauseDoesNotWaitForAKeyAlreadyReadAhead) {
   console_.Type("\x1bq");
-  EXPECT_EQ(screen_.PollKey(), "\x1b");  // "q" was read to tell Esc from a cursor key
+  EXPECT_EQ(screen_.WaitKey(), "\x1b");  // "q" was read to tell Esc from a cursor key
   console_.TypeLull();
   screen_.Pause(5);
   EXPECT_EQ(console_.sleptMs(), 0);
-  EXPECT_EQ(screen_.PollKey(), "q");
+  EXPECT_EQ(screen_.WaitKey(), "q");
 }
 
 TEST_F(TextScreenTest, WaitKeyGivesNoKeyAtTheEndOfInput) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "screen/text_screen.h"
@@ -36,7 +37,7 @@ TEST(PipeConsoleTest, WritesOnlyTheFinalScreenAsText) {
     screen.Beep();
     screen.Tone(440, 1);
     screen.SetCursor(false, 0, 7);
-    EXPECT_EQ(screen.PollKey(), "");
+    EXPECT_EQ(screen.WaitKey(), std::nullopt);  // no key, and reading for one writes nothing
     screen.Finish();
     screen.Finish();  // once only
   }

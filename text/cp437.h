@@ -19,7 +19,14 @@ char32_t Cp437Glyph(uint8_t byte);
 // The CP437 byte whose glyph is the code point, if there is one (U+0000 is byte 0).
 std::optional<uint8_t> Cp437FromCodePoint(char32_t code_point);
 
-// UTF-8 text to CP437 bytes. Characters without a CP437 glyph become "?".
+// UTF-8 text to CP437 bytes, for the programs' own texts (the box drawing the source writes in
+// UTF-8), not for what a user gives: news texts go through the generator's strict decoder. Every
+// character becomes one byte: the byte whose glyph it is (the glyphs of the control range
+// included: U+263A is 0x01), ASCII itself, and "?" for a character CP437 has no glyph for. It is
+// not a validator: a byte that leads no sequence (0x80 to 0xBF) becomes "?", and so does each
+// byte of a sequence the end of the text cuts off; the bytes after a lead are taken as its own
+// unchecked, so a malformed sequence is read as one character ("?" or, for an overlong form,
+// the character it spells). The result is never longer than the text, of any length.
 std::string Utf8ToCp437(std::string_view utf8);
 
 // CP437 bytes to UTF-8 glyphs, one glyph for every byte.
