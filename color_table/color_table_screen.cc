@@ -5,6 +5,7 @@
 
 #include "color_table/color_names.h"
 #include "common/color_code_table.h"
+#include "screen/palette.h"
 
 namespace bbs {
 namespace {
@@ -21,16 +22,16 @@ constexpr int kRightColumn = 43;
 int RunColorTable(TextScreen& screen, FileSystem&, Printer&, const ProgramContext&) {
   screen.ClearScreen();
   screen.Print("", true);
-  screen.SetColor(14, 1);
+  screen.SetColor(Color::Yellow, Color::Blue);
   screen.Print(kTitle, true);
-  screen.SetColor(7, 0);
+  screen.SetColor(Color::LightGrey, Color::Black);
   screen.Print("", true);
 
   const auto& table = ColorCodeTable();
   for (int k = 0; k < kColorCodeCount; ++k) {
     const ColorCode& code = table[k];
     bool left = k < kCodesPerColumn;
-    screen.SetColor(7, 0);
+    screen.SetColor(Color::LightGrey, Color::Black);
     screen.Locate(kFirstRow + k % kCodesPerColumn, left ? kLeftColumn : kRightColumn);
     screen.Print(std::string{'^', code.code}, false);
     screen.SetColor(code.color, std::nullopt);
@@ -43,11 +44,11 @@ int RunColorTable(TextScreen& screen, FileSystem&, Printer&, const ProgramContex
     }
   }
 
-  screen.SetColor(11, 0);
+  screen.SetColor(Color::LightCyan, Color::Black);
   screen.Locate(20, 1);
   screen.Print("                  The background color won't be changed!", true);
   screen.Print("", true);
-  screen.SetColor(7, 0);
+  screen.SetColor(Color::LightGrey, Color::Black);
   return 0;
 }
 

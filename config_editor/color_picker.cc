@@ -4,6 +4,7 @@
 
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
+#include "screen/palette.h"
 #include "text/cp437.h"
 
 namespace bbs {
@@ -22,20 +23,22 @@ std::string NumberField(int number) {
 }
 
 void DrawKeyLine(TextScreen& screen, int row, const char* sign_utf8, const char* text) {
-  screen.SetColor(7, 4);
+  screen.SetColor(Color::LightGrey, Color::Red);
   PrintAt(screen, row, 49, Utf8ToCp437(sign_utf8), false);
-  screen.SetColor(15, 4);
+  screen.SetColor(Color::White, Color::Red);
   screen.Print(text, true);
 }
 
 void DrawPicker(EditorState& state) {
   TextScreen& screen = state.screen;
-  DrawShadowWindow(screen, 4, 40, 5, 35, 8, 0);
+  DrawShadowWindow(screen, {.top = 4, .left = 40, .bottom = 5, .width = 35}, Color::DarkGrey,
+                   Color::Black);
   screen.SetColor(state.pickFore, state.pickBack);
   PrintAt(screen, 5, 41, kSample, true);
 
-  DrawShadowWindow(screen, 10, 47, 16, 20, 12, 4);
-  screen.SetColor(7, 4);
+  DrawShadowWindow(screen, {.top = 10, .left = 47, .bottom = 16, .width = 20}, Color::LightRed,
+                   Color::Red);
+  screen.SetColor(Color::LightGrey, Color::Red);
   PrintAt(screen, 10, 55, " Keys ", true);
   DrawKeyLine(screen, 11, "►", "  Next foreground");
   DrawKeyLine(screen, 12, "◄", "  Last foreground");
@@ -43,9 +46,9 @@ void DrawPicker(EditorState& state) {
   DrawKeyLine(screen, 14, "↓", "  Last background");
   DrawKeyLine(screen, 15, "◄┘", " Accept colors");
 
-  screen.SetColor(15, 4);
+  screen.SetColor(Color::White, Color::Red);
   PrintAt(screen, 16, 49, "Fore:     Back:", true);
-  screen.SetColor(15, 0);
+  screen.SetColor(Color::White, Color::Black);
   PrintAt(screen, 16, 54, "    ", true);
   PrintAt(screen, 16, 54, NumberField(state.pickFore), true);
   PrintAt(screen, 16, 64, NumberField(state.pickBack), true);
@@ -54,9 +57,9 @@ void DrawPicker(EditorState& state) {
 // The numbers and the sample again; the blanks under the numbers are not cleared first.
 void Refresh(EditorState& state) {
   TextScreen& screen = state.screen;
-  screen.SetColor(15, 0);
+  screen.SetColor(Color::White, Color::Black);
   PrintAt(screen, 16, 54, NumberField(state.pickFore), true);
-  screen.SetColor(15, 0);
+  screen.SetColor(Color::White, Color::Black);
   PrintAt(screen, 16, 64, NumberField(state.pickBack), true);
   screen.SetColor(state.pickFore, state.pickBack);
   PrintAt(screen, 5, 41, kSample, true);

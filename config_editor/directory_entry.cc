@@ -6,6 +6,7 @@
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
 #include "config_editor/scratch_file.h"
+#include "screen/palette.h"
 #include "text/error_codes.h"
 
 namespace bbs {
@@ -27,16 +28,17 @@ constexpr int kCreateAgainRow = 16;
 void DrawEntry(EditorState& state) {
   TextScreen& screen = state.screen;
   state.typedDirectory.clear();
-  DrawShadowWindow(screen, 7, 40, 10, 35, 11, 1);
-  screen.SetColor(15, 1);
+  DrawShadowWindow(screen, {.top = 7, .left = 40, .bottom = 10, .width = 35}, Color::LightCyan,
+                   Color::Blue);
+  screen.SetColor(Color::White, Color::Blue);
   PrintAt(screen, 8, 42, "Directory to copy: ", false);
-  screen.SetColor(8, 0);
+  screen.SetColor(Color::DarkGrey, Color::Black);
   PrintAt(screen, kFieldRow, kFirstColumn, std::string(kFieldCells, '_'), true);
-  screen.SetColor(11, 1);
+  screen.SetColor(Color::LightCyan, Color::Blue);
   state.config.value(ConfigValue::CopyDirectory) = ReadScratchFile(state);
   PrintAt(screen, 10, 42, "Default: " + state.config.copyDirectory().substr(0, kDefaultShown),
           true);
-  screen.SetColor(31, 0);
+  screen.SetColor(Blinking(Color::White), Color::Black);
   PrintAt(screen, kFieldRow, kFirstColumn, std::string(1, kMark), false);
 }
 
@@ -44,11 +46,11 @@ void DrawEntry(EditorState& state) {
 // the end being typed is always in sight; the mark after it, filler up to the field's end.
 void DrawField(TextScreen& screen, const std::string& typed) {
   const size_t shown = std::min(typed.size(), kShownCharacters);
-  screen.SetColor(7, 0);
+  screen.SetColor(Color::LightGrey, Color::Black);
   PrintAt(screen, kFieldRow, kFirstColumn, typed.substr(typed.size() - shown), false);
-  screen.SetColor(31, 0);
+  screen.SetColor(Blinking(Color::White), Color::Black);
   screen.Print(std::string(1, kMark), false);
-  screen.SetColor(8, 0);
+  screen.SetColor(Color::DarkGrey, Color::Black);
   screen.Print(std::string(kShownCharacters - shown, '_'), true);
 }
 

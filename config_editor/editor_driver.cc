@@ -12,6 +12,7 @@
 #include "config_editor/editor_state.h"
 #include "config_editor/menu.h"
 #include "config_editor/scratch_file.h"
+#include "screen/palette.h"
 #include "text/error_codes.h"
 
 namespace bbs {
@@ -27,7 +28,7 @@ EditorOutcome EndWithoutEnvironment(EditorState& state) {
 // Asked whether BRAVIK.CFG exists or not; any answer but Y or N leaves everything as it was.
 void RunCreateDialog(EditorState& state) {
   TextScreen& screen = state.screen;
-  screen.SetColor(7, std::nullopt);
+  screen.SetColor(Color::LightGrey, std::nullopt);
   screen.Print("Although BRAVIK.CFG already exists, BRAVSET will put default configuration", true);
   screen.Print("there. Proceed anyway (y/n)? ", false);
   const std::string key = WaitKey(screen);

@@ -3,6 +3,7 @@
 #include "common/error_messages.h"
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
+#include "screen/palette.h"
 
 namespace bbs {
 namespace {
@@ -34,9 +35,9 @@ constexpr ErrorMessageTable kMessages = {kTexts, "An unexpected FATAL error has 
 
 // The first lines of every error's closing screen, up to "ERROR: ".
 void BeginClosingReport(EditorState& state) {
-  state.screen.SetColor(7, 0);
+  state.screen.SetColor(Color::LightGrey, Color::Black);
   PrintThanksLines(state);
-  state.screen.SetColor(12, std::nullopt);
+  state.screen.SetColor(Color::LightRed, std::nullopt);
   state.screen.Print("ERROR: ", false);
 }
 
@@ -46,7 +47,7 @@ EditorOutcome ReportFatal(EditorState& state, const std::string& message) {
   while (!IsEnterKey(WaitKey(screen))) {
   }
   BeginClosingReport(state);
-  screen.SetColor(28, std::nullopt);
+  screen.SetColor(Blinking(Color::LightRed), std::nullopt);
   screen.Print(message, true);
   return EditorOutcome::EndProgram(1);
 }
@@ -56,9 +57,9 @@ EditorOutcome ReportFatal(EditorState& state, const std::string& message) {
 EditorOutcome ReportMissingStart(EditorState& state, const std::string& message) {
   TextScreen& screen = state.screen;
   BeginClosingReport(state);
-  screen.SetColor(4, std::nullopt);
+  screen.SetColor(Color::Red, std::nullopt);
   screen.Print(message, true);
-  screen.SetColor(7, 0);
+  screen.SetColor(Color::LightGrey, Color::Black);
   screen.Print("", true);
   return EditorOutcome::EndProgram(1);
 }
@@ -92,9 +93,9 @@ EditorOutcome HandleEditorError(EditorState& state, const RunError& error) {
 void PrintThanksLines(EditorState& state) {
   TextScreen& screen = state.screen;
   screen.ClearScreen();
-  screen.SetColor(14, std::nullopt);
+  screen.SetColor(Color::Yellow, std::nullopt);
   screen.Print("Thanks for using BRAVSET " + state.version, true);
-  screen.SetColor(7, 0);
+  screen.SetColor(Color::LightGrey, Color::Black);
   screen.Print("", true);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/centering.h"
+#include "screen/palette.h"
 #include "text/cp437.h"
 
 namespace bbs {
@@ -32,8 +33,8 @@ void PrintAt(TextScreen& screen, int row, int column, std::string_view cp437, bo
   screen.Print(cp437, end_line);
 }
 
-void DrawShadowWindow(TextScreen& screen, int top, int left, int bottom, int width, int fore,
-                      int back) {
+void DrawShadowWindow(TextScreen& screen, FrameRect frame, Color fore, Color back) {
+  const auto [top, left, bottom, width] = frame;
   static const std::string kVertical = Utf8ToCp437("║");
   const int shadow_column = left + width + 2;
 
@@ -51,14 +52,14 @@ void DrawShadowWindow(TextScreen& screen, int top, int left, int bottom, int wid
   for (int row = top + 1; row <= bottom; ++row) {
     PrintAt(screen, row, left, kVertical + std::string(width, ' ') + kVertical, false);
     std::string cells = beneath(row);
-    screen.SetColor(7, 0);
+    screen.SetColor(Color::LightGrey, Color::Black);
     PrintAt(screen, row, shadow_column, cells, true);
     screen.SetColor(fore, back);
   }
 
   PrintAt(screen, bottom + 1, left, Utf8ToCp437("╚") + DoubleRule(width) + Utf8ToCp437("╝"), false);
   std::string corner_cells = beneath(bottom + 1);
-  screen.SetColor(7, 0);
+  screen.SetColor(Color::LightGrey, Color::Black);
   screen.Print(corner_cells, true);
 
   // The row below, from two columns right of the window's left edge to the shadow's edge.
@@ -79,19 +80,20 @@ void ShowMessageBox(TextScreen& screen, int row, std::string_view cp437, bool fa
   // The frame, a blank and an edge wider than the text on each side, is centred on its own: it
   // starts two columns left of the text, keeping one blank inside the frame on either side.
   const int left = EditorCenterColumn(length + 4);
-  DrawShadowWindow(screen, row - 1, left, row, length + 2, 12, 4);
-  screen.SetColor(fatal ? 31 : 15, 4);
+  DrawShadowWindow(screen, {.top = row - 1, .left = left, .bottom = row, .width = length + 2},
+                   Color::LightRed, Color::Red);
+  screen.SetColor(fatal ? Blinking(Color::White) : Color::White, Color::Red);
   PrintAt(screen, row, EditorCenterColumn(length), cp437, true);
-  screen.SetColor(7, 4);
+  screen.SetColor(Color::LightGrey, Color::Red);
   if (fatal) PrintAt(screen, row + 1, 36, " Press Enter ", true);
 }
 
 void RestoreWorkArea(EditorState& state) {
   TextScreen& screen = state.screen;
-  screen.SetColor(15, 0);
+  screen.SetColor(Color::White, Color::Black);
   for (int row = 4; row <= 18; ++row) PrintAt(screen, row, 39, Shade(41), true);
   for (int row = 18; row <= 21; ++row) PrintAt(screen, row, 1, Shade(80), false);
-  screen.SetColor(0, 7);
+  screen.SetColor(Color::Black, Color::LightGrey);
   PrintEditorCentered(screen, 21, EditorTitle(state));
 }
 

@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "config_editor/editor_state.h"
+#include "screen/frame_rect.h"
+#include "screen/palette.h"
 #include "screen/text_screen.h"
 
 namespace bbs {
@@ -30,11 +32,10 @@ std::string DoubleRule(int count);
 // Print at (row, column) in the current colours.
 void PrintAt(TextScreen& screen, int row, int column, std::string_view cp437, bool end_line);
 
-// A double-lined window over rows top to bottom + 1 and columns left to left + width + 1, its
-// inside cleared in fore on back, with a shadow two columns right and one row below that shows
-// the characters beneath it in grey on black. Leaves the colours at 7 on 0.
-void DrawShadowWindow(TextScreen& screen, int top, int left, int bottom, int width, int fore,
-                      int back);
+// A double-lined window in frame, edges and inside in fore on back, the inside cleared, with a
+// shadow two columns right and one row below that shows the characters beneath it in light grey
+// on black. Leaves the colours at light grey on black.
+void DrawShadowWindow(TextScreen& screen, FrameRect frame, Color fore, Color back);
 
 // The text in the current colours on row, from the editor's centred column, then a line end.
 void PrintEditorCentered(TextScreen& screen, int row, std::string_view cp437);

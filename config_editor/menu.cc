@@ -5,6 +5,7 @@
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
 #include "config_editor/save_and_exit.h"
+#include "screen/palette.h"
 
 namespace bbs {
 namespace {
@@ -46,24 +47,25 @@ void DrawMainScreen(EditorState& state) {
   TextScreen& screen = state.screen;
   screen.ClearScreen();
   // Rows 24 and 25 are drawn without a line end so that the screen never scrolls.
-  screen.SetColor(15, 0);
+  screen.SetColor(Color::White, Color::Black);
   PrintAt(screen, 24, 1, Shade(80), false);
-  screen.SetColor(9, 0);
+  screen.SetColor(Color::LightBlue, Color::Black);
   PrintAt(screen, 25, 1, DoubleRule(80), false);
-  screen.SetColor(15, 0);
+  screen.SetColor(Color::White, Color::Black);
   for (int row = 2; row <= 23; ++row) PrintAt(screen, row, 1, Shade(80), true);
-  screen.SetColor(0, 7);
+  screen.SetColor(Color::Black, Color::LightGrey);
   PrintEditorCentered(screen, 21, EditorTitle(state));
-  DrawShadowWindow(screen, 4, 5, 10, 19, 11, 1);
+  DrawShadowWindow(screen, {.top = 4, .left = 5, .bottom = 10, .width = 19}, Color::LightCyan,
+                   Color::Blue);
 }
 
 void DrawMenu(EditorState& state) {
   TextScreen& screen = state.screen;
   for (int item = 1; item <= kMenuItems; ++item) {
     if (item == state.menuCursor) {
-      screen.SetColor(15, 3);
+      screen.SetColor(Color::White, Color::Cyan);
     } else {
-      screen.SetColor(7, 1);
+      screen.SetColor(Color::LightGrey, Color::Blue);
     }
     PrintAt(screen, item + 4, 6, kMenuTexts[item - 1], true);
   }

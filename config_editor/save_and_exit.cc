@@ -4,15 +4,17 @@
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
 #include "config_editor/scratch_file.h"
+#include "screen/palette.h"
 
 namespace bbs {
 
 EditorOutcome RunSaveQuestion(EditorState& state) {
   TextScreen& screen = state.screen;
-  DrawShadowWindow(screen, 7, 40, 8, 24, 15, 7);
-  screen.SetColor(14, 1);
+  DrawShadowWindow(screen, {.top = 7, .left = 40, .bottom = 8, .width = 24}, Color::White,
+                   Color::LightGrey);
+  screen.SetColor(Color::Yellow, Color::Blue);
   PrintAt(screen, 7, 52, " BRAVIK.CFG ", true);
-  screen.SetColor(1, 7);
+  screen.SetColor(Color::Blue, Color::LightGrey);
   PrintAt(screen, 8, 42, "Save Changes (Y/N) ? ", false);
   // The cursor shows where the answer is awaited, right after the question.
   screen.SetCursor(true, 6, 7);
@@ -37,10 +39,10 @@ EditorOutcome RunSaveQuestion(EditorState& state) {
 
 EditorOutcome CloseEditor(EditorState& state) {
   TextScreen& screen = state.screen;
-  screen.SetColor(15, 0);
+  screen.SetColor(Color::White, Color::Black);
   PrintThanksLines(state);
   DeleteScratchFile(state);
-  screen.SetColor(7, 0);
+  screen.SetColor(Color::LightGrey, Color::Black);
   return EditorOutcome::EndProgram(0);
 }
 

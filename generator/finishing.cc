@@ -7,6 +7,7 @@
 #include "common/copy_directory.h"
 #include "generator/run_error_handler.h"
 #include "generator/title_screen.h"
+#include "screen/palette.h"
 #include "text/dos_text.h"
 
 namespace bbs {
@@ -60,7 +61,7 @@ int FinishRun(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
   }
   ShowStatus(screen, kCompleted);
   screen.Locate(18, 1);
-  screen.SetColor(7, 0);
+  screen.SetColor(Color::LightGrey, Color::Black);
   return 0;
 }
 

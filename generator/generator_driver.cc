@@ -20,6 +20,7 @@
 #include "generator/run_date.h"
 #include "generator/run_error_handler.h"
 #include "generator/title_screen.h"
+#include "screen/palette.h"
 #include "text/cp437.h"
 #include "text/error_codes.h"
 
@@ -42,10 +43,10 @@ std::string WorkingDirectory(TextScreen& screen, const ProgramContext& context) 
 
 // The plain-console lines of start-up, the text mode and the command words.
 void StartUp(GeneratorRun& run, TextScreen& screen, const ProgramContext& context) {
-  screen.SetColor(3, std::nullopt);
+  screen.SetColor(Color::Cyan, std::nullopt);
   PrintLine(screen, "■ Clearing Buffers.");
   run.workDir = WorkingDirectory(screen, context);
-  screen.SetColor(3, 0);
+  screen.SetColor(Color::Cyan, Color::Black);
   PrintLine(screen, "■ Setting screen text mode.");
   screen.SetTextMode();
   PrintLine(screen, "■ Reseting Files.");
@@ -240,7 +241,7 @@ int RunArmed(GeneratorRun& run, TextScreen& screen, FileSystem& files, Printer& 
   LayoutFor(run.mode)(run.config, *run.news, first, *run.output);
   // The screen as the layouts leave it for finishing.
   screen.SetScrollWindow(1, 22);
-  screen.SetColor(7, 0);
+  screen.SetColor(Color::LightGrey, Color::Black);
   screen.Locate(13, 1);
   return FinishRun(run, screen, files);
 }

@@ -5,26 +5,21 @@
 #include <optional>
 #include <string_view>
 
+#include "screen/palette.h"
 #include "text/error_codes.h"
 
 namespace bbs {
 namespace {
 
-constexpr int kCyan = 3;
-constexpr int kLightBlue = 9;
-constexpr int kLightCyan = 11;
-constexpr int kLightRed = 12;
-constexpr int kWhite = 15;
-
 struct Piece {
-  int fore;
+  Color fore;
   std::string_view text;
 };
 
 // Pieces printed one after another on black; the screen's own wrapping places them.
 void PrintPieces(TextScreen& screen, std::initializer_list<Piece> pieces, bool end_line) {
   for (const Piece& piece : pieces) {
-    screen.SetColor(piece.fore, 0);
+    screen.SetColor(piece.fore, Color::Black);
     screen.Print(piece.text, false);
   }
   if (end_line) screen.Print("", true);
@@ -47,48 +42,48 @@ constexpr std::array<OptionLine, 6> kOptionLines = {{
 }  // namespace
 
 void ShowHelpScreen(TextScreen& screen) {
-  screen.SetColor(std::nullopt, 0);
+  screen.SetColor(std::nullopt, Color::Black);
   screen.ClearScreen();
   screen.Locate(3, 1);
 
   PrintPieces(screen,
-              {{kWhite, "Syntax: "},
-               {kLightRed, "BRAVIK "},
-               {kLightBlue, "["},
-               {kLightCyan, "/P"},
-               {kLightBlue, "] <"},
-               {kLightCyan, "/1"},
-               {kLightBlue, "|"},
-               {kLightCyan, "/2"},
-               {kLightBlue, "|"},
-               {kLightCyan, "/3"},
-               {kLightBlue, "|"},
-               {kLightCyan, "/4"},
-               {kLightBlue, "|"},
-               {kLightCyan, "/5"},
-               {kLightBlue, ">"}},
+              {{Color::White, "Syntax: "},
+               {Color::LightRed, "BRAVIK "},
+               {Color::LightBlue, "["},
+               {Color::LightCyan, "/P"},
+               {Color::LightBlue, "] <"},
+               {Color::LightCyan, "/1"},
+               {Color::LightBlue, "|"},
+               {Color::LightCyan, "/2"},
+               {Color::LightBlue, "|"},
+               {Color::LightCyan, "/3"},
+               {Color::LightBlue, "|"},
+               {Color::LightCyan, "/4"},
+               {Color::LightBlue, "|"},
+               {Color::LightCyan, "/5"},
+               {Color::LightBlue, ">"}},
               true);
   screen.Print("", true);
 
   for (const OptionLine& line : kOptionLines) {
-    PrintPieces(screen, {{kCyan, line.option}, {kLightCyan, line.explanation}}, true);
+    PrintPieces(screen, {{Color::Cyan, line.option}, {Color::LightCyan, line.explanation}}, true);
   }
   screen.Print("", true);
 
   // The first sentence fills row 12 to column 79; the second, too long for the one column left,
   // moves whole to the next row, where its leading blanks indent it.
   PrintPieces(screen,
-              {{kLightRed, "REMEMBER: "},
-               {kWhite, "Parameters inside "},
-               {kLightBlue, "<>"},
-               {kWhite, ", are necessary, and you should pick up ONLY one."},
-               {kWhite, "          Parameter inside "},
-               {kLightBlue, "[]"},
-               {kWhite, ", is optional."}},
+              {{Color::LightRed, "REMEMBER: "},
+               {Color::White, "Parameters inside "},
+               {Color::LightBlue, "<>"},
+               {Color::White, ", are necessary, and you should pick up ONLY one."},
+               {Color::White, "          Parameter inside "},
+               {Color::LightBlue, "[]"},
+               {Color::White, ", is optional."}},
               true);
   screen.Print("", true);
 
-  screen.SetColor(7, 0);
+  screen.SetColor(Color::LightGrey, Color::Black);
   screen.Print("", true);
   throw ProgramEnd{0};
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/palette.h"
 #include "text/cp437.h"
 
 namespace bbs {
@@ -31,18 +32,22 @@ constexpr std::array<Letter, 6> kLetters = {{
 // stand on the panel's grey.
 struct RowStyle {
   std::string_view glyph;  // UTF-8
-  int glyphFore, glyphBack;
-  int leftEdgeFore, rightEdgeFore;
+  Color glyphFore, glyphBack;
+  Color leftEdgeFore, rightEdgeFore;
 };
 
-constexpr int kPanelGrey = 7;
+constexpr Color kPanelGrey = Color::LightGrey;
 
 constexpr std::array<RowStyle, kLogoRows> kRowStyles = {{
-    {"▄", 11, 3, 15, 8},  // the tops of the letters
-    {"█", 11, 7, 15, 8},  // stems and middle bars
-    {"█", 11, 7, 15, 8},
-    {"▀", 15, 0, 9, 1},  // the lower ends of the stems
-    {"▄", 9, 1, 11, 3},  // feet and bottom bars
+    // the tops of the letters
+    {"▄", Color::LightCyan, Color::Cyan, Color::White, Color::DarkGrey},
+    // stems and middle bars
+    {"█", Color::LightCyan, Color::LightGrey, Color::White, Color::DarkGrey},
+    {"█", Color::LightCyan, Color::LightGrey, Color::White, Color::DarkGrey},
+    // the lower ends of the stems
+    {"▀", Color::White, Color::Black, Color::LightBlue, Color::Blue},
+    // feet and bottom bars
+    {"▄", Color::LightBlue, Color::Blue, Color::LightCyan, Color::Cyan},
 }};
 
 // The logo as a picture, one text a row, in the notation of the letters.

@@ -6,6 +6,7 @@
 #include "common/centering.h"
 #include "generator/layout_pieces.h"
 #include "generator/title_logo.h"
+#include "screen/palette.h"
 #include "text/cp437.h"
 #include "text/dos_text.h"
 #include "text/error_codes.h"
@@ -19,18 +20,18 @@ constexpr int kStatusWidth = 49;
 
 }  // namespace
 
-void DrawPanel(TextScreen& screen, int top, int left, int bottom, int width, int background,
-               std::string_view style) {
+void DrawPanel(TextScreen& screen, FrameRect frame, Color background, std::string_view style) {
+  const auto [top, left, bottom, width] = frame;
   // A raised panel is lit from the top left; a sunken one is the same frame with light and
   // shadow swapped.
   const std::string upper_style = DosUpperCase(style);
-  int light, dark;
+  Color light, dark;
   if (upper_style == "UP") {
-    light = 15;
-    dark = 0;
+    light = Color::White;
+    dark = Color::Black;
   } else if (upper_style == "DOWN") {
-    light = 0;
-    dark = 15;
+    light = Color::Black;
+    dark = Color::White;
   } else {
     return;
   }
@@ -66,43 +67,43 @@ void PrintCentered(TextScreen& screen, int row, std::string_view text) {
 }
 
 void ShowStatus(TextScreen& screen, std::string_view text) {
-  screen.SetColor(1, 7);
+  screen.SetColor(Color::Blue, Color::LightGrey);
   screen.Locate(kStatusRow, kStatusColumn);
   screen.Print(text, true);
 }
 
 void StopWithMessage(TextScreen& screen, std::string_view text) {
-  screen.SetColor(20, 7);
+  screen.SetColor(Blinking(Color::Red), Color::LightGrey);
   screen.Locate(kStatusRow, kStatusColumn);
   screen.Print(std::string(kStatusWidth, ' '), false);
   screen.Locate(kStatusRow, kStatusColumn);
   screen.Print(text, false);
-  screen.SetColor(7, 0);
+  screen.SetColor(Color::LightGrey, Color::Black);
   screen.Locate(18, 1);
   throw ProgramEnd{1};
 }
 
 void DrawTitleScreen(TextScreen& screen, std::string_view version) {
-  screen.SetColor(3, 0);
+  screen.SetColor(Color::Cyan, Color::Black);
   screen.ClearScreen();
-  DrawPanel(screen, 4, 10, 15, 56, 7, "UP");
-  DrawPanel(screen, 13, 13, 14, 50, 7, "DOWN");
+  DrawPanel(screen, {.top = 4, .left = 10, .bottom = 15, .width = 56}, Color::LightGrey, "UP");
+  DrawPanel(screen, {.top = 13, .left = 13, .bottom = 14, .width = 50}, Color::LightGrey, "DOWN");
   DrawTitleLogo(screen);
 
-  screen.SetColor(1, 7);
+  screen.SetColor(Color::Blue, Color::LightGrey);
   screen.Locate(12, 29);
   screen.Print("Bulletin Board System", false);
   // The initials stand out in light cyan.
-  screen.SetColor(11, 7);
+  screen.SetColor(Color::LightCyan, Color::LightGrey);
   for (auto [column, initial] : {std::pair{29, "B"}, std::pair{38, "B"}, std::pair{44, "S"}}) {
     screen.Locate(12, column);
     screen.Print(initial, false);
   }
 
-  screen.SetColor(9, 0);
+  screen.SetColor(Color::LightBlue, Color::Black);
   PrintCentered(screen, 18, "Compiled in October, 11th of 1994 at 12:28pm");
 
-  screen.SetColor(12, 0);
+  screen.SetColor(Color::LightRed, Color::Black);
   screen.Locate(3, 33);
   screen.Print(" BRAVIK " + std::string(version), true);
 }

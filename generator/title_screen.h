@@ -8,13 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "screen/frame_rect.h"
+#include "screen/palette.h"
 #include "screen/text_screen.h"
 
 namespace bbs {
 
-// A bevelled frame: "UP" raised, "DOWN" sunken (any case); any other style draws nothing.
-void DrawPanel(TextScreen& screen, int top, int left, int bottom, int width, int background,
-               std::string_view style);
+// A bevelled frame on background, its inside blank: "UP" raised, "DOWN" sunken (any case); any
+// other style draws nothing.
+void DrawPanel(TextScreen& screen, FrameRect frame, Color background, std::string_view style);
 // Prints text on row from column (80 - length) / 2, rounded half to even, ending the line.
 void PrintCentered(TextScreen& screen, int row, std::string_view text);
 // A progress text in blue on light grey at row 14, column 15. Nothing is erased first.

@@ -42,6 +42,14 @@ void TextScreen::SetColor(std::optional<int> fore, std::optional<int> back) {
   if (back) back_ = *back;
 }
 
+void TextScreen::SetColor(std::optional<Color> fore, std::optional<Color> back) {
+  auto number = [](std::optional<Color> color) -> std::optional<int> {
+    if (!color) return std::nullopt;
+    return ColorNumber(*color);
+  };
+  SetColor(number(fore), number(back));
+}
+
 void TextScreen::Locate(std::optional<int> row, std::optional<int> column) {
   if (row) Require(*row >= 1 && *row <= kScreenRows);
   if (column) Require(*column >= 1 && *column <= kScreenColumns);

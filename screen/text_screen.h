@@ -20,6 +20,7 @@
 
 #include "screen/console.h"
 #include "screen/key_decoder.h"
+#include "screen/palette.h"
 #include "screen/screen_grid.h"
 
 namespace bbs {
@@ -29,7 +30,11 @@ class TextScreen {
   explicit TextScreen(Console& console);
 
   void SetTextMode();
+  // Colours by number: a foreground 0 to 31 (16 and above blinking), a background 0 to 7, as
+  // BRAVIK.CFG and the colour picker hold them; none keeps the current one.
   void SetColor(std::optional<int> fore, std::optional<int> back);
+  // The same by name; a background must be one of the first eight colours.
+  void SetColor(std::optional<Color> fore, std::optional<Color> back);
   void Locate(std::optional<int> row, std::optional<int> column);
   void SetCursor(bool visible, int first_line, int last_line);
 

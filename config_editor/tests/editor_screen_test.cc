@@ -63,7 +63,8 @@ TEST_F(EditorScreenTest, CentresOnEightyFiveColumnsWithHalvesToEven) {
 
 TEST_F(EditorScreenTest, ShadowWindowKeepsTheCharactersBeneathInGreyOnBlack) {
   FillWithLetters();
-  DrawShadowWindow(screen_, 4, 5, 10, 19, 11, 1);
+  DrawShadowWindow(screen_, {.top = 4, .left = 5, .bottom = 10, .width = 19}, Color::LightCyan,
+                   Color::Blue);
 
   EXPECT_EQ(Text(4, 5, 21), "╔═══════════════════╗");
   EXPECT_EQ(Text(7, 5, 21), "║                   ║");

@@ -31,8 +31,8 @@ class TitleScreenTest : public ::testing::Test {
 };
 
 TEST_F(TitleScreenTest, RaisedPanelIsLitTopLeftAndSunkenPanelBottomRight) {
-  DrawPanel(screen_, 2, 3, 3, 4, 1, "up");
-  DrawPanel(screen_, 10, 20, 11, 2, 6, "DOWN");
+  DrawPanel(screen_, {.top = 2, .left = 3, .bottom = 3, .width = 4}, Color::Blue, "up");
+  DrawPanel(screen_, {.top = 10, .left = 20, .bottom = 11, .width = 2}, Color::Brown, "DOWN");
   ExpectedScreen expected;
   expected.Put(2, 3, "┌────", 15, 1).Put(2, 8, "┐", 0, 1);
   expected.Put(3, 3, "│", 15, 1).Blanks(3, 4, 4, 1).Put(3, 8, "│", 0, 1);
@@ -44,7 +44,7 @@ TEST_F(TitleScreenTest, RaisedPanelIsLitTopLeftAndSunkenPanelBottomRight) {
 }
 
 TEST_F(TitleScreenTest, PanelWithBottomAtTopHasOnlyItsTwoEdgeRows) {
-  DrawPanel(screen_, 5, 5, 5, 3, 2, "Up");
+  DrawPanel(screen_, {.top = 5, .left = 5, .bottom = 5, .width = 3}, Color::Green, "Up");
   ExpectedScreen expected;
   expected.Put(5, 5, "┌───", 15, 2).Put(5, 9, "┐", 0, 2);
   expected.Put(6, 5, "└", 15, 2).Put(6, 6, "───┘", 0, 2);
@@ -53,7 +53,7 @@ TEST_F(TitleScreenTest, PanelWithBottomAtTopHasOnlyItsTwoEdgeRows) {
 
 TEST_F(TitleScreenTest, PanelOfAnyOtherStyleDrawsNothing) {
   for (const char* style : {"", "UPPER", "sunken", "DOWN "}) {
-    DrawPanel(screen_, 2, 2, 5, 10, 7, style);
+    DrawPanel(screen_, {.top = 2, .left = 2, .bottom = 5, .width = 10}, Color::LightGrey, style);
   }
   EXPECT_TRUE(ScreenMatches(screen_.grid(), ExpectedScreen()));
 }
