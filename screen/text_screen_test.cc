@@ -142,6 +142,32 @@ TEST_F(TextScreenTest, SetColorKeepsAnOmittedValue) {
   ExpectCursor(12, 40);
 }
 
+// The names stand for the text mode's numbers, which BRAVIK.CFG and the bulletins keep.
+TEST_F(TextScreenTest, ColorsByNameAreTheTextModeNumbers) {
+  const struct {
+    Color fore;
+    Color back;
+    int foreNumber;
+    int backNumber;
+  } cases[] = {
+      {Color::Black, Color::LightGrey, 0, 7},
+      {Color::Brown, Color::Blue, 6, 1},
+      {Color::DarkGrey, Color::Magenta, 8, 5},
+      {Color::White, Color::Red, 15, 4},
+      {Blinking(Color::Black), Color::Cyan, 16, 3},
+      {Blinking(Color::LightRed), Color::Green, 28, 2},
+      {Blinking(Color::White), Color::Brown, 31, 6},
+  };
+  for (const auto& c : cases) {
+    screen_.SetColor(c.fore, c.back);
+    EXPECT_EQ(screen_.fore(), c.foreNumber);
+    EXPECT_EQ(screen_.back(), c.backNumber);
+  }
+  screen_.SetColor(std::nullopt, Color::Blue);
+  EXPECT_EQ(screen_.fore(), 31);
+  EXPECT_EQ(screen_.back(), 1);
+}
+
 TEST_F(TextScreenTest, ClearScreenFillsTheBackgroundAndHomesTheCursor) {
   screen_.Print("old", false);
   screen_.SetColor(15, 2);
@@ -156,6 +182,7 @@ TEST_F(TextScreenTest, ValuesOutOfRangeAreIllegalCalls) {
       {"fore 32", [&] { screen_.SetColor(32, std::nullopt); }},
       {"fore -1", [&] { screen_.SetColor(-1, std::nullopt); }},
       {"back 8", [&] { screen_.SetColor(std::nullopt, 8); }},
+      {"back dark grey", [&] { screen_.SetColor(std::nullopt, Color::DarkGrey); }},
       {"row 0", [&] { screen_.Locate(0, 1); }},
       {"row 26", [&] { screen_.Locate(26, std::nullopt); }},
       {"column 81", [&] { screen_.Locate(std::nullopt, 81); }},
