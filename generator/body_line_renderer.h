@@ -17,7 +17,8 @@ namespace bbs {
 
 // What takes a caret code's place in the ANSI form: the code's sequence (none for an
 // unrecognised code or a lone caret) and then the text background sequence. Put together once
-// for a text background, value 6 of the configuration, inserted as "\x1B[" + value + "m".
+// for a text background, the configuration's textBack (ConfigValue::TextBack), inserted as "\x1B["
+// + value + "m".
 class CodeReplacements {
  public:
   explicit CodeReplacements(std::string_view text_background);

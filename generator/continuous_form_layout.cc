@@ -14,16 +14,16 @@
 namespace bbs {
 namespace {
 
-constexpr size_t kFirstTitleCut = kFieldWidth;
-constexpr size_t kLaterTitleCut = 62;
+// The first title may fill the whole field; later ones are cut to kLaterTitleCut.
+constexpr size_t kFirstTitleFieldCut = kFieldWidth;
 constexpr size_t kDateCut = kFieldWidth;
 // A perforation crosses the sheet every 22 counted rows, six times at most.
 constexpr int kFoldEvery = 22;
 constexpr int kLastFold = 132;
 // The counter after the top of the sheet.
 constexpr int kCounterAtTop = 4;
-// Body rows end with a shorter reset than the heading and frame rows.
-constexpr std::string_view kBodyRowReset = "\x1B[0;37m";
+// The closing prompt is light grey on black, not red as in the other layouts.
+constexpr std::string_view kGreyPromptLeadIn = "\x1B[0;37;40m";
 
 // The fixed glyph texts of the sheet, in CP437.
 struct SheetGlyphs {
@@ -51,19 +51,20 @@ class ContinuousFormSteps : public LayoutSteps {
     headingEnd_ = strip_ + std::string(kRowReset);
     blankRow_ = strip_ + output.textPair() + glyphs_.blankField + headingEnd_;
     plainBlankRow_ = glyphs_.strip + glyphs_.blankField + glyphs_.strip;
-    // The dots take the border's first value on the text background.
+    // The dots take borderFore on textBack.
     const std::string perforated_strip = border + glyphs_.perforatedStrip;
     perforationRow_ = perforated_strip + Sgr(config.borderFore() + ";" + config.textBack()) +
                       glyphs_.dots + perforated_strip + std::string(kRowReset);
     plainPerforationRow_ = glyphs_.perforatedStrip + glyphs_.dots + glyphs_.perforatedStrip;
     bodyFrame_.ansiBefore = strip_ + output.textPair();
-    bodyFrame_.ansiAfter = strip_ + std::string(kBodyRowReset);
+    // Body rows end with a shorter reset than the heading and frame rows.
+    bodyFrame_.ansiAfter = strip_ + std::string(kShortRowReset);
     bodyFrame_.plainBefore = glyphs_.strip;
     bodyFrame_.plainAfter = glyphs_.strip;
   }
 
   void TopOfBulletin(const TitleLine& first) override {
-    Prepare(first, kFirstTitleCut);
+    Prepare(first, kFirstTitleFieldCut);
     output_.WriteFileHeader(Targets::AnsiPlainPrinter);
     output_.AppendAnsi(output_.borderPair(), glyphs_.top, kRowReset);
     output_.AppendPlain(glyphs_.top);
@@ -114,7 +115,7 @@ class ContinuousFormSteps : public LayoutSteps {
     output_.AppendAnsi(output_.borderPair(), glyphs_.bottom, kRowReset);
     output_.AppendPlain(glyphs_.bottom);
     output_.EndRow(Targets::AnsiPlainPrinter);
-    output_.WritePromptBlock("\x1B[0;37;40m", kBodyRowReset);
+    output_.WritePromptBlock(kGreyPromptLeadIn, kShortRowReset);
   }
 
  private:

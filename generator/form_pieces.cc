@@ -7,9 +7,10 @@
 namespace bbs {
 namespace {
 
-constexpr size_t kFirstTitleCut = 75;
-constexpr int kFirstTitleWidth = 75;
-constexpr size_t kLaterTitleCut = 62;
+// The first title is centred in a span wider than the field, and cut to that span first; the box
+// shows the span's first 69 columns.
+constexpr size_t kFirstTitleSpanWidth = 75;
+constexpr int kFirstTitleSpanColumns = static_cast<int>(kFirstTitleSpanWidth);
 constexpr size_t kDateCut = 18;
 
 // The fixed pieces of the title box, in CP437.
@@ -41,7 +42,8 @@ void FormHeading::Prepare(const TitleLine& line, bool first_item) {
 PlacedLine MakeFormTitleField(std::string_view title, bool first_item) {
   if (first_item) {
     // The centred text is 74 to 76 characters long; the box shows its first 69.
-    return CutPlaced(CenterPlaced(CutTo(title, kFirstTitleCut), kFirstTitleWidth), kFieldWidth);
+    return CutPlaced(CenterPlaced(CutTo(title, kFirstTitleSpanWidth), kFirstTitleSpanColumns),
+                     kFieldWidth);
   }
   return FitPlaced(CenterPlaced(CutTo(title, kLaterTitleCut), kFieldColumns), kFieldWidth);
 }

@@ -61,7 +61,7 @@ class TitleBoxes {
   std::string corner_, plainCorner_;
 };
 // The body rows: the line centred in 69, rendered, five-column margins in the text colour. The
-// pieces around the line are put together once, from the colour pairs and value 6.
+// pieces around the line are put together once, from the colour pairs and textBack.
 class FormBodyRows {
  public:
   FormBodyRows(const OutputSet& output, const NewsConfig& config);

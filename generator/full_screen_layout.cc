@@ -13,8 +13,6 @@
 namespace bbs {
 namespace {
 
-constexpr std::string_view kPromptReset = "\x1B[0;37m";
-
 class FullScreenSteps : public LayoutSteps {
  public:
   FullScreenSteps(const NewsConfig& config, OutputSet& output)
@@ -51,7 +49,7 @@ class FullScreenSteps : public LayoutSteps {
   void EndOfBulletin() override { WritePagePrompt(); }
 
  private:
-  void WritePagePrompt() { output_.WritePromptBlock(kRedPromptLeadIn, kPromptReset); }
+  void WritePagePrompt() { output_.WritePromptBlock(kRedPromptLeadIn, kShortRowReset); }
 
   OutputSet& output_;
   const TitleBoxes titleBoxes_;

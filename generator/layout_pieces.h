@@ -11,12 +11,17 @@ namespace bbs {
 
 // Ends most frame and body rows: light grey on black, so that a caller's screen is left as found.
 inline constexpr std::string_view kRowReset = "\x1B[0;0;37m";
+// The same colours in a shorter sequence: the continuous form's body rows and the closing
+// prompts of /1 and /3 end with it.
+inline constexpr std::string_view kShortRowReset = "\x1B[0;37m";
 // The bright red lead-in of the closing prompt.
 inline constexpr std::string_view kRedPromptLeadIn = "\x1B[1;31;40m";
 
 // Every layout centres its titles, dates and body lines in a field this wide.
 inline constexpr size_t kFieldWidth = 69;
 inline constexpr int kFieldColumns = static_cast<int>(kFieldWidth);
+// The titles after the first are cut to this before they are centred in the field.
+inline constexpr size_t kLaterTitleCut = 62;
 
 // The first n characters of text (all of it when shorter).
 std::string_view CutTo(std::string_view text, size_t n);

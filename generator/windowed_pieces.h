@@ -47,7 +47,7 @@ class WindowEdges {
 };
 
 // The body rows: the line centred in a 69-column field, between the window's sides. The pieces
-// around the line are put together once, from the colour pairs and value 6.
+// around the line are put together once, from the colour pairs and textBack.
 class WindowBodyRows {
  public:
   WindowBodyRows(const OutputSet& output, const NewsConfig& config);

@@ -10,7 +10,7 @@
 namespace bbs {
 namespace {
 
-// The text background sequence that follows every code with value 6 = "40".
+// The text background sequence that follows every code with textBack = "40".
 const std::string kBack = "\x1B[40m";
 
 struct RenderCase {

@@ -21,7 +21,7 @@ namespace bbs {
 namespace {
 
 // A run whose layout has just returned: both bulletin files open in the working directory with
-// a few rows written, the copy directory taken from value 7.
+// a few rows written, the copy directory taken from ConfigValue::CopyDirectory.
 class FinishingTest : public testing::Test {
  protected:
   FinishingTest()

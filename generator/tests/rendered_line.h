@@ -17,8 +17,8 @@ struct RenderedLine {
   std::string plain;
 };
 
-// text_background is value 6 of the configuration, inserted as "\x1B[" + value + "m".
-// Reuses the buffers of out.
+// text_background is the configuration's textBack (ConfigValue::TextBack), inserted as "\x1B[" +
+// value + "m". Reuses the buffers of out.
 inline void RenderBodyLine(std::string_view line, std::string_view text_background,
                            RenderedLine& out) {
   const CodeReplacements replacements(text_background);
