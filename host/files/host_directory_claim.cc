@@ -24,8 +24,10 @@ constexpr int kOpenFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLO
 // The lock file's permissions: written by whom the directory lets write, read by nobody.
 mode_t LockFileMode(const struct stat& directory) { return directory.st_mode & 0222; }
 
-// Opens the lock file, making it when missing: the descriptor, or -1 with errno set.
-int OpenLockFile(const std::string& path, const struct stat& directory) {
+// Opens the lock file, making it when missing: the descriptor, or -1 with errno set. *created
+// tells whether this call made it.
+int OpenLockFile(const std::string& path, const struct stat& directory, bool* created) {
+  *created = false;
   int fd = open(path.c_str(), kOpenFlags);
   if (fd >= 0 || errno != ENOENT) return fd;
   fd = open(path.c_str(), kOpenFlags | O_CREAT | O_EXCL, LockFileMode(directory));
@@ -33,8 +35,10 @@ int OpenLockFile(const std::string& path, const struct stat& directory) {
     if (errno != EEXIST) return -1;
     return open(path.c_str(), kOpenFlags);  // made by another run meanwhile
   }
+  *created = true;
   // The directory's owner and group, as far as this user may give them (root may), and the mode
-  // whatever the umask took away.
+  // whatever the umask took away. Only a file this run made is changed so: one that was there
+  // may be another user's file of any kind under this name too.
   if (fchown(fd, directory.st_uid, directory.st_gid) != 0 &&
       fchown(fd, static_cast<uid_t>(-1), directory.st_gid) != 0) {
   }
@@ -69,7 +73,8 @@ HostDirectoryClaim::HostDirectoryClaim(const std::string& directory, int slot,
   if (!S_ISDIR(dir_info.st_mode)) return;
   const std::string path = JoinHostPath(directory, kLockFileName);
   for (int tries = 0; tries < kTries; ++tries) {
-    const int fd = OpenLockFile(path, dir_info);
+    bool created = false;
+    const int fd = OpenLockFile(path, dir_info, &created);
     if (fd < 0) throw refuse(path, errno, {});
     struct stat held;
     struct stat named;
@@ -77,11 +82,12 @@ HostDirectoryClaim::HostDirectoryClaim(const std::string& directory, int slot,
       close(fd);
       throw refuse(path, 0, "not a regular file");
     }
-    // A lock file that kept the permissions of an earlier directory mode gets today's, where
-    // this user may change them.
-    const uid_t me = geteuid();
-    if ((held.st_mode & 07777) != LockFileMode(dir_info) && (me == 0 || me == held.st_uid)) {
-      fchmod(fd, LockFileMode(dir_info));
+    // A lock file with another name too (a hard link) is some other file that somebody put here:
+    // a claim on it would be no claim on this directory alone, and it is locked from wherever
+    // its other names are. It is left as it is and the run stops, so that the operator sees it.
+    if (!created && held.st_nlink != 1) {
+      close(fd);
+      throw refuse(path, 0, "a file with other names (hard links), not used as the lock file");
     }
     struct flock range = SlotRange(slot);
     if (fcntl(fd, F_OFD_SETLK, &range) != 0) {

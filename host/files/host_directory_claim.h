@@ -12,8 +12,10 @@
 // write it, read by nobody. A user who can merely read the directory can open neither the
 // directory's lock file nor take a lock that counts (a lock on the directory itself is no
 // claim). A root run makes the file its owner's, so that the owner's runs and root runs both
-// work and exclude each other. A lock file that cannot be opened, or a lock that cannot be taken
-// for any reason, stops the program; only a missing directory is left unclaimed.
+// work and exclude each other. Owner and permissions are given only to a lock file the run made
+// itself; one found there is used as it is, never changed, and one with other names (a hard
+// link to some other file) is refused. A lock file that cannot be opened or used, or a lock that
+// cannot be taken for any reason, stops the program; only a missing directory is left unclaimed.
 #ifndef HOST_FILES_HOST_DIRECTORY_CLAIM_H_
 #define HOST_FILES_HOST_DIRECTORY_CLAIM_H_
 

@@ -86,6 +86,16 @@ TEST_F(HostFileSystemTest, ALockFileThatCannotBeUsedStopsTheClaim) {
   std::filesystem::create_directory(lock);
   EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }),
             ErrorCode::PathFileAccessError);
+  std::filesystem::remove(lock);
+  // Another name of some other file, which keeps its permissions: a claim would change them to
+  // the lock file's.
+  ASSERT_EQ(chmod(outside.c_str(), 0644), 0);
+  ASSERT_EQ(link(outside.c_str(), lock.c_str()), 0);
+  EXPECT_EQ(ErrorOf([&] { HostDirectoryClaim(dir_.path(), kGeneratorSlot); }),
+            ErrorCode::PathFileAccessError);
+  struct stat info;
+  ASSERT_EQ(stat(outside.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
 }
 
 // A child process as another user: the exit status it reports a check by.

@@ -125,6 +125,7 @@ struct HostFileSystem::CopyTarget {
   CopyTarget() = default;
   ~CopyTarget() {
     if (openedFd >= 0) close(openedFd);
+    if (directoryFd >= 0) close(directoryFd);
   }
   CopyTarget(const CopyTarget&) = delete;
   CopyTarget& operator=(const CopyTarget&) = delete;
@@ -132,7 +133,8 @@ struct HostFileSystem::CopyTarget {
   int sourceFd = -1;  // what is copied
   int openedFd = -1;  // sourceFd when opened for the copy, closed with the target
   struct stat sourceInfo;
-  std::string directory;
+  int directoryFd = -1;   // the copy directory, held (O_PATH) from its lookup on
+  std::string directory;  // its host path, for messages
   std::string name;
 };
 
@@ -149,30 +151,36 @@ std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, In
   const HostPath host = ResolveReachable(resolver_, path);
   const bool regular_only = kind != InputKind::AnyFile;
   // A device, and for a settings file anything but a regular file, is refused before it is
-  // opened: opening a device can do things of its own, and reading one may never end. The check
-  // after the open is the one that counts. A FIFO still brings a news text from a pipeline.
-  struct stat info;
-  if (stat(host.path.c_str(), &info) == 0 &&
-      (IsDevice(info) || (regular_only && !S_ISREG(info.st_mode)))) {
-    throw HostError(path, EACCES, host.path, IsDevice(info) ? "a device" : kNotRegular);
-  }
+  // opened: opening a device can do things of its own, and reading one may never end. A FIFO
+  // still brings a news text from a pipeline, but only one of the running user's or root's:
+  // another user's FIFO would feed a root run whatever that user likes (as Linux's
+  // protected_fifos holds). The judge looks at the inode that is then opened, so nothing swapped
+  // in between gets opened instead.
+  const uid_t me = geteuid();
+  TrustedOpenRules rules;
+  // The program's own file is never a link: one there is refused like a file that may not be
+  // read.
+  rules.noLinkAtName = kind == InputKind::OwnFile;
+  rules.judge = [regular_only, me](const struct stat& file) -> const char* {
+    if (IsDevice(file)) return "a device";
+    if (regular_only && !S_ISREG(file.st_mode)) return kNotRegular;
+    if (S_ISFIFO(file.st_mode) && file.st_uid != me && file.st_uid != 0) {
+      return "a FIFO of another user, not read";
+    }
+    return nullptr;
+  };
   // Without O_NONBLOCK a FIFO that took the file's place would hold the open until a writer came.
   const int flags = O_RDONLY | O_NOCTTY | (regular_only ? O_NONBLOCK : 0);
-  int fd = -1;
-  if (kind == InputKind::OwnFile) {
-    // The program's own file is never a link: one there is refused like a file that may not be
-    // read.
-    fd = open(host.path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 && errno == ELOOP) {
-      throw HostError(path, EACCES, host.path, "a symbolic link, which is not followed here");
-    }
-    if (fd < 0) RaiseForExistingFile(path, errno, host);
-  } else {
-    const TrustedOpen opened = OpenThroughTrustedLinks(host.path, flags);
-    if (opened.linkRefused) throw HostError(path, EACCES, host.path, kLinkRefused);
-    if (opened.fd < 0) RaiseForExistingFile(path, opened.error, host);
-    fd = opened.fd;
+  const TrustedOpen opened = OpenThroughTrustedLinks(host.path, flags, rules);
+  if (opened.refused != nullptr) throw HostError(path, EACCES, host.path, opened.refused);
+  if (opened.linkRefused) {
+    throw HostError(
+        path, EACCES, host.path,
+        rules.noLinkAtName ? "a symbolic link, which is not followed here" : kLinkRefused);
   }
+  if (opened.fd < 0) RaiseForExistingFile(path, opened.error, host);
+  const int fd = opened.fd;
+  struct stat info;
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || IsDevice(info) ||
       (regular_only && !S_ISREG(info.st_mode))) {
     close(fd);
@@ -234,24 +242,34 @@ bool HostFileSystem::FindCopyTarget(const std::string& source, const std::string
     why->detail = UnmappedDrive(directory);
     return false;
   }
-  struct stat info;
-  if (stat(into.path.c_str(), &info) != 0) {
-    why->systemError = errno;
+  // The directory is found one name at a time, links held to the rule of trusted links, and
+  // held: the copy is made in the directory found, whatever its path leads to by then.
+  const TrustedOpen found = LookUpThroughTrustedLinks(into.path);
+  if (found.linkRefused) {
+    why->detail = kLinkRefused;
     return false;
   }
-  if (!S_ISDIR(info.st_mode)) {
+  if (found.fd < 0) {
+    why->systemError = found.error;
+    return false;
+  }
+  target->directoryFd = found.fd;
+  struct stat info;
+  if (fstat(found.fd, &info) != 0 || !S_ISDIR(info.st_mode)) {
     why->systemError = ENOTDIR;
     return false;
   }
   target->directory = into.path;
   // The source's name as it stands on disk, or the entry of the directory that DOS would take
   // for it, so that a copy replaces "news.ans" instead of adding "NEWS.ANS" beside it.
-  target->name = FindDirectoryEntry(into.path, from.name).value_or(from.name);
+  target->name = FindDirectoryEntry(PathOfDescriptor(found.fd), from.name).value_or(from.name);
   return true;
 }
 
-std::string HostFileSystem::CaseTwinWarning(const std::string& directory, const std::string& name) {
-  const std::vector<std::string> twins = DirectoryEntriesIgnoringCase(directory, name);
+std::string HostFileSystem::CaseTwinWarning(const std::string& directory, int directory_fd,
+                                            const std::string& name) {
+  const std::vector<std::string> twins =
+      DirectoryEntriesIgnoringCase(PathOfDescriptor(directory_fd), name);
   if (twins.size() < 2) return {};
   // The board may show any of them; only one is the new bulletin.
   std::string others;
@@ -296,7 +314,7 @@ CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
     if (found && i < names.size()) {
       target.name = names[i];
     } else if (found) {
-      std::string warning = CaseTwinWarning(target.directory, target.name);
+      std::string warning = CaseTwinWarning(target.directory, target.directoryFd, target.name);
       if (!warning.empty()) warnings.push_back(std::move(warning));
     }
     if (!found || !MakeCopy(target, &copy, &why)) {
@@ -329,7 +347,7 @@ bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<Replacem
     return false;
   }
   struct stat old_file;
-  if (stat(target_path.c_str(), &old_file) == 0) {
+  if (fstatat(target.directoryFd, target.name.c_str(), &old_file, 0) == 0) {
     if (IsSameFile(old_file, target.sourceInfo)) return true;  // already there: nothing to do
     if (IsReadOnlyFile(old_file)) {
       why->detail = kReadOnly;
@@ -337,12 +355,13 @@ bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<Replacem
     }
   }
   // A directory in the way would only refuse the rename, after the other copy took its place.
-  if (lstat(target_path.c_str(), &old_file) == 0 && S_ISDIR(old_file.st_mode)) {
+  if (fstatat(target.directoryFd, target.name.c_str(), &old_file, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISDIR(old_file.st_mode)) {
     why->systemError = EISDIR;
     return false;
   }
 
-  auto made = std::make_unique<ReplacementFile>(target.directory, target.name);
+  auto made = std::make_unique<ReplacementFile>(target.directoryFd, target.directory, target.name);
   int err = made->Create();
   if (err == 0) err = CopyFd(target.sourceFd, made->fd());
   if (err == 0) err = made->Finish();

@@ -71,7 +71,9 @@ class HostFileSystem : public FileSystem {
                        HostCause* why);
 
   // The warning when directory holds other names that are name ignoring case; empty otherwise.
-  static std::string CaseTwinWarning(const std::string& directory, const std::string& name);
+  // directory_fd holds directory, which names it in the warning.
+  static std::string CaseTwinWarning(const std::string& directory, int directory_fd,
+                                     const std::string& name);
 
   void BeforeBlocking() const {
     if (beforeBlocking_) beforeBlocking_();

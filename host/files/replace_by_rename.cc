@@ -12,45 +12,68 @@
 #include "host/files/dos_path.h"
 #include "host/files/leftover_temporary_files.h"
 #include "host/files/temporary_files.h"
+#include "host/files/trusted_links.h"
 
 namespace bbs {
-namespace {
 
-// Best effort: make a rename in directory survive a power cut.
-void SyncDirectory(const std::string& directory) {
-  int dir_fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+ReplacementFile::ReplacementFile(std::string directory, std::string name)
+    : directory_(std::move(directory)), name_(std::move(name)) {}
+
+ReplacementFile::ReplacementFile(int directory_fd, std::string directory, std::string name)
+    : directoryFd_(fcntl(directory_fd, F_DUPFD_CLOEXEC, 0)),
+      byDescriptor_(true),
+      directory_(std::move(directory)),
+      name_(std::move(name)) {}
+
+ReplacementFile::~ReplacementFile() {
+  Discard();
+  if (directoryFd_ >= 0) close(directoryFd_);
+}
+
+int ReplacementFile::Dir() const { return directoryFd_ >= 0 ? directoryFd_ : AT_FDCWD; }
+
+std::string ReplacementFile::At(const std::string& name) const {
+  return directoryFd_ >= 0 ? name : JoinHostPath(directory_, name);
+}
+
+void ReplacementFile::SyncDirectory() const {
+  int dir_fd = directoryFd_ >= 0 ? openat(directoryFd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                                 : open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir_fd >= 0) {
     fsync(dir_fd);
     close(dir_fd);
   }
 }
 
-}  // namespace
-
-ReplacementFile::ReplacementFile(std::string directory, std::string name)
-    : directory_(std::move(directory)), name_(std::move(name)) {}
-
 int ReplacementFile::Create() {
+  // A directory given by descriptor is reached through the descriptor alone (its path in
+  // /proc/self/fd included), never by its name: one that could not be held is not reached.
+  if (byDescriptor_ && directoryFd_ < 0) return EBADF;
+  const std::string reached = directoryFd_ >= 0 ? PathOfDescriptor(directoryFd_) : directory_;
   // What killed runs of this user left here goes before this run adds its own.
-  RemoveLeftoversOfEndedRuns(directory_);
+  RemoveLeftoversOfEndedRuns(reached);
   // A name that somebody planted, or a clash of random parts, is met by another name.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string path = JoinHostPath(directory_, TemporaryNameFor(name_));
+    const std::string name = TemporaryNameFor(name_);
+    std::string path = At(name);
     // Registered before it exists, so that no moment is left in which an early end would miss
-    // it; a name this process holds can be nobody else's file.
-    RememberTemporaryFile(path);
+    // it; a name this process holds can be nobody else's file. The registry goes by path, one
+    // through the directory's descriptor where there is one.
+    std::string registered = JoinHostPath(reached, name);
+    RememberTemporaryFile(registered);
     // Open for reading too: a copy of the finished file is made from this descriptor.
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int fd = openat(Dir(), path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
       const int err = errno;
-      ForgetTemporaryFile(path);
+      ForgetTemporaryFile(registered);
       if (err == EEXIST) continue;
       return err;
     }
     fd_ = fd;
     temporary_ = std::move(path);
+    registered_ = std::move(registered);
     struct stat old_file;
-    if (lstat(JoinHostPath(directory_, name_).c_str(), &old_file) == 0 &&
+    if (fstatat(Dir(), At(name_).c_str(), &old_file, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(old_file.st_mode)) {
       // The replacement has the old file's permissions from the start; it is given to the old
       // file's owner only when finished, so that a run killed before leaves a file of its own
@@ -77,22 +100,22 @@ int ReplacementFile::Finish() {
 
 int ReplacementFile::PutInPlace() {
   if (temporary_.empty() || !finished_) return EBADF;
-  if (rename(temporary_.c_str(), JoinHostPath(directory_, name_).c_str()) != 0) return errno;
-  ForgetTemporaryFile(temporary_);
+  if (renameat(Dir(), temporary_.c_str(), Dir(), At(name_).c_str()) != 0) return errno;
+  ForgetTemporaryFile(registered_);
   temporary_.clear();
-  SyncDirectory(directory_);
+  SyncDirectory();
   return 0;
 }
 
 int ReplacementFile::SwapIn() {
   if (temporary_.empty() || !finished_) return EBADF;
-  const std::string target = JoinHostPath(directory_, name_);
-  if (renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+  const std::string target = At(name_);
+  if (renameat2(Dir(), temporary_.c_str(), Dir(), target.c_str(), RENAME_EXCHANGE) == 0) {
     swap_ = Swap::OldKept;
     return 0;
   }
   if (errno == ENOENT &&
-      renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+      renameat2(Dir(), temporary_.c_str(), Dir(), target.c_str(), RENAME_NOREPLACE) == 0) {
     swap_ = Swap::NoOld;
     return 0;
   }
@@ -102,19 +125,19 @@ int ReplacementFile::SwapIn() {
 }
 
 void ReplacementFile::SwapBack() {
-  const std::string target = JoinHostPath(directory_, name_);
+  const std::string target = At(name_);
   if (swap_ == Swap::OldKept) {
-    renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+    renameat2(Dir(), temporary_.c_str(), Dir(), target.c_str(), RENAME_EXCHANGE);
   } else if (swap_ == Swap::NoOld) {
-    rename(target.c_str(), temporary_.c_str());
+    renameat(Dir(), target.c_str(), Dir(), temporary_.c_str());
   }
   swap_ = Swap::None;
 }
 
 void ReplacementFile::DropOld() {
-  if (swap_ == Swap::OldKept) unlink(temporary_.c_str());
+  if (swap_ == Swap::OldKept) unlinkat(Dir(), temporary_.c_str(), 0);
   if (swap_ != Swap::None) {
-    ForgetTemporaryFile(temporary_);
+    ForgetTemporaryFile(registered_);
     temporary_.clear();
   }
   swap_ = Swap::None;
@@ -138,7 +161,7 @@ int ReplacementFile::PutAllInPlace(const std::vector<ReplacementFile*>& files) {
   }
   sigprocmask(SIG_SETMASK, &before, nullptr);
   if (err != 0) return err;
-  if (!files.empty()) SyncDirectory(files.front()->directory_);
+  if (!files.empty()) files.front()->SyncDirectory();
   return 0;
 }
 
@@ -148,8 +171,8 @@ void ReplacementFile::Discard() {
     fd_ = -1;
   }
   if (temporary_.empty()) return;
-  unlink(temporary_.c_str());
-  ForgetTemporaryFile(temporary_);
+  unlinkat(Dir(), temporary_.c_str(), 0);
+  ForgetTemporaryFile(registered_);
   temporary_.clear();
 }
 

@@ -22,7 +22,11 @@ namespace bbs {
 class ReplacementFile {
  public:
   ReplacementFile(std::string directory, std::string name);
-  ~ReplacementFile() { Discard(); }
+  // The same in the directory that directory_fd holds (an O_PATH descriptor will do; this object
+  // keeps a copy of it), directory its name in messages: every create, rename and removal goes
+  // through the descriptor, so that the directory's path, changed meanwhile, plays no part.
+  ReplacementFile(int directory_fd, std::string directory, std::string name);
+  ~ReplacementFile();
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
 
@@ -54,10 +58,19 @@ class ReplacementFile {
   void SwapBack();
   // After SwapIn: the old file is removed, the new one stays.
   void DropOld();
+  // Best effort: makes a rename in the directory survive a power cut.
+  void SyncDirectory() const;
+  // The directory for the *at calls, and a name in it as those calls take it.
+  int Dir() const;
+  std::string At(const std::string& name) const;
+
+  int directoryFd_ = -1;  // the directory held, or -1 to go by directory_
+  bool byDescriptor_ = false;
 
   std::string directory_;
   std::string name_;
-  std::string temporary_;  // empty while no temporary file exists
+  std::string temporary_;   // empty while no temporary file exists
+  std::string registered_;  // the temporary file's path for the registry
   int fd_ = -1;
   bool finished_ = false;
   // The old file's owner and permissions, for the new one when giveAway_.

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <linux/magic.h>
-#include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
@@ -17,23 +16,128 @@ namespace {
 // As many links as the kernel follows in one path.
 constexpr int kMaxLinks = 40;
 
-// A path taken apart at its last "/": the directory ("." for none) and the last component.
-struct Split {
-  std::string directory;
-  std::string name;
-};
-
-Split SplitAtLastSlash(std::string_view path) {
-  const size_t slash = path.find_last_of('/');
-  if (slash == std::string_view::npos) return {".", std::string(path)};
-  return {slash == 0 ? "/" : std::string(path.substr(0, slash)),
-          std::string(path.substr(slash + 1))};
-}
+constexpr int kLookFlags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
 
 bool OnProcFileSystem(int directory) {
   struct statfs info;
   return fstatfs(directory, &info) == 0 && info.f_type == PROC_SUPER_MAGIC;
 }
+
+// The names of a path, without the empty ones and ".".
+std::vector<std::string> NamesOf(std::string_view path) {
+  std::vector<std::string> names;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    std::string_view name = path.substr(start, end - start);
+    if (!name.empty() && name != ".") names.emplace_back(name);
+    start = end + 1;
+  }
+  return names;
+}
+
+// One walk of a path, with the links met counted across the chains it follows.
+class Walk {
+ public:
+  explicit Walk(bool no_link_at_name) : noLinkAtName_(no_link_at_name) {}
+
+  // What path names, taken from the directory from (not closed here) unless path starts at the
+  // root: an O_PATH descriptor, or -1 with error_ (and refused_) set. top is the path the caller
+  // gave, whose last name may be held to noLinkAtName_.
+  int Follow(int from, std::string_view path, bool top) {
+    int here = path.starts_with('/') ? open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)
+               : from == AT_FDCWD    ? open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)
+                                     : fcntl(from, F_DUPFD_CLOEXEC, 0);
+    if (here < 0) return Fail(errno);
+    const std::vector<std::string> names = NamesOf(path);
+    for (size_t i = 0; i < names.size(); ++i) {
+      const bool last = i + 1 == names.size();
+      int next = openat(here, names[i].c_str(), kLookFlags);
+      if (next < 0) {
+        close(here);
+        return Fail(errno);
+      }
+      struct stat info;
+      if (fstat(next, &info) != 0) {
+        const int err = errno;
+        close(next);
+        close(here);
+        return Fail(err);
+      }
+      if (S_ISLNK(info.st_mode)) {
+        const int target = Through(here, next, names[i], info, top && last);
+        close(next);
+        if (target < 0) {
+          close(here);
+          return -1;
+        }
+        next = target;
+        if (fstat(next, &info) != 0) info.st_mode = 0;
+      }
+      close(here);
+      here = next;
+      if (!last && !S_ISDIR(info.st_mode)) {
+        close(here);
+        return Fail(ENOTDIR);
+      }
+    }
+    return here;
+  }
+
+  int error() const { return error_; }
+  bool linkRefused() const { return linkRefused_; }
+
+ private:
+  int Fail(int err) {
+    error_ = err;
+    return -1;
+  }
+
+  // What the link at name in directory (link its O_PATH descriptor, info its status) leads to,
+  // when the rule lets it be followed.
+  int Through(int directory, int link, const std::string& name, const struct stat& info,
+              bool at_name) {
+    if (at_name && noLinkAtName_) return Refuse();
+    if (++links_ > kMaxLinks) return Fail(ELOOP);
+    if (OnProcFileSystem(directory)) {
+      // A link of /proc (/proc/self/fd/1 behind /dev/stdout) names a file by no path to look
+      // up; nobody but the kernel makes links there, so the kernel follows it.
+      const int target = openat(directory, name.c_str(), O_PATH | O_CLOEXEC);
+      return target >= 0 ? target : Fail(errno);
+    }
+    char text[PATH_MAX];
+    const ssize_t length = readlinkat(link, "", text, sizeof text);
+    if (length < 0) return Fail(errno);
+    if (static_cast<size_t>(length) >= sizeof text) return Fail(ENAMETOOLONG);
+    // Relative to the directory that holds the link, as the kernel takes it.
+    const int target =
+        Follow(directory, std::string_view(text, static_cast<size_t>(length)), false);
+    if (target < 0) return -1;
+    struct stat end;
+    if (fstat(target, &end) != 0) {
+      const int err = errno;
+      close(target);
+      return Fail(err);
+    }
+    // Only root makes a link of root's: it never lets another user steer the walk.
+    if (info.st_uid != geteuid() && info.st_uid != 0 && info.st_uid != end.st_uid) {
+      close(target);
+      return Refuse();
+    }
+    return target;
+  }
+
+  int Refuse() {
+    linkRefused_ = true;
+    return Fail(EACCES);
+  }
+
+  const bool noLinkAtName_;
+  int links_ = 0;
+  int error_ = 0;
+  bool linkRefused_ = false;
+};
 
 TrustedOpen Failed(int err) {
   TrustedOpen result;
@@ -43,91 +147,41 @@ TrustedOpen Failed(int err) {
 
 }  // namespace
 
-TrustedOpen OpenThroughTrustedLinks(const std::string& host_path, int flags) {
-  Split at = SplitAtLastSlash(host_path);
-  // A path ending in "/" names a directory, which holds no link to judge.
-  if (at.name.empty() || at.name == "." || at.name == "..") {
-    TrustedOpen plain;
-    plain.fd = open(host_path.c_str(), flags | O_CLOEXEC);
-    if (plain.fd < 0) plain.error = errno;
-    return plain;
-  }
-  int directory = open(at.directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (directory < 0) return Failed(errno);
-  std::vector<uid_t> link_owners;
-  int fd = -1;
-  int err = 0;
-  // Bounded even against a link swapped back and forth while it is looked at.
-  for (int round = 0;; ++round) {
-    if (round > 2 * kMaxLinks) {
-      err = ELOOP;
-      break;
-    }
-    fd = openat(directory, at.name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) break;
-    err = errno;
-    if (err != ELOOP) break;
-    // The name is a link (or was one a moment ago): its owner and its text, from the link itself.
-    int link = openat(directory, at.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (link < 0) {
-      err = errno;
-      break;
-    }
-    struct stat info;
-    char text[PATH_MAX];
-    ssize_t length = -1;
-    if (fstatat(link, "", &info, AT_EMPTY_PATH) == 0 && S_ISLNK(info.st_mode)) {
-      length = readlinkat(link, "", text, sizeof text);
-    }
-    close(link);
-    if (length < 0) continue;  // no longer a link: opened again as what it is now
-    if (static_cast<int>(link_owners.size()) >= kMaxLinks ||
-        static_cast<size_t>(length) >= sizeof text) {
-      err = ELOOP;
-      break;
-    }
-    link_owners.push_back(info.st_uid);
-    if (OnProcFileSystem(directory)) {
-      // A link of /proc (/proc/self/fd/1 behind /dev/stdout) names a file by no path to look
-      // up; nobody but the kernel makes links there, so the kernel follows it.
-      fd = openat(directory, at.name.c_str(), flags | O_CLOEXEC);
-      if (fd < 0) err = errno;
-      break;
-    }
-    Split next = SplitAtLastSlash(std::string_view(text, static_cast<size_t>(length)));
-    if (next.name.empty()) next.name = ".";
-    // Relative to the directory that holds the link, as the kernel takes it.
-    int next_directory =
-        openat(directory, next.directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    close(directory);
-    directory = next_directory;
-    if (directory < 0) {
-      err = errno;
-      break;
-    }
-    at = std::move(next);
-  }
-  if (directory >= 0) close(directory);
-  if (fd < 0) return Failed(err);
+std::string PathOfDescriptor(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
+TrustedOpen LookUpThroughTrustedLinks(const std::string& host_path, bool no_link_at_name) {
+  Walk walk(no_link_at_name);
+  TrustedOpen result;
+  result.fd = walk.Follow(AT_FDCWD, host_path, true);
+  if (result.fd < 0) {
+    result.error = walk.error();
+    result.linkRefused = walk.linkRefused();
+  }
+  return result;
+}
+
+TrustedOpen OpenThroughTrustedLinks(const std::string& host_path, int flags,
+                                    const TrustedOpenRules& rules) {
+  const TrustedOpen found = LookUpThroughTrustedLinks(host_path, rules.noLinkAtName);
+  if (found.fd < 0) return found;
   struct stat file;
-  if (!link_owners.empty() && fstat(fd, &file) != 0) {
-    err = errno;
-    close(fd);
+  if (fstat(found.fd, &file) != 0) {
+    const int err = errno;
+    close(found.fd);
     return Failed(err);
   }
-  // Only root makes a link of root's: it never lets another user steer the open.
-  const uid_t me = geteuid();
-  for (uid_t owner : link_owners) {
-    if (owner != me && owner != 0 && owner != file.st_uid) {
-      close(fd);
-      TrustedOpen refused = Failed(EACCES);
-      refused.linkRefused = true;
-      return refused;
-    }
+  if (const char* why = rules.judge ? rules.judge(file) : nullptr) {
+    close(found.fd);
+    TrustedOpen refused = Failed(EACCES);
+    refused.refused = why;
+    return refused;
   }
+  // Opened through the descriptor of the inode judged, never by its name again: what stands at
+  // the name by now plays no part.
   TrustedOpen opened;
-  opened.fd = fd;
+  opened.fd = open(PathOfDescriptor(found.fd).c_str(), (flags & ~O_NOFOLLOW) | O_CLOEXEC);
+  if (opened.fd < 0) opened.error = errno;
+  close(found.fd);
   return opened;
 }
 

@@ -1,31 +1,58 @@
 // Opening a file whose name may be a symbolic link that somebody else planted.
 //
-// The files a program reads or prints to by a fixed name (NEWS.TXT, BRAVIK.CFG, the printer)
-// often lie in a directory that other users may write. A run as root, or as the board's user,
-// must not be led by such a user's link to a file that only the run may read or write. So a link
-// at the name is followed only when it is the running user's own, or when it belongs to the owner
-// of the file it leads to (who could have given that file away anyway): the rule Linux applies
-// to links in shared directories. A link of root's is followed too, as nobody else can make one
-// (/dev/stdout, the links udev makes for printers). Every link of a chain is held to the rule,
-// each judged against the file at the chain's end.
+// The files a program reads or prints to by a fixed name (NEWS.TXT, BRAVIK.CFG, the printer) and
+// the copy directory often lie in directories that other users may write. A run as root, or as
+// the board's user, must not be led by such a user's link to a file or directory that only the
+// run may read or write. So a link is followed only when it is the running user's own, or when
+// it belongs to the owner of what it leads to (who could have given that away anyway): the rule
+// Linux applies to links in shared directories. A link of root's is followed too, as nobody else
+// can make one (/dev/stdout, the links udev makes for printers). The rule holds for every link met
+// on the way, in the directories of the path as at its last name, each link judged against what
+// its own chain ends at.
+//
+// The path is walked one name at a time through descriptors that open nothing (O_PATH), so that
+// nothing another user swaps meanwhile can steer the walk elsewhere, and the file found is judged
+// on that very inode before it is opened for real: a device or FIFO swapped in between a look and
+// an open is never opened.
 #ifndef HOST_FILES_TRUSTED_LINKS_H_
 #define HOST_FILES_TRUSTED_LINKS_H_
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <string>
 
 namespace bbs {
 
-// What OpenThroughTrustedLinks gave.
+// What OpenThroughTrustedLinks or LookUpThroughTrustedLinks gave.
 struct TrustedOpen {
-  int fd = -1;               // the open file, or -1
-  int error = 0;             // the errno of a failed open
-  bool linkRefused = false;  // a link the rule does not follow (error is EACCES then)
+  int fd = -1;                    // the open file, or -1
+  int error = 0;                  // the errno of a failed open
+  bool linkRefused = false;       // a link the rule does not follow (error is EACCES then)
+  const char* refused = nullptr;  // why the judge refused the file found (error is EACCES then)
 };
 
-// Opens host_path with open(2) flags, following a symbolic link at its last component only by
-// the rule above. The link and the file it leads to are looked at through descriptors, so that
-// swapping them meanwhile cannot steer the open elsewhere.
-TrustedOpen OpenThroughTrustedLinks(const std::string& host_path, int flags);
+// Whether a file found may be opened: nullptr when it may, otherwise the reason in words.
+using FileJudge = std::function<const char*(const struct stat& file)>;
+
+struct TrustedOpenRules {
+  // A link at the last name is refused outright (a file of the program's own, never a link).
+  bool noLinkAtName = false;
+  // Looks at the file found before it is opened; none lets every file be opened.
+  FileJudge judge;
+};
+
+// Finds host_path by the rule above and gives a descriptor that opens nothing (O_PATH) of what it
+// names: for a directory to work in by descriptor, or a file to judge before opening it.
+TrustedOpen LookUpThroughTrustedLinks(const std::string& host_path, bool no_link_at_name = false);
+
+// Opens host_path with open(2) flags, following links only by the rule above, after rules.judge
+// accepted the file found.
+TrustedOpen OpenThroughTrustedLinks(const std::string& host_path, int flags,
+                                    const TrustedOpenRules& rules = {});
+
+// The path that names an open descriptor, whatever its file's names are now: "/proc/self/fd/N".
+std::string PathOfDescriptor(int fd);
 
 }  // namespace bbs
 

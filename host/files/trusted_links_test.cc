@@ -91,6 +91,28 @@ TEST_F(TrustedLinksTest, AnotherUsersLinkLeadsOnlyToThatUsersFiles) {
   };
   for (const auto& c : kCases) EXPECT_EQ(OpenResult(dir_ / c.name), c.result) << c.name;
 
+  // The same for a link on the way, in place of a directory: judged against the directory it
+  // leads to, whatever file lies there.
+  const std::string their_dir = dir_.Write("their_dir/theirs", "content");
+  ASSERT_EQ(chown((dir_ / "their_dir").c_str(), kOtherUser, kOtherUser), 0);
+  Link(dir_.path(), "PLANTED_DIR", kOtherUser);
+  Link(dir_ / "their_dir", "THEIR_DIR", kOtherUser);
+  Link(dir_.path(), "ROOTS_DIR", 0);
+  const struct {
+    const char* path;
+    const char* result;
+  } kDirectoryCases[] = {
+      {"PLANTED_DIR/secret", "refused"},
+      {"PLANTED_DIR/THEIRS.TXT", "refused"},
+      {"THEIR_DIR/theirs", "opened"},
+      {"ROOTS_DIR/secret", "opened"},
+      {"ROOTS_DIR/PLANTED_DIR/secret", "refused"},
+  };
+  for (const auto& c : kDirectoryCases) {
+    EXPECT_EQ(OpenResult(dir_ / c.path), c.result) << c.path;
+  }
+  EXPECT_TRUE(LookUpThroughTrustedLinks(dir_ / "PLANTED_DIR").linkRefused);
+
   // As the other user: its own link to root's file is its own, root's links are trusted, and a
   // third user's link to root's file is not.
   ASSERT_EQ(chmod(dir_.path().c_str(), 0755), 0);
@@ -102,6 +124,29 @@ TEST_F(TrustedLinksTest, AnotherUsersLinkLeadsOnlyToThatUsersFiles) {
                          : 1;
             }),
             0);
+}
+
+// The file found is judged before it is opened: a FIFO without a writer, refused by the judge,
+// never holds the open, and a device is never opened at all.
+TEST_F(TrustedLinksTest, TheJudgeSeesTheFileBeforeItIsOpened) {
+  const std::string fifo = dir_ / "NEWS.TXT";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  Link(fifo, "LINKED.TXT");
+  TrustedOpenRules rules;
+  rules.judge = [](const struct stat& file) -> const char* {
+    return S_ISFIFO(file.st_mode) || S_ISCHR(file.st_mode) ? "refused" : nullptr;
+  };
+  for (const std::string& path : {fifo, dir_ / "LINKED.TXT", std::string("/dev/null")}) {
+    const TrustedOpen opened = OpenThroughTrustedLinks(path, O_RDONLY, rules);
+    EXPECT_EQ(opened.fd, -1) << path;
+    EXPECT_STREQ(opened.refused, "refused") << path;
+  }
+  // Accepted, it is opened with the flags given.
+  const std::string file = dir_.Write("PLAIN.TXT", "x");
+  const TrustedOpen opened = OpenThroughTrustedLinks(file, O_RDONLY, rules);
+  ASSERT_GE(opened.fd, 0);
+  EXPECT_EQ(fcntl(opened.fd, F_GETFL) & O_ACCMODE, O_RDONLY);
+  close(opened.fd);
 }
 
 }  // namespace
