@@ -56,6 +56,12 @@ _fault_cleanup() {
   rm -rf "$FAULT_TMP"
 }
 
+# The second user of the cases that need one: a user id that no account holds, taken by setpriv
+# (only root can), without any group of root's.
+FAULT_OTHER_UID=54321
+fault_can_act_as_other() { [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null; }
+as_other() { setpriv --reuid="$FAULT_OTHER_UID" --regid="$FAULT_OTHER_UID" --clear-groups "$@"; }
+
 fault_skip_case() {
   echo "SKIP $FAULT_NAME: $1"
   FAULT_CASES_SKIPPED=$((FAULT_CASES_SKIPPED + 1))

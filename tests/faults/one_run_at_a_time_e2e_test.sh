@@ -201,9 +201,8 @@ expect_listing "after a run killed while writing" "$work" .bravik.lock BRAVIK.CF
 expect_listing "after a copy killed" "$work/board" NEWS.ANS NEWS.ASC
 
 # --- Another user: a reader's locks block nothing; the owner and root exclude each other.
-other=54321
-as_other() { setpriv --reuid=$other --regid=$other --clear-groups "$@"; }
-if [[ $(id -u) -ne 0 ]] || ! command -v setpriv >/dev/null || ! command -v flock >/dev/null; then
+other=$FAULT_OTHER_UID
+if ! fault_can_act_as_other || ! command -v flock >/dev/null; then
   fault_skip_case "another user: needs root, setpriv and flock"
 else
   chmod 0755 "$FAULT_TMP"

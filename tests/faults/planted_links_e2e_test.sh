@@ -16,13 +16,12 @@ set -uo pipefail
 source "$BBS_SOURCE_DIR/tests/faults/fault_lib.sh"
 fault_init planted_links
 bin=$BBS_BIN_DIR
-other=54321
+other=$FAULT_OTHER_UID
 
-if [[ $(id -u) -ne 0 ]] || ! command -v setpriv >/dev/null; then
+if ! fault_can_act_as_other; then
   fault_skip_case "needs root and setpriv to act as a second user"
   fault_finish
 fi
-as_other() { setpriv --reuid=$other --regid=$other --clear-groups "$@"; }
 chmod 0755 "$FAULT_TMP"
 secret=$FAULT_TMP/secret
 printf 'ROOT ONLY: the secret line\r\n' >"$secret"
