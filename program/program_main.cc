@@ -35,6 +35,32 @@ bool PlacesCursor(const Environment& environment) {
   return !term.empty() && term != "dumb";
 }
 
+// The console the program's screen is shown on: the terminal when it can place the cursor, else
+// the text of a pipe (*pipe then points at it). Null, after a line on standard error, for a
+// program that reads keys on a terminal that cannot place the cursor.
+std::unique_ptr<Console> OpenConsole(const std::string& name, const Environment& environment,
+                                     TerminalUse use, PipeConsole** pipe) {
+  const KeyboardModes keyboard =
+      use == TerminalUse::Interactive ? KeyboardModes::Raw : KeyboardModes::LeftAlone;
+  const bool terminal = isatty(STDOUT_FILENO);
+  if (terminal && PlacesCursor(environment)) {
+    auto screen_terminal = std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, keyboard);
+    if (use == TerminalUse::Interactive) screen_terminal->WaitForFullScreen(name);
+    return screen_terminal;
+  }
+  if (terminal && use == TerminalUse::Interactive) {
+    std::string term = environment.Get("TERM");
+    std::fprintf(stderr,
+                 "%s: needs a terminal that can place the cursor, but TERM %s; set TERM to the "
+                 "terminal's type, such as TERM=xterm\n",
+                 name.c_str(), term.empty() ? "is not set" : ("is " + term).c_str());
+    return nullptr;
+  }
+  auto text = std::make_unique<PipeConsole>(STDIN_FILENO, STDOUT_FILENO, keyboard);
+  *pipe = text.get();
+  return text;
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, Program program, TerminalUse use, const ProgramUsage& usage) {
@@ -48,28 +74,9 @@ int RunProgram(int argc, char** argv, Program program, TerminalUse use, const Pr
     return *answered;
   }
   InstallProgramSignals();
-  const KeyboardModes keyboard =
-      use == TerminalUse::Interactive ? KeyboardModes::Raw : KeyboardModes::LeftAlone;
-
-  std::unique_ptr<Console> console;
-  PipeConsole* pipe = nullptr;
-  const bool terminal = isatty(STDOUT_FILENO);
-  if (terminal && PlacesCursor(environment)) {
-    auto screen_terminal = std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, keyboard);
-    if (use == TerminalUse::Interactive) screen_terminal->WaitForFullScreen(name);
-    console = std::move(screen_terminal);
-  } else if (terminal && use == TerminalUse::Interactive) {
-    std::string term = environment.Get("TERM");
-    std::fprintf(stderr,
-                 "%s: needs a terminal that can place the cursor, but TERM %s; set TERM to the "
-                 "terminal's type, such as TERM=xterm\n",
-                 name.c_str(), term.empty() ? "is not set" : ("is " + term).c_str());
-    return 1;
-  } else {
-    auto text = std::make_unique<PipeConsole>(STDIN_FILENO, STDOUT_FILENO, keyboard);
-    pipe = text.get();
-    console = std::move(text);
-  }
+  PipeConsole* pipe = nullptr;  // the console when standard output is no terminal to draw on
+  std::unique_ptr<Console> console = OpenConsole(name, environment, use, &pipe);
+  if (!console) return 1;
   // Lines on standard error wait while the screen is drawn on the terminal they would reach.
   StandardErrorDiagnostics diagnostics(name, STDERR_FILENO,
                                        pipe == nullptr && isatty(STDERR_FILENO));
