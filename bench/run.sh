@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Times bravik against cat. Builds a Release bravik with the benchmark tools, makes a 64 MiB
 # NEWS.TXT, and for each layout /1 to /5 measures the whole run of bravik (the best of 5
-# wall-clock and CPU times), its input and output rates and its peak resident memory, and beside
-# it the time cat takes to write the same bytes (that run's NEWS.ANS and NEWS.ASC) to files on
-# the same file system. The copy directory is the working directory, so the finishing step
-# copies nothing and the two write the same bytes. It then times a news text with accented
+# wall-clock and CPU times), its input and output rates and its peak resident memory. The copy
+# directory is a directory of its own, so each run writes NEWS.ANS and NEWS.ASC and copies both
+# into it, as on a board. Beside it cat writes the same bytes to both places (that run's two files
+# into the working directory and into the copy directory) and forces the four to the disk, as
+# bravik does before a new file takes the place of the old one; the ratio of the two is the cost
+# of making the bulletin over the cost of storing it. It then times a news text with accented
 # letters, box drawing and shades twice, written in CP437 and in UTF-8, checks that both give the
 # same bulletin and prints the ratio of their times. It then counts the bytes that the title
 # screen and a whole `bravik /2` run on the shipped example send to a terminal.
@@ -42,7 +44,10 @@ bin=$(cd "$build" && pwd)
 # The scratch directory lies in the build directory, so bravik and cat write to one file system.
 work=$(mktemp -d "$bin/bench-work.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-awk -v dir="$work" 'NR == 7 { printf "%s\r\n", dir; next } { print }' \
+# The board's display directory, where each run copies its bulletin.
+board=$work/BOARD
+mkdir "$board"
+awk -v dir="$board" 'NR == 7 { printf "%s\r\n", dir; next } { print }' \
   "$source_dir/examples/BRAVIK.CFG" > "$work/BRAVIK.CFG"
 
 now() { echo "${EPOCHREALTIME/,/.}"; }
@@ -51,34 +56,41 @@ min() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b < a) ? b : a }'; }
 size_of() { stat -c %s "$@" | awk '{ s += $1 } END { print s }'; }
 
 # One run of bravik; sets run_time (wall-clock seconds), run_cpu (user + system seconds) and
-# run_rss (KiB).
+# run_rss (KiB). Its warnings (a line for each title, date or body line it cuts) go to a file, as
+# to the log of a board's nightly event.
 run_bravik() {
-  rm -f "$work/NEWS.ANS" "$work/NEWS.ASC"
+  rm -f "$work/NEWS.ANS" "$work/NEWS.ASC" "$board/NEWS.ANS" "$board/NEWS.ASC"
   sync
   local start end
   start=$(now)
   BRAVIK=$work /usr/bin/time -f "%M %U %S" -o "$work/usage" "$bin/bravik" "/$1" \
-    < /dev/null > /dev/null
+    < /dev/null > /dev/null 2> "$work/warnings"
   end=$(now)
   run_time=$(elapsed "$start" "$end")
   read -r run_rss user system < "$work/usage"
   run_cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')
+  cmp -s "$work/NEWS.ANS" "$board/NEWS.ANS" && cmp -s "$work/NEWS.ASC" "$board/NEWS.ASC" || {
+    echo "bravik /$1 did not copy its bulletin into $board" >&2
+    exit 1
+  }
 }
 
-# cat writing the bulletin files of the last run; sets cat_time and cat_cpu.
+# cat writing the bulletin files of the last run to both places and forcing the four to the disk
+# (sync -d: fdatasync of each); sets cat_time and cat_cpu.
 run_cat() {
-  rm -f "$work/cat.ANS" "$work/cat.ASC"
+  local copies=("$work/cat.ANS" "$work/cat.ASC" "$board/cat.ANS" "$board/cat.ASC")
+  rm -f "${copies[@]}"
   sync
   local start end
   start=$(now)
   /usr/bin/time -f "%U %S" -o "$work/usage" \
-    sh -c 'cat "$1" > "$3"; cat "$2" > "$4"' cat "$work/NEWS.ANS" "$work/NEWS.ASC" \
-    "$work/cat.ANS" "$work/cat.ASC"
+    sh -c 'cat "$1" > "$3"; cat "$2" > "$4"; cat "$1" > "$5"; cat "$2" > "$6"
+           sync -d "$3" "$4" "$5" "$6"' cat "$work/NEWS.ANS" "$work/NEWS.ASC" "${copies[@]}"
   end=$(now)
   cat_time=$(elapsed "$start" "$end")
   read -r user system < "$work/usage"
   cat_cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')
-  rm -f "$work/cat.ANS" "$work/cat.ASC"
+  rm -f "${copies[@]}"
 }
 
 # The table for one NEWS.TXT. Each round runs every layout once and cat right after it, so
@@ -88,7 +100,7 @@ run_cat() {
 declare -A rss_of best_of
 measure() {
   local rounds=$1 input_bytes mode
-  local -A best best_cpu best_cat best_cat_cpu rss output_bytes
+  local -A best best_cpu best_cat best_cat_cpu rss output_bytes warnings
   input_bytes=$(size_of "$work/NEWS.TXT")
   for ((round = 0; round < rounds; round++)); do
     for mode in 1 2 3 4 5; do
@@ -100,20 +112,21 @@ measure() {
       best_cat[$mode]=$(min "${best_cat[$mode]:-}" "$cat_time")
       best_cat_cpu[$mode]=$(min "${best_cat_cpu[$mode]:-}" "$cat_cpu")
       output_bytes[$mode]=$(size_of "$work/NEWS.ANS" "$work/NEWS.ASC")
-      rm -f "$work/NEWS.ANS" "$work/NEWS.ASC"
+      warnings[$mode]=$(wc -l < "$work/warnings")
+      rm -f "$work/NEWS.ANS" "$work/NEWS.ASC" "$board/NEWS.ANS" "$board/NEWS.ASC"
     done
   done
-  printf '%-6s %9s %8s %8s %8s %9s %8s %7s %8s %7s\n' layout "bravik s" "in MB/s" "out MB/s" \
-    "RSS KiB" "cat s" ratio "cpu s" "cat cpu" ratio
+  printf '%-6s %9s %8s %8s %8s %9s %8s %7s %8s %7s %9s\n' layout "bravik s" "in MB/s" \
+    "out MB/s" "RSS KiB" "cat s" ratio "cpu s" "cat cpu" ratio warnings
   for mode in 1 2 3 4 5; do
     rss_of[$mode]=${rss[$mode]}
     best_of[$mode]=${best[$mode]}
     awk -v m="/$mode" -v t="${best[$mode]}" -v c="${best_cat[$mode]}" -v i="$input_bytes" \
       -v o="${output_bytes[$mode]}" -v r="${rss[$mode]}" -v u="${best_cpu[$mode]}" \
-      -v cu="${best_cat_cpu[$mode]}" \
-      'BEGIN { printf "%-6s %9.3f %8.0f %8.0f %8d %9.3f %8.2f %7.2f %8.2f %7s\n",
+      -v cu="${best_cat_cpu[$mode]}" -v w="${warnings[$mode]}" \
+      'BEGIN { printf "%-6s %9.3f %8.0f %8.0f %8d %9.3f %8.2f %7.2f %8.2f %7s %9d\n",
                       m, t, i / t / 1e6, o / t / 1e6, r, c, t / c, u, cu,
-                      (cu > 0 ? sprintf("%.2f", u / cu) : "-") }'
+                      (cu > 0 ? sprintf("%.2f", u / cu) : "-"), w }'
   done
 }
 
