@@ -9,6 +9,7 @@
 #include <atomic>
 #include <string>
 
+#include "host/files/early_writeback.h"
 #include "host/files/host_file_system.h"
 #include "testing/captured_diagnostics.h"
 #include "testing/host_file_system_fixture.h"
@@ -58,6 +59,16 @@ TEST_F(HostCopyTest, CopiesLandWholeUnderTheSourcesNamesOnDisk) {
   EXPECT_EQ(ListHostDirectory(dir_ / "Files"), "News.Ans News.Asc");
   EXPECT_EQ(ReadHostFile(dir_ / "Files/News.Ans"), ReadHostFile(ansi_));
   EXPECT_EQ(ReadHostFile(dir_ / "Files/News.Asc"), ReadHostFile(plain_));
+}
+
+// A copy goes in steps, the disk told to write each while the next is copied: every step lands,
+// the last short one too.
+TEST_F(HostCopyTest, ACopyOfManyStepsLandsWhole) {
+  std::string big(2 * EarlyWriteback::kStep + 12345, 'x');
+  for (size_t i = 0; i < big.size(); i += 4093) big[i] = static_cast<char>('a' + i % 26);
+  dir_.Write("Work/News.Ans", big);
+  EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "C:\\FILES", {}), CopyResult::Delivered);
+  EXPECT_TRUE(ReadHostFile(dir_ / "Files/News.Ans") == big);
 }
 
 TEST_F(HostCopyTest, CopyReplacesTheFileOfThatNameWhateverItsCase) {

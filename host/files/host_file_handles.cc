@@ -59,7 +59,8 @@ HostOutputFile::HostOutputFile(std::unique_ptr<ReplacementFile> file, std::strin
       hostPath_(std::move(host_path)),
       fd_(file_->fd()),
       beforeWrite_(std::move(before_write)),
-      written_(written) {
+      written_(written),
+      writeback_(fd_) {
   block_.reserve(kBlockSize);
 }
 
@@ -73,6 +74,7 @@ int HostOutputFile::Flush() {
   if (beforeWrite_) beforeWrite_();
   size_t written = 0;
   int err = WriteAllToFd(fd_, block_, &written);
+  writeback_.Written(written);
   block_.erase(0, written);
   return err;
 }
@@ -90,7 +92,10 @@ void HostOutputFile::Write(std::string_view bytes) {
   }
   // Large pieces go straight out rather than through the block.
   if (beforeWrite_) beforeWrite_();
-  if (int err = WriteAllToFd(fd_, bytes)) Raise(err);
+  size_t written = 0;
+  int err = WriteAllToFd(fd_, bytes, &written);
+  writeback_.Written(written);
+  if (err != 0) Raise(err);
 }
 
 void HostOutputFile::Close() {

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "host/fd_write.h"
+#include "host/files/early_writeback.h"
 #include "host/files/file_system.h"
 #include "host/files/replace_by_rename.h"
 
@@ -96,6 +97,7 @@ class HostOutputFile : public OutputFile {
   std::function<void()> beforeWrite_;
   WrittenFiles* written_;
   std::string block_;
+  EarlyWriteback writeback_;
 };
 
 }  // namespace bbs

@@ -87,13 +87,18 @@ void CheckReplaceableTarget(const std::string& dos_path, const HostPath& path) {
 
 // The copy in the kernel, without passing the bytes through the program; where the kernel
 // cannot copy between the two files (another file system, an old kernel), by read and write.
-// The source is read from its first byte whatever its descriptor's offset.
+// The source is read from its first byte whatever its descriptor's offset. The copy goes in steps
+// of EarlyWriteback's, so that the disk writes each while the next is copied.
 int CopyFd(int from, int to) {
-  constexpr size_t kChunk = size_t{1} << 30;
+  constexpr size_t kChunk = EarlyWriteback::kStep;
+  EarlyWriteback writeback(to);
   off_t offset = 0;
   for (;;) {
     ssize_t n = copy_file_range(from, &offset, to, nullptr, kChunk, 0);
-    if (n > 0) continue;
+    if (n > 0) {
+      writeback.Written(static_cast<uint64_t>(n));
+      continue;
+    }
     if (n == 0) return 0;
     if (errno == EINTR) continue;
     if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP) break;
@@ -112,6 +117,7 @@ int CopyFd(int from, int to) {
     if (int err = WriteAllToFd(to, std::string_view(buffer.data(), static_cast<size_t>(n)))) {
       return err;
     }
+    writeback.Written(static_cast<uint64_t>(n));
   }
 }
 
@@ -298,12 +304,17 @@ CopyResult HostFileSystem::CopyFiles(const std::vector<std::string>& sources,
 CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
                                     const std::string& directory,
                                     const std::vector<std::string>& names) const {
-  // Every copy is tried, whatever the one before gave; the finished ones wait for the others.
+  // Every copy is tried, whatever the one before gave; the written ones wait for the others.
   // The first failure is the one told.
-  std::vector<std::unique_ptr<ReplacementFile>> copies;
+  struct Written {
+    size_t source;
+    std::string target;
+    std::unique_ptr<ReplacementFile> copy;
+  };
+  std::vector<Written> copies;
   std::vector<std::string> warnings;  // told once the copies are delivered
-  std::string firstTarget;
   std::optional<HostCause> failure;
+  size_t failed_source = sources.size();
   for (size_t i = 0; i < sources.size(); ++i) {
     CopyTarget target;
     HostCause why;
@@ -318,20 +329,31 @@ CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
       if (!warning.empty()) warnings.push_back(std::move(warning));
     }
     if (!found || !MakeCopy(target, &copy, &why)) {
-      if (!failure) failure = std::move(why);
+      if (!failure) {
+        failure = std::move(why);
+        failed_source = i;
+      }
     } else if (copy) {
-      if (copies.empty()) firstTarget = why.subject;
-      copies.push_back(std::move(copy));
+      copies.push_back(Written{i, why.subject, std::move(copy)});
     }
   }
-  // The finished copies are removed with them.
+  // Forced to the disk once all are written, so that the disk writes one while the next is
+  // copied; a copy made before the first failure is finished as if it had been the only one.
+  for (const Written& written : copies) {
+    if (written.source > failed_source) break;
+    if (int err = written.copy->Finish()) {
+      failure = HostCause{written.target, err, {}};
+      break;
+    }
+  }
+  // The written copies are removed with them.
   if (failure) return CopyResult(CopyResult::Failed, std::move(*failure));
   std::vector<ReplacementFile*> finished;
-  for (const auto& copy : copies) finished.push_back(copy.get());
-  if (int err = ReplacementFile::PutAllInPlace(finished)) {
-    return CopyResult(CopyResult::Failed, HostCause{firstTarget, err, {}});
-  }
+  for (const Written& written : copies) finished.push_back(written.copy.get());
   if (copies.empty()) return CopyResult::SameFile;
+  if (int err = ReplacementFile::PutAllInPlace(finished)) {
+    return CopyResult(CopyResult::Failed, HostCause{copies.front().target, err, {}});
+  }
   if (diagnostics_ != nullptr) {
     for (const std::string& warning : warnings) diagnostics_->Line(warning);
   }
@@ -364,7 +386,6 @@ bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<Replacem
   auto made = std::make_unique<ReplacementFile>(target.directoryFd, target.directory, target.name);
   int err = made->Create();
   if (err == 0) err = CopyFd(target.sourceFd, made->fd());
-  if (err == 0) err = made->Finish();
   if (err != 0) {
     why->systemError = err;
     return false;

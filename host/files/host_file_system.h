@@ -64,9 +64,9 @@ class HostFileSystem : public FileSystem {
                       HostCause* why) const;
   CopyResult CopyInto(const std::vector<std::string>& sources, const std::string& directory,
                       const std::vector<std::string>& names) const;
-  // A finished copy of the source beside its target, waiting to take its place; none when the
-  // target is the source itself. False when the copy cannot be made, *why naming the target and
-  // saying why.
+  // A copy of the source written beside its target, to be finished (forced to the disk) before
+  // it takes its place; none when the target is the source itself. False when the copy cannot be
+  // made, *why naming the target and saying why.
   static bool MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy,
                        HostCause* why);
 

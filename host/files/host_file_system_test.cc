@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/files/early_writeback.h"
 #include "host/files/host_file_handles.h"
 #include "host/files/replace_by_rename.h"
 #include "host/files/temporary_files.h"
@@ -116,6 +117,22 @@ TEST_F(HostFileSystemTest, CreateOutputReplacesTheFileOfThatNameAtCommit) {
   out->Commit();
   EXPECT_EQ(ListHostDirectory(dir_.path()), "news.ans");
   EXPECT_EQ(ReadHostFile(dir_ / "news.ans"), "new");
+}
+
+// The disk is told to write a new file every few megabytes while it is written: what is
+// committed is every piece in order, those gathered into blocks and those that went straight out.
+TEST_F(HostFileSystemTest, OutputOfManyWritebackStepsLandsWhole) {
+  auto out = files_.CreateOutput("C:\\NEWS.ANS");
+  std::string expected;
+  for (size_t i = 0; expected.size() < 2 * EarlyWriteback::kStep + 999; ++i) {
+    const size_t size = i % 3 == 0 ? HostOutputFile::kBlockSize + i : 1000 + i;
+    const std::string piece(size, static_cast<char>('a' + i % 26));
+    out->Write(piece);
+    expected += piece;
+  }
+  out->Close();
+  out->Commit();
+  EXPECT_TRUE(ReadHostFile(dir_ / "NEWS.ANS") == expected);
 }
 
 // A run that stops on an error drops its new files: the previous bulletin stays as it was, or
