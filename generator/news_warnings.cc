@@ -5,6 +5,7 @@
 namespace bbs {
 
 void NewsWarnings::AtLine(NewsLineNumber line, std::string_view what) {
+  if (!NextIsTold()) return Untold();
   std::string text = "NEWS.TXT:" + std::to_string(line) + ": ";
   text += what;
   Say(text);
@@ -18,6 +19,8 @@ void NewsWarnings::AboutText(std::string_view what) {
 
 void NewsWarnings::About(std::string_view what) { Say(what); }
 
+// Past the shown ones a line is only counted, and the first of them says so: Untold's empty line
+// is never told.
 void NewsWarnings::Say(std::string_view line) {
   ++count_;
   if (context_ == nullptr || count_ > kShownWarnings + 1) return;

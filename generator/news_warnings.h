@@ -32,6 +32,10 @@ class NewsWarnings {
   void About(std::string_view what);
 
   size_t count() const { return count_; }
+  // Whether the next warning's words reach anyone; when not, Untold counts it without them, so
+  // that a text of many cut lines spends nothing on the words of warnings nobody sees.
+  bool NextIsTold() const { return context_ != nullptr && count_ < kShownWarnings; }
+  void Untold() { Say({}); }
 
   // A text of a million bad lines would bury the mail of a cron job: the first warnings are
   // told, then one line says that more followed; all of them are counted.

@@ -11,6 +11,7 @@ namespace bbs {
 void CutWarnings::Cut(NewsLineNumber line, std::string_view what, std::string_view kept,
                       bool longer, size_t shown) const {
   if (warnings_ == nullptr || (shown >= kept.size() && !longer)) return;
+  if (!warnings_->NextIsTold()) return warnings_->Untold();
   const std::string_view lost = kept.substr(std::min(shown, kept.size()));
   std::string text = std::string(what) + " cut after " + std::to_string(shown) +
                      " characters: \"..." + Cp437ToUtf8(lost.substr(0, kCutShown));
