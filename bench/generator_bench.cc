@@ -102,7 +102,8 @@ void BM_FormBodyRow(benchmark::State& state) {
   OutputSet output(std::make_unique<CountingOutputFile>(count),
                    std::make_unique<CountingOutputFile>(count), nullptr, config);
   const FormBodyRows rows(output, config);
-  const ShownLine line{"^LUploads are checked once a week^G until then, please."};
+  ShownLine line;
+  line.text = "^LUploads are checked once a week^G until then, please.";
   for (auto _ : state) rows.WriteFormBodyRow(output, line);
   benchmark::DoNotOptimize(count);
 }
