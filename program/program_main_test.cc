@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "testing/read_to_end.h"
 #include "text/error_codes.h"
 
 namespace bbs {
@@ -30,13 +31,6 @@ int Probe(TextScreen& screen, FileSystem&, Printer&, const ProgramContext& conte
       throw std::runtime_error("boom");
   }
   return 9;
-}
-
-std::string ReadAll(int fd) {
-  std::string bytes;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
-  return bytes;
 }
 
 struct EndingCase {
@@ -71,8 +65,8 @@ TEST(RunProgramTest, StatusScreenAndErrorLineForEveryWayOut) {
     }
     close(out[1]);
     close(err[1]);
-    std::string output = ReadAll(out[0]);
-    std::string error = ReadAll(err[0]);
+    std::string output = ReadToEnd(out[0]);
+    std::string error = ReadToEnd(err[0]);
     close(out[0]);
     close(err[0]);
     int status = 0;

@@ -1,4 +1,5 @@
 #include "program/program_usage.h"
+#include "testing/read_to_end.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,9 +15,7 @@ namespace {
 // Reads back what was written to a pipe's write end, closing it.
 std::string Drain(int fds[2]) {
   close(fds[1]);
-  std::string bytes;
-  char buffer[256];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
+  std::string bytes = ReadToEnd(fds[0]);
   close(fds[0]);
   return bytes;
 }

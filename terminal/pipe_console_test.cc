@@ -9,17 +9,11 @@
 #include <string>
 
 #include "screen/text_screen.h"
+#include "testing/read_to_end.h"
 #include "text/error_codes.h"
 
 namespace bbs {
 namespace {
-
-std::string ReadAll(int fd) {
-  std::string bytes;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
-  return bytes;
-}
 
 TEST(PipeConsoleTest, WritesOnlyTheFinalScreenAsText) {
   int out[2], in[2];
@@ -42,7 +36,7 @@ TEST(PipeConsoleTest, WritesOnlyTheFinalScreenAsText) {
     screen.Finish();  // once only
   }
   close(out[1]);
-  EXPECT_EQ(ReadAll(out[0]), "\n\n \u2554\u2550\u2557 red\n");
+  EXPECT_EQ(ReadToEnd(out[0]), "\n\n \u2554\u2550\u2557 red\n");
   close(out[0]);
   close(in[0]);
 }

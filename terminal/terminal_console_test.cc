@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "testing/read_to_end.h"
 #include "testing/reference_terminal.h"
 
 namespace bbs {
@@ -27,12 +28,7 @@ class TerminalConsoleTest : public testing::Test {
   }
 
   // What the console wrote since the last call.
-  std::string Written() {
-    std::string bytes;
-    char buffer[65536];
-    for (ssize_t n; (n = read(out_[0], buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
-    return bytes;
-  }
+  std::string Written() { return ReadToEnd(out_[0]); }
   void Type(const std::string& bytes) {
     ASSERT_EQ(write(in_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }

@@ -10,6 +10,7 @@
 #include "terminal/terminal_console.h"
 #include "testing/map_environment.h"
 #include "testing/memory_printer.h"
+#include "testing/read_to_end.h"
 #include "testing/reference_terminal.h"
 #include "testing/scripted_console.h"
 
@@ -176,9 +177,7 @@ TEST(ColorTableOnATerminalTest, SendsLittleMoreThanTheTableItself) {
     screen.Finish();
     grid = screen.grid();
   }
-  std::string bytes;
-  char buffer[65536];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
+  const std::string bytes = ReadToEnd(out[0]);
   close(out[0]);
   close(out[1]);
   close(null_in);

@@ -13,6 +13,7 @@
 #include "testing/map_environment.h"
 #include "testing/memory_file_system.h"
 #include "testing/memory_printer.h"
+#include "testing/read_to_end.h"
 #include "testing/reference_terminal.h"
 
 namespace bbs {
@@ -41,8 +42,7 @@ TerminalRun RunOnATerminal(const std::vector<std::string>& args, MemoryFileSyste
     screen.Finish();
     run.grid = screen.grid();
   }
-  char buffer[65536];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) run.bytes.append(buffer, n);
+  run.bytes = ReadToEnd(out[0]);
   close(out[0]);
   close(out[1]);
   close(null_in);

@@ -1,4 +1,5 @@
 #include "host/process/standard_error_diagnostics.h"
+#include "testing/read_to_end.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,21 +9,13 @@
 namespace bbs {
 namespace {
 
-// What a pipe holds once everything written to it is read.
-std::string Drain(int fd) {
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-  return text;
-}
-
 class StandardErrorDiagnosticsTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(pipe(fds_), 0); }
   void TearDown() override { close(fds_[0]); }
   std::string Written() {
     close(fds_[1]);
-    return Drain(fds_[0]);
+    return ReadToEnd(fds_[0]);
   }
   int fds_[2] = {-1, -1};
 };
