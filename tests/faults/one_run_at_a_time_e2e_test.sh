@@ -206,6 +206,9 @@ if ! fault_can_act_as_other || ! command -v flock >/dev/null; then
   fault_skip_case "another user: needs root, setpriv and flock"
 else
   chmod 0755 "$FAULT_TMP"
+  # The other user's own copy of bravik: the build directory may lie where it cannot go.
+  other_bin=$FAULT_TMP/other_bin
+  mkdir "$other_bin" && cp "$bin/bravik" "$other_bin/" && chmod -R a+rX "$other_bin"
   work=$FAULT_TMP/read_only_for_others
   make_work "$work"
   run_program bravik "$work" /2  # the lock file exists from an earlier run
@@ -240,7 +243,7 @@ sleep 30;' "$work" >"$work.reader" 2>&1 &
   make_work "$work"
   chown -R $other:$other "$work"
   start_held_bravik "$work"  # root's run holds the claim
-  as_other env BRAVIK="$work" timeout 10 "$bin/bravik" /2 </dev/null >"$work.owner" 2>&1 &&
+  as_other env BRAVIK="$work" timeout 10 "$other_bin/bravik" /2 </dev/null >"$work.owner" 2>&1 &&
     status=0 || status=$?
   screen=$(cat "$work.owner")
   FAULT_CASES_RUN=$((FAULT_CASES_RUN + 1))
@@ -250,7 +253,7 @@ sleep 30;' "$work" >"$work.reader" 2>&1 &
   [[ $(stat -c %U "$work/.bravik.lock") == "$other" || $(stat -c %u "$work/.bravik.lock") == "$other" ]] ||
     fault_fail "the lock file root made is not the directory owner's"
   rm -f "$work/NEWS.TXT" && mkfifo "$work/NEWS.TXT" && chown $other "$work/NEWS.TXT"
-  as_other env BRAVIK="$work" "$bin/bravik" /2 </dev/null >"$work.owner" 2>&1 &
+  as_other env BRAVIK="$work" "$other_bin/bravik" /2 </dev/null >"$work.owner" 2>&1 &
   held_pid=$!
   wait_for_lock "$work" || fault_fail "the owner's bravik took no lock"
   screen=$(BRAVIK=$work timeout 10 "$bin/bravik" /1 </dev/null 2>&1) && status=0 || status=$?

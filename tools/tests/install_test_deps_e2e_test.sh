@@ -27,8 +27,9 @@ if [[ $(id -u) -eq 0 ]]; then
   command -v setpriv >/dev/null || { echo "SKIP: no setpriv to run as nobody"; exit 77; }
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
+# The script comes on standard input, opened here: the checkout may lie where nobody cannot read.
 status=0
-out=$(BBS_DEPS_EXTRA=$missing "${as_user[@]}" bash "$script" test 2>&1) || status=$?
+out=$(BBS_DEPS_EXTRA=$missing "${as_user[@]}" bash -s test <"$script" 2>&1) || status=$?
 e2e_expect_eq "not root, a package missing: exit status" 1 "$status"
 e2e_expect_contains "not root: what is missing" "$out" \
   "make test needs Debian packages that are not installed:"$'\n'"  $missing"$'\n'
