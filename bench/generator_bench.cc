@@ -12,13 +12,13 @@
 
 #include "bench/news_text_maker.h"
 #include "common/news_config.h"
-#include "generator/body_line_renderer.h"
-#include "generator/form_pieces.h"
-#include "generator/layouts.h"
-#include "generator/news_text_reader.h"
-#include "generator/output_set.h"
-#include "generator/placed_line.h"
-#include "generator/reading_loop.h"
+#include "generator/layouts/form_pieces.h"
+#include "generator/layouts/layouts.h"
+#include "generator/output/body_line_renderer.h"
+#include "generator/output/output_set.h"
+#include "generator/output/placed_line.h"
+#include "generator/reading/news_text_reader.h"
+#include "generator/reading/reading_loop.h"
 #include "testing/memory_input_file.h"
 
 namespace bbs {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/error_codes.h"
+#include "host/run_error.h"
 
 namespace bbs {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/error_codes.h"
+#include "host/run_error.h"
 
 namespace bbs {
 namespace {

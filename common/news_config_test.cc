@@ -7,12 +7,12 @@
 #include <stdexcept>
 
 #include "host/files/host_file_system.h"
+#include "host/run_error.h"
 #include "testing/error_of.h"
 #include "testing/host_test_directory.h"
 #include "testing/long_input_file.h"
 #include "testing/map_environment.h"
 #include "testing/memory_input_file.h"
-#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

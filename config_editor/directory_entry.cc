@@ -6,8 +6,8 @@
 #include "config_editor/editor_keys.h"
 #include "config_editor/editor_screen.h"
 #include "config_editor/scratch_file.h"
+#include "host/run_error.h"
 #include "screen/palette.h"
-#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

@@ -12,8 +12,8 @@
 #include "config_editor/editor_state.h"
 #include "config_editor/menu.h"
 #include "config_editor/scratch_file.h"
+#include "host/run_error.h"
 #include "screen/palette.h"
-#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

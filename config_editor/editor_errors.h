@@ -14,7 +14,7 @@
 
 #include "config_editor/editor_outcome.h"
 #include "config_editor/editor_state.h"
-#include "text/error_codes.h"
+#include "host/run_error.h"
 
 namespace bbs {
 

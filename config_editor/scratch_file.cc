@@ -1,6 +1,6 @@
 #include "config_editor/scratch_file.h"
 
-#include "text/error_codes.h"
+#include "host/run_error.h"
 
 namespace bbs {
 

@@ -25,17 +25,17 @@
 #include <string_view>
 
 #include "common/news_config.h"
-#include "generator/layouts.h"
-#include "generator/news_text_charset.h"
-#include "generator/news_text_reader.h"
-#include "generator/output_mode.h"
-#include "generator/output_set.h"
-#include "generator/scanner_choice.h"
+#include "generator/layouts/layouts.h"
+#include "generator/layouts/output_mode.h"
+#include "generator/output/output_set.h"
+#include "generator/reading/news_text_charset.h"
+#include "generator/reading/news_text_reader.h"
+#include "generator/reading/scanner_choice.h"
 #include "host/process/calendar_date.h"
+#include "host/run_error.h"
 #include "testing/fake_output_file.h"
 #include "testing/memory_input_file.h"
 #include "testing/memory_printer.h"
-#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

@@ -15,9 +15,9 @@
 #include <string_view>
 
 #include "common/news_config.h"
+#include "host/run_error.h"
 #include "testing/memory_file_system.h"
 #include "testing/memory_input_file.h"
-#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

@@ -1,6 +1,6 @@
 #include "common/version.h"
-#include "generator/generator_driver.h"
-#include "generator/long_options.h"
+#include "generator/run/generator_driver.h"
+#include "generator/run/long_options.h"
 #include "program/program_main.h"
 
 namespace {

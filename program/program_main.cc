@@ -13,11 +13,11 @@
 #include "host/printer/host_printer.h"
 #include "host/process/standard_error_diagnostics.h"
 #include "host/process/standard_output.h"
+#include "host/run_error.h"
 #include "program/program_signals.h"
 #include "program/program_usage.h"
 #include "terminal/pipe_console.h"
 #include "terminal/terminal_console.h"
-#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/run_error.h"
 #include "testing/read_to_end.h"
-#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

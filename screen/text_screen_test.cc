@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "host/run_error.h"
 #include "testing/error_of.h"
 #include "testing/scripted_console.h"
-#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

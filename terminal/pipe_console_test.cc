@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "host/run_error.h"
 #include "screen/text_screen.h"
 #include "testing/read_to_end.h"
-#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

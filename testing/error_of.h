@@ -6,7 +6,7 @@
 #include <optional>
 #include <ostream>
 
-#include "text/error_codes.h"
+#include "host/run_error.h"
 
 namespace bbs {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "host/files/file_system.h"
-#include "text/error_codes.h"
+#include "host/run_error.h"
 
 namespace bbs {
 

@@ -16,12 +16,12 @@
 
 #include "host/files/file_system.h"
 #include "host/files/host_file_system.h"
+#include "host/run_error.h"
 #include "testing/error_of.h"
 #include "testing/host_test_directory.h"
 #include "testing/map_environment.h"
 #include "testing/memory_file_system.h"
 #include "text/dos_text.h"
-#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "host/files/host_file_system.h"
+#include "host/run_error.h"
 #include "testing/error_of.h"
 #include "testing/host_test_directory.h"
 #include "testing/map_environment.h"
-#include "text/error_codes.h"
 
 namespace bbs {
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "host/files/dos_path.h"
+#include "host/run_error.h"
 #include "testing/memory_input_file.h"
 #include "text/dos_text.h"
-#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

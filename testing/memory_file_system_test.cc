@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "host/run_error.h"
 #include "testing/error_of.h"
 #include "testing/forwarding_file_system.h"
-#include "text/error_codes.h"
 
 namespace bbs {
 namespace {

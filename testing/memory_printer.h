@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "host/printer/printer.h"
-#include "text/error_codes.h"
+#include "host/run_error.h"
 
 namespace bbs {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "host/run_error.h"
 #include "testing/forwarding_file_system.h"
-#include "text/error_codes.h"
 
 namespace bbs {
 

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "text/error_codes.h"
+#include "host/run_error.h"
 
 namespace bbs {
 

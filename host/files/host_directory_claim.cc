@@ -10,7 +10,7 @@
 
 #include "host/files/dos_path.h"
 #include "host/files/host_errors.h"
-#include "text/error_codes.h"
+#include "host/run_error.h"
 
 namespace bbs {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/files/dos_path.h"
-#include "text/error_codes.h"
+#include "host/run_error.h"
 
 namespace bbs {
 

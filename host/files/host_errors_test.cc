@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <string>
 
-#include "text/error_codes.h"
+#include "host/run_error.h"
 
 namespace bbs {
 namespace {

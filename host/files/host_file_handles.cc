@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "host/files/host_errors.h"
-#include "text/error_codes.h"
+#include "host/run_error.h"
 
 namespace bbs {
 

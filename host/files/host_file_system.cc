@@ -17,7 +17,7 @@
 #include "host/files/host_names.h"
 #include "host/files/replace_by_rename.h"
 #include "host/files/trusted_links.h"
-#include "text/error_codes.h"
+#include "host/run_error.h"
 
 namespace bbs {
 namespace {

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "host/files/trusted_links.h"
-#include "text/error_codes.h"
+#include "host/run_error.h"
 
 namespace bbs {
 namespace {

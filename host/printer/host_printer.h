@@ -20,7 +20,7 @@
 
 #include "host/printer/printer.h"
 #include "host/process/environment.h"
-#include "text/error_codes.h"
+#include "host/run_error.h"
 
 namespace bbs {
 

@@ -1,0 +1,43 @@
+// Board profiles: what the generator writes for paging, and the names of the copies, in the form
+// that each bulletin board reads.
+//
+// A bulletin's pages start with a clear and end with a prompt that waits for the caller. The
+// classic form (form feed and 0x02, "\x03\x01" after the prompt) is what the DOS boards of its
+// time read; today's boards read their own codes and look for their own file names. A profile
+// changes only those bytes and names: the news text and the printer output stay as they are.
+#ifndef GENERATOR_OUTPUT_BOARD_PROFILE_H_
+#define GENERATOR_OUTPUT_BOARD_PROFILE_H_
+
+#include <string>
+#include <string_view>
+
+namespace bbs {
+
+struct BoardProfile {
+  std::string_view name;  // as --board and BRAVIK_BOARD give it, in lower case
+  // The clear of a page start: in NEWS.ANS after "\x1B[0;37m \x1B[D", in NEWS.ASC the whole
+  // line (an empty one stays as an empty line).
+  std::string_view ansiPageStart;
+  std::string_view plainPageStart;
+  // A page's prompt after its lead-in: the text the caller reads, then the board's code that
+  // waits. Both empty: the files hold no prompt line, the board pauses by its own setting.
+  std::string_view promptText;
+  std::string_view promptWait;
+  // The names of the copies in the copy directory, spelt exactly so; empty: NEWS.ANS and
+  // NEWS.ASC, replacing the file there that DOS would take for them, whatever its case.
+  std::string_view ansiCopyName;
+  std::string_view plainCopyName;
+
+  bool HasPromptLine() const { return !promptText.empty() || !promptWait.empty(); }
+};
+
+// The bytes of the DOS boards, the default.
+const BoardProfile& ClassicBoard();
+// The profile of that name, without regard to case; null for a name no profile has.
+const BoardProfile* FindBoardProfile(std::string_view name);
+// Every profile's name, in the order of the table: "classic, synchronet, ...".
+std::string BoardProfileNames();
+
+}  // namespace bbs
+
+#endif  // GENERATOR_OUTPUT_BOARD_PROFILE_H_

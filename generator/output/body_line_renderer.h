@@ -1,0 +1,56 @@
+// A body line's two forms: with its caret codes turned into escape sequences, and plain.
+//
+// Every caret code ("^" and the character after it, or a lone "^" at the end) is removed; the
+// ANSI form puts the code's sequence and the text background sequence in its place. For each code
+// one space is added at each end of both forms, so the text stays centred about the same middle;
+// a line set from its field's first column gets both spaces after it (codeBlanksAfter).
+#ifndef GENERATOR_OUTPUT_BODY_LINE_RENDERER_H_
+#define GENERATOR_OUTPUT_BODY_LINE_RENDERER_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "generator/output/placed_line.h"
+
+namespace bbs {
+
+// What takes a caret code's place in the ANSI form: the code's sequence (none for an
+// unrecognised code or a lone caret) and then the text background sequence. Put together once
+// for a text background, the configuration's textBack (ConfigValue::TextBack), inserted as "\x1B["
+// + value + "m".
+class CodeReplacements {
+ public:
+  explicit CodeReplacements(std::string_view text_background);
+  // By the character after the caret.
+  std::string_view For(char code) const {
+    const unsigned char c = static_cast<unsigned char>(code);
+    return std::string_view(texts_.data() + starts_[c], starts_[c + 1] - starts_[c]);
+  }
+  // A caret alone at the end of a line.
+  std::string_view ForLoneCaret() const { return For(' '); }
+  size_t longest() const { return longest_; }
+
+ private:
+  std::string texts_;
+  size_t starts_[257];
+  size_t longest_ = 0;
+};
+
+// Both forms of a line set in its field, taken as one line of blanks, text and blanks, written
+// straight into rows: at most RenderedBound bytes at each of ansi and plain.
+struct RenderedEnds {
+  char* ansi;
+  char* plain;
+};
+inline size_t RenderedBound(const PlacedLine& line, const CodeReplacements& replacements) {
+  // A code takes at least one character of the text and gives its replacement and a blank at
+  // each end.
+  return line.left + line.right + line.text.size() * (replacements.longest() + 2);
+}
+RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& replacements,
+                            char* ansi, char* plain);
+
+}  // namespace bbs
+
+#endif  // GENERATOR_OUTPUT_BODY_LINE_RENDERER_H_

@@ -1,0 +1,444 @@
+#include "generator/reading/news_utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "generator/reading/vector_scanning.h"
+#include "text/cp437.h"
+
+namespace bbs {
+namespace {
+
+// Every character CP437 places from 0x80 up lies below U+2600; a table that size holds them.
+constexpr char32_t kTableEnd = 0x2600;
+// In the table: the character becomes "..." rather than one byte.
+constexpr uint8_t kEllipsis = 0x01;
+
+const std::array<uint8_t, kTableEnd>& CharacterTable() {
+  static const auto* table = [] {
+    auto* t = new std::array<uint8_t, kTableEnd>();
+    t->fill('?');
+    // Only the places from 0x80 up: a glyph of a control byte stands for no character of a text.
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+      const char32_t glyph = Cp437Glyph(static_cast<uint8_t>(byte));
+      if (glyph < kTableEnd) (*t)[glyph] = static_cast<uint8_t>(byte);
+    }
+    (*t)[0x2018] = (*t)[0x2019] = '\'';
+    (*t)[0x201C] = (*t)[0x201D] = '"';
+    (*t)[0x2013] = (*t)[0x2014] = '-';
+    (*t)[0x2026] = kEllipsis;
+    return t;
+  }();
+  return *table;
+}
+
+constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+
+// The high bits of eight bytes at p; nonzero when one of them is not ASCII.
+inline uint64_t HighBitsOf(const unsigned char* p, uint64_t* word) {
+  std::memcpy(word, p, sizeof *word);
+  return *word & kHighBits;
+}
+
+// The offset of the first byte whose high bit is marked (little-endian order of the word).
+inline size_t FirstMarked(uint64_t marks) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return static_cast<size_t>(std::countr_zero(marks)) / 8;
+  } else {
+    return static_cast<size_t>(std::countl_zero(marks)) / 8;
+  }
+}
+
+inline bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The length of a two- or three-byte sequence at p that is valid and whole, else 0: the common
+// characters of a news text, told without the general test.
+inline int CommonSequenceAt(const unsigned char* p, const unsigned char* end) {
+  const unsigned lead = p[0];
+  if (lead >= 0xC2 && lead <= 0xDF) return end - p >= 2 && IsContinuation(p[1]) ? 2 : 0;
+  if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED) {
+    return end - p >= 3 && IsContinuation(p[1]) && IsContinuation(p[2]) ? 3 : 0;
+  }
+  return 0;
+}
+
+char32_t CodePointOf(const unsigned char* p, int length) {
+  char32_t cp = length == 2 ? (p[0] & 0x1F) : length == 3 ? (p[0] & 0x0F) : (p[0] & 0x07);
+  for (int k = 1; k < length; ++k) cp = (cp << 6) | (p[k] & 0x3F);
+  return cp;
+}
+
+// Utf8SequenceAt when the bytes begin a valid sequence that the end of the block cuts off.
+constexpr int kUtf8CutOff = -1;
+
+// The length (1 to 4) of the valid UTF-8 sequence that begins at p, 0 when the bytes there begin
+// none (a stray continuation byte, an overlong form, a surrogate, a code point past U+10FFFF), or
+// kUtf8CutOff. p is before end.
+int Utf8SequenceAt(const unsigned char* p, const unsigned char* end) {
+  const unsigned lead = p[0];
+  if (lead < 0x80) return 1;
+  const Utf8Lead shape = Utf8LeadOf(static_cast<unsigned char>(lead));
+  if (shape.length == 0) return 0;
+  const int length = shape.length;
+  unsigned low = shape.secondLow;
+  unsigned high = shape.secondHigh;
+  for (int k = 1; k < length; ++k) {
+    if (p + k == end) return kUtf8CutOff;
+    const unsigned byte = p[k];
+    if (byte < low || byte > high) return 0;
+    low = 0x80;
+    high = 0xBF;
+  }
+  return length;
+}
+
+// The CP437 text of one character, written to out (room for 3 bytes); returns its length.
+size_t Cp437ForCharacter(char32_t code_point, char* out) {
+  if (code_point < 0x80) {
+    out[0] = static_cast<char>(code_point);
+    return 1;
+  }
+  const uint8_t byte = code_point < kTableEnd ? CharacterTable()[code_point] : '?';
+  if (byte == kEllipsis) {
+    std::memcpy(out, "...", 3);
+    return 3;
+  }
+  out[0] = static_cast<char>(byte);
+  return 1;
+}
+
+}  // namespace
+
+bool CheckUtf8(const char* text, size_t size, bool* multibyte, size_t* cut_off) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  const auto* end = p + size;
+  *cut_off = 0;
+  while (p != end) {
+    // News texts are mostly ASCII, passed over eight bytes at a time.
+    uint64_t word;
+    if (end - p >= 8) {
+      const uint64_t marks = HighBitsOf(p, &word);
+      if (marks == 0) {
+        p += 8;
+        continue;
+      }
+      p += FirstMarked(marks);
+    } else if (*p < 0x80) {
+      ++p;
+      continue;
+    }
+    int length = CommonSequenceAt(p, end);
+    if (length == 0) length = Utf8SequenceAt(p, end);
+    if (length == kUtf8CutOff) {
+      *cut_off = static_cast<size_t>(end - p);
+      return true;
+    }
+    if (length == 0) return false;
+    *multibyte = true;
+    p += length;
+  }
+  return true;
+}
+
+size_t DecodeUtf8(const char* text, size_t size, char* out_text, bool last, size_t* cut_off) {
+  const uint8_t* const table = CharacterTable().data();
+  const auto* in = reinterpret_cast<const unsigned char*>(text);
+  const auto* end = in + size;
+  auto* out = reinterpret_cast<unsigned char*>(out_text);
+  *cut_off = 0;
+  // The output never runs ahead of the input, so wherever sixteen bytes are left to read there
+  // is room for sixteen to write: a piece of ASCII is stored whole, and the output then moves
+  // only past its ASCII part.
+#if BBS_SSE2_SCANNERS
+  const bool vectors = VectorScanners::on();
+#endif
+  while (in != end) {
+#if BBS_SSE2_SCANNERS
+    if (vectors && end - in >= 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+      if (mask == 0) {
+        in += 16;
+        out += 16;
+        continue;
+      }
+      const unsigned ascii = static_cast<unsigned>(std::countr_zero(mask));
+      in += ascii;
+      out += ascii;
+    } else
+#endif
+        if (end - in >= 8) {
+      uint64_t word;
+      const uint64_t marks = HighBitsOf(in, &word);
+      std::memcpy(out, &word, sizeof word);
+      const size_t ascii = marks == 0 ? 8 : FirstMarked(marks);
+      in += ascii;
+      out += ascii;
+      if (marks == 0) continue;
+    } else if (*in < 0x80) {
+      *out++ = *in++;
+      continue;
+    }
+    const int length = CommonSequenceAt(in, end);
+    if (length == 2) {
+      *out++ = table[((in[0] & 0x1Fu) << 6) | (in[1] & 0x3Fu)];
+      in += 2;
+      continue;
+    }
+    if (length == 3) {
+      const char32_t code_point =
+          ((in[0] & 0x0Fu) << 12) | ((in[1] & 0x3Fu) << 6) | (in[2] & 0x3Fu);
+      in += 3;
+      const uint8_t byte = code_point < kTableEnd ? table[code_point] : '?';
+      if (byte != kEllipsis) {
+        *out++ = byte;
+      } else {
+        std::memcpy(out, "...", 3);
+        out += 3;
+      }
+      continue;
+    }
+    const int general = Utf8SequenceAt(in, end);
+    if (general == kUtf8CutOff && !last) {
+      *cut_off = static_cast<size_t>(end - in);
+      break;
+    }
+    if (general <= 0) {
+      *out++ = '?';
+      ++in;
+      continue;
+    }
+    out += Cp437ForCharacter(CodePointOf(in, general), reinterpret_cast<char*>(out));
+    in += general;
+  }
+  return static_cast<size_t>(out - reinterpret_cast<unsigned char*>(out_text));
+}
+
+#if BBS_SSSE3_SCANNERS
+namespace {
+
+// The error classes of two neighbouring bytes: three table lookups (by the high half of the
+// byte before, by its low half, and by the high half of the byte itself) give for each byte
+// the classes its pair with the byte before may be wrong in; a bit left standing in all three
+// marks an error.
+constexpr char kTooShort = 1 << 0;      // a lead followed by no continuation
+constexpr char kTooLong = 1 << 1;       // ASCII followed by a continuation
+constexpr char kOverlong3 = 1 << 2;     // E0 followed by 80-9F
+constexpr char kTooLarge = 1 << 3;      // F4 followed by 90-BF, or F5-FF followed by 90-BF
+constexpr char kSurrogate = 1 << 4;     // ED followed by A0-BF
+constexpr char kOverlong2 = 1 << 5;     // C0 or C1 followed by a continuation
+constexpr char kTooLarge1000 = 1 << 6;  // F5-FF followed by 80-8F
+constexpr char kOverlong4 = 1 << 6;     // F0 followed by 80-8F
+constexpr char kTwoConts = static_cast<char>(1 << 7);  // a continuation after a continuation
+constexpr char kCarry = kTooShort | kTooLong | kTwoConts;
+
+__attribute__((target("ssse3"))) __m128i HighNibbles(__m128i bytes) {
+  return _mm_and_si128(_mm_srli_epi16(bytes, 4), _mm_set1_epi8(0x0F));
+}
+
+// Tests count chunks of sixteen bytes at p; state holds the last chunk and the error bits. A
+// sequence cut off by the end of a chunk is judged with the next one. Sets *high when a byte
+// from 0x80 up was met.
+__attribute__((target("ssse3"))) void CheckChunks(const unsigned char* p, size_t count,
+                                                  unsigned char* state, bool* high) {
+  const __m128i first_high = _mm_setr_epi8(
+      kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTwoConts,
+      kTwoConts, kTwoConts, kTwoConts, kTooShort | kOverlong2, kTooShort,
+      kTooShort | kOverlong3 | kSurrogate, kTooShort | kTooLarge | kTooLarge1000 | kOverlong4);
+  constexpr char kLarge = kCarry | kTooLarge | kTooLarge1000;
+  const __m128i first_low =
+      _mm_setr_epi8(kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry,
+                    kCarry, kCarry | kTooLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge,
+                    kLarge, kLarge, kLarge | kSurrogate, kLarge, kLarge);
+  constexpr char kAfterLead = kTooLong | kOverlong2 | kTwoConts;
+  const __m128i second_high = _mm_setr_epi8(
+      kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+      kAfterLead | kOverlong3 | kTooLarge1000 | kOverlong4, kAfterLead | kOverlong3 | kTooLarge,
+      kAfterLead | kSurrogate | kTooLarge, kAfterLead | kSurrogate | kTooLarge, kTooShort,
+      kTooShort, kTooShort, kTooShort);
+  const __m128i low_nibble = _mm_set1_epi8(0x0F);
+  __m128i previous = _mm_load_si128(reinterpret_cast<const __m128i*>(state));
+  __m128i error = _mm_load_si128(reinterpret_cast<const __m128i*>(state + 16));
+  __m128i seen = _mm_setzero_si128();
+  for (size_t i = 0; i < count; ++i, p += 16) {
+    // Every chunk goes the whole way: in a text with letters beyond ASCII here and there, a test
+    // for chunks of ASCII would guess wrong too often to pay.
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    seen = _mm_or_si128(seen, bytes);
+    const __m128i before1 = _mm_alignr_epi8(bytes, previous, 15);
+    const __m128i classes = _mm_and_si128(
+        _mm_and_si128(_mm_shuffle_epi8(first_high, HighNibbles(before1)),
+                      _mm_shuffle_epi8(first_low, _mm_and_si128(before1, low_nibble))),
+        _mm_shuffle_epi8(second_high, HighNibbles(bytes)));
+    // The third and fourth bytes of a sequence must be continuations, and only they may follow a
+    // continuation: saturating subtraction leaves the high bit where the lead lies 2 or 3 back.
+    const __m128i before2 = _mm_alignr_epi8(bytes, previous, 14);
+    const __m128i before3 = _mm_alignr_epi8(bytes, previous, 13);
+    const __m128i third = _mm_subs_epu8(before2, _mm_set1_epi8(static_cast<char>(0xE0 - 0x80)));
+    const __m128i fourth = _mm_subs_epu8(before3, _mm_set1_epi8(static_cast<char>(0xF0 - 0x80)));
+    const __m128i must_continue =
+        _mm_and_si128(_mm_or_si128(third, fourth), _mm_set1_epi8(static_cast<char>(0x80)));
+    error = _mm_or_si128(error, _mm_xor_si128(must_continue, classes));
+    previous = bytes;
+  }
+  _mm_store_si128(reinterpret_cast<__m128i*>(state), previous);
+  _mm_store_si128(reinterpret_cast<__m128i*>(state + 16), error);
+  if (_mm_movemask_epi8(seen) != 0) *high = true;
+}
+
+bool AnyByteSet(const unsigned char* bytes, size_t size) {
+  unsigned char any = 0;
+  for (size_t i = 0; i < size; ++i) any |= bytes[i];
+  return any != 0;
+}
+
+}  // namespace
+#endif
+
+Utf8Validator::Utf8Validator(bool vectors) : vectors_(false) {
+#if BBS_SSSE3_SCANNERS
+  vectors_ = vectors && __builtin_cpu_supports("ssse3");
+#else
+  (void)vectors;
+#endif
+}
+
+bool Utf8Validator::Take(const char* block, size_t size) {
+  if (!valid_) return false;
+  const auto* p = reinterpret_cast<const unsigned char*>(block);
+#if BBS_SSSE3_SCANNERS
+  if (vectors_) {
+    if (tailLength_ != 0) {
+      const size_t n = std::min(size, sizeof tail_ - tailLength_);
+      std::memcpy(tail_ + tailLength_, p, n);
+      tailLength_ += n;
+      p += n;
+      size -= n;
+      if (tailLength_ < sizeof tail_) return true;
+      CheckChunks(tail_, 1, state_, &multibyte_);
+      tailLength_ = 0;
+    }
+    CheckChunks(p, size / 16, state_, &multibyte_);
+    tailLength_ = size % 16;
+    std::memcpy(tail_, p + size - tailLength_, tailLength_);
+    valid_ = !AnyByteSet(state_ + 16, 16);
+    return valid_;
+  }
+#endif
+  if (tailLength_ != 0) {
+    // The cut-off sequence with as many bytes of this block as it may need.
+    unsigned char joined[8];
+    const size_t n = std::min(size, size_t{4});
+    std::memcpy(joined, tail_, tailLength_);
+    std::memcpy(joined + tailLength_, p, n);
+    const int length = Utf8SequenceAt(joined, joined + tailLength_ + n);
+    if (length == 0) return valid_ = false;
+    if (length == kUtf8CutOff) {
+      std::memcpy(tail_ + tailLength_, p, size);  // size < 3 here
+      tailLength_ += size;
+      return true;
+    }
+    multibyte_ = true;
+    p += static_cast<size_t>(length) - tailLength_;
+    size -= static_cast<size_t>(length) - tailLength_;
+    tailLength_ = 0;
+  }
+  size_t cut_off = 0;
+  if (!CheckUtf8(reinterpret_cast<const char*>(p), size, &multibyte_, &cut_off)) {
+    return valid_ = false;
+  }
+  std::memcpy(tail_, p + size - cut_off, cut_off);
+  tailLength_ = cut_off;
+  return true;
+}
+
+bool Utf8Validator::Finish() {
+  if (!valid_) return false;
+#if BBS_SSSE3_SCANNERS
+  if (vectors_) {
+    // Blanks after the end: a sequence cut off by it shows as one too short.
+    std::memset(tail_ + tailLength_, ' ', sizeof tail_ - tailLength_);
+    CheckChunks(tail_, 1, state_, &multibyte_);
+    tailLength_ = 0;
+    valid_ = !AnyByteSet(state_ + 16, 16);
+    return valid_ && multibyte_;
+  }
+#endif
+  valid_ = tailLength_ == 0;
+  return valid_ && multibyte_;
+}
+
+void Utf8Tally::Invalid(uint64_t count) {
+  if (invalid_ == 0) firstInvalidLine_ = line_;
+  invalid_ += count;
+}
+
+void Utf8Tally::Take(const char* block, size_t size) {
+  const auto* p = reinterpret_cast<const unsigned char*>(block);
+  const auto* end = p + size;
+  if (carriedLength_ != 0 && p != end) {
+    // The cut-off sequence with as many bytes of this block as it may need.
+    unsigned char joined[8];
+    const size_t n = std::min(size, size_t{4});
+    std::memcpy(joined, carried_, carriedLength_);
+    std::memcpy(joined + carriedLength_, p, n);
+    const int length = Utf8SequenceAt(joined, joined + carriedLength_ + n);
+    if (length == kUtf8CutOff) {
+      std::memcpy(carried_ + carriedLength_, p, size);  // size < 3 here
+      carriedLength_ += size;
+      return;
+    }
+    if (length == 0) {
+      // The lead and the continuations after it each stand alone.
+      Invalid(carriedLength_);
+    } else {
+      ++multibyte_;
+      p += static_cast<size_t>(length) - carriedLength_;
+    }
+    carriedLength_ = 0;
+  }
+  while (p != end) {
+    const unsigned byte = *p;
+    if (byte < 0x80) {
+      // Lines are counted only up to the first stray byte: that is the line a warning names.
+      if (invalid_ == 0) {
+        if (byte == '\r' || (byte == '\n' && !afterCr_)) ++line_;
+        afterCr_ = byte == '\r';
+        ++p;
+        continue;
+      }
+      uint64_t word;
+      if (end - p >= 8 && HighBitsOf(p, &word) == 0) {
+        p += 8;
+      } else {
+        ++p;
+      }
+      continue;
+    }
+    afterCr_ = false;
+    const int length = Utf8SequenceAt(p, end);
+    if (length == kUtf8CutOff) {
+      carriedLength_ = static_cast<size_t>(end - p);
+      std::memcpy(carried_, p, carriedLength_);
+      return;
+    }
+    if (length == 0) {
+      Invalid(1);
+      ++p;
+      continue;
+    }
+    ++multibyte_;
+    p += length;
+  }
+}
+
+void Utf8Tally::Finish() {
+  if (carriedLength_ != 0) Invalid(carriedLength_);
+  carriedLength_ = 0;
+}
+
+}  // namespace bbs

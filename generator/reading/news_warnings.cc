@@ -1,0 +1,35 @@
+#include "generator/reading/news_warnings.h"
+
+#include <string>
+
+namespace bbs {
+
+void NewsWarnings::AtLine(NewsLineNumber line, std::string_view what) {
+  if (!NextIsTold()) return Untold();
+  std::string text = "NEWS.TXT:" + std::to_string(line) + ": ";
+  text += what;
+  Say(text);
+}
+
+void NewsWarnings::AboutText(std::string_view what) {
+  std::string text = "NEWS.TXT: ";
+  text += what;
+  Say(text);
+}
+
+void NewsWarnings::About(std::string_view what) { Say(what); }
+
+// Past the shown ones a line is only counted, and the first of them says so: Untold's empty line
+// is never told.
+void NewsWarnings::Say(std::string_view line) {
+  ++count_;
+  if (context_ == nullptr || count_ > kShownWarnings + 1) return;
+  if (count_ == kShownWarnings + 1) {
+    context_->Report("more than " + std::to_string(kShownWarnings) +
+                     " warnings; the rest are not shown");
+    return;
+  }
+  context_->Report(line);
+}
+
+}  // namespace bbs

@@ -1,0 +1,77 @@
+#include "generator/reading/wrapped_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace bbs {
+namespace {
+
+std::vector<std::string> RowsOf(const std::string& line, size_t width) {
+  WrappedRows rows;
+  rows.Start(line, width);
+  std::vector<std::string> out;
+  for (std::string_view row; rows.Next(row);) out.emplace_back(row);
+  return out;
+}
+
+struct WrapCase {
+  const char* what;
+  std::string line;
+  std::vector<std::string> rows;
+};
+
+// Worked out by hand on a field of ten columns.
+TEST(WrappedRows, BreaksAtTheLastBlankThatFits) {
+  const WrapCase cases[] = {
+      {"a line that fits is one row", "short", {"short"}},
+      {"a line as long as the field", "abcdefghij", {"abcdefghij"}},
+      {"an empty line", "", {""}},
+      {"at the last blank within the field", "aaaa bbbb cccc", {"aaaa bbbb", "cccc"}},
+      {"a word that fills the row, the blank after it dropped",
+       "abcdefghij klm",
+       {"abcdefghij", "klm"}},
+      {"a word longer than the field at the field's width",
+       "abcdefghijklmno",
+       {"abcdefghij", "klmno"}},
+      {"every blank at the break dropped", "aaaa   bbbbbbbb", {"aaaa", "bbbbbbbb"}},
+      {"blanks at the start of the line stay", "  aaaa bbbbbbb", {"  aaaa", "bbbbbbb"}},
+      {"blanks after the last break give no row", "abcdefghij   ", {"abcdefghij"}},
+      {"a code at the field's width goes to the next row whole",
+       "abcdefghi^Nxyz",
+       {"abcdefghi", "^Nxyz"}},
+      {"the colour goes on in the next row", "^Naaa bbbb cccc", {"^Naaa bbbb", "^Ncccc"}},
+      {"an unrecognised code does not go on", "^1aaa bbbb cccc", {"^1aaa bbbb", "cccc"}},
+      {"the last colour code before each break, counted in the row",
+       "^Aaa ^Bbbbb cccc dddd",
+       {"^Aaa", "^A^Bbbbb", "^Bcccc", "^Bdddd"}},
+      {"the blank of a caret code is no break", "aaaaaaaa^ bbbb", {"aaaaaaaa^ ", "bbbb"}},
+      {"a long word under a colour",
+       "^Nabcdefghijklmnopqrstu",
+       {"^Nabcdefgh", "^Nijklmnop", "^Nqrstu"}},
+  };
+  for (const WrapCase& c : cases) EXPECT_EQ(RowsOf(c.line, 10), c.rows) << c.what;
+}
+
+TEST(WrappedRows, RowsOfABodyFieldKeepTheWholeText) {
+  // 30 words of four letters: 14 fit in 69 columns (14 * 5 - 1 = 69).
+  std::string line;
+  for (int i = 0; i < 30; ++i) line += std::string(i == 0 ? "" : " ") + "word";
+  const std::string fourteen = line.substr(0, 69);
+  EXPECT_EQ(RowsOf(line, 69), (std::vector<std::string>{fourteen, fourteen, "word word"}));
+}
+
+TEST(WrappedRows, StartsAfreshOnEachLine) {
+  WrappedRows rows;
+  rows.Start("^Naaaa bbbbbbbb", 10);
+  std::string_view row;
+  ASSERT_TRUE(rows.Next(row));
+  rows.Start("cccc", 10);
+  ASSERT_TRUE(rows.Next(row));
+  EXPECT_EQ(row, "cccc");  // no colour of the line before
+  EXPECT_FALSE(rows.Next(row));
+}
+
+}  // namespace
+}  // namespace bbs

@@ -1,0 +1,54 @@
+// What a dry run (bravik --check, --preview) puts in place of the screen, the printer and the
+// bulletin files: it makes the bulletin in memory, draws no title screen, opens no printer and
+// writes no file; its warnings and errors go to standard error as a run's do.
+#ifndef GENERATOR_RUN_DRY_RUN_H_
+#define GENERATOR_RUN_DRY_RUN_H_
+
+#include <string_view>
+
+#include "host/files/file_system.h"
+#include "host/printer/printer.h"
+#include "host/process/standard_output.h"
+#include "screen/console.h"
+
+namespace bbs {
+
+// A screen that nobody sees: the status texts and messages of the run go nowhere.
+class UnseenConsole : public Console {
+ public:
+  void StreamText(std::string_view, int, int) override {}
+  void StreamLineEnd() override {}
+  void EnterGridMode() override {}
+  void Show(const ScreenGrid&, const CursorState&) override {}
+  InputStatus WaitForInput(int) override { return InputStatus::End; }
+  unsigned char ReadByte() override { return 0; }
+  void Bell() override {}
+  void Sleep(int) override {}
+  void Finish(const ScreenGrid&, const CursorState&) override {}
+};
+
+// No printer: a dry run echoes nothing.
+class NoPrinter : public Printer {
+ public:
+  void Write(std::string_view, bool) override {}
+  void Flush() override {}
+};
+
+// A bulletin file that is never written: its bytes are dropped, or with a preview passed on to
+// standard output as they come, so that a bulletin of any size costs no memory.
+class UnwrittenFile : public OutputFile {
+ public:
+  explicit UnwrittenFile(TextOutput* preview = nullptr) : preview_(preview) {}
+  void Write(std::string_view bytes) override {
+    if (preview_ != nullptr) preview_->Write(bytes);
+  }
+  void Close() override {}
+  void Commit() override {}
+
+ private:
+  TextOutput* preview_;
+};
+
+}  // namespace bbs
+
+#endif  // GENERATOR_RUN_DRY_RUN_H_

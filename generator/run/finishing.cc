@@ -1,0 +1,68 @@
+#include "generator/run/finishing.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/copy_directory.h"
+#include "generator/run/run_error_handler.h"
+#include "generator/run/title_screen.h"
+#include "screen/palette.h"
+#include "text/dos_text.h"
+
+namespace bbs {
+namespace {
+
+// Each text is as wide as the status field, so it covers whatever stood there.
+constexpr std::string_view kClosing = "Closing files...                                 ";
+constexpr std::string_view kCompleted = "Completed!                                       ";
+constexpr std::string_view kCopying = "Copying genereted files to ";
+constexpr std::string_view kCopyFailed = "Copy failed: ";
+constexpr size_t kCopyingShown = 22;
+constexpr size_t kCopyFailedShown = 36;
+
+std::string UpperCut(std::string_view text, size_t n) { return DosUpperCase(text.substr(0, n)); }
+
+// The names the board looks for; none for a board that takes NEWS.ANS and NEWS.ASC in any case.
+std::vector<std::string> CopyNames(const BoardProfile& board) {
+  if (board.ansiCopyName.empty()) return {};
+  return {std::string(board.ansiCopyName), std::string(board.plainCopyName)};
+}
+
+}  // namespace
+
+int FinishRun(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
+  ShowStatus(screen, kClosing);
+  // Closing errors (a full disk for the last buffered lines) go to the run's error handler;
+  // nothing is copied then.
+  run.news.reset();
+  if (run.output) {
+    run.output->Close();
+    run.output.reset();
+  }
+
+  const std::string& directory = run.config.copyDirectory();
+  ShowStatus(screen, std::string(kCopying) + UpperCut(directory, kCopyingShown));
+  // Relative to the working directory, not to wherever the run was started from. The board's
+  // directory holds the bulletin when both were copied there, or when it is the working
+  // directory itself and the files are already in it.
+  const std::string target = CopyDirectoryPath(run.workDir, directory);
+  const CopyResult copied = files.CopyFiles({run.workDir + "NEWS.ANS", run.workDir + "NEWS.ASC"},
+                                            target, CopyNames(*run.board));
+  if (copied == CopyResult::Failed) {
+    // The screen shows the directory as the configuration names it; the operator is told the
+    // copy's real target and why.
+    const std::string reason = copied.cause.Reason();
+    TellOperator(run,
+                 "copy to " + copied.cause.subject + ": " + (reason.empty() ? "failed" : reason));
+    screen.Beep();
+    screen.Beep();
+    StopWithMessage(screen, std::string(kCopyFailed) + UpperCut(directory, kCopyFailedShown));
+  }
+  ShowStatus(screen, kCompleted);
+  screen.Locate(18, 1);
+  screen.SetColor(Color::LightGrey, Color::Black);
+  return 0;
+}
+
+}  // namespace bbs

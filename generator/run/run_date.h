@@ -1,0 +1,20 @@
+// The day a bulletin is made for.
+//
+// A run takes the machine's local date as today; BRAVIK_TODAY=YYYY-MM-DD sets another, to see
+// tomorrow's bulletin before it is due, and for tests.
+#ifndef GENERATOR_RUN_RUN_DATE_H_
+#define GENERATOR_RUN_RUN_DATE_H_
+
+#include "generator/reading/news_warnings.h"
+#include "host/process/calendar_date.h"
+#include "host/process/program_context.h"
+
+namespace bbs {
+
+// BRAVIK_TODAY when it is a date, else the context's local date; a BRAVIK_TODAY that is no date
+// is a warning.
+CalendarDate RunDate(const ProgramContext& context, NewsWarnings& warnings);
+
+}  // namespace bbs
+
+#endif  // GENERATOR_RUN_RUN_DATE_H_

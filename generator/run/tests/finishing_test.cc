@@ -1,0 +1,186 @@
+#include "generator/run/finishing.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "common/working_directory.h"
+#include "host/files/host_file_system.h"
+#include "host/run_error.h"
+#include "screen/text_screen.h"
+#include "testing/error_of.h"
+#include "testing/fake_output_file.h"
+#include "testing/host_test_directory.h"
+#include "testing/map_environment.h"
+#include "testing/scripted_console.h"
+#include "text/dos_text.h"
+
+namespace bbs {
+namespace {
+
+// A run whose layout has just returned: both bulletin files open in the working directory with
+// a few rows written, the copy directory taken from ConfigValue::CopyDirectory.
+class FinishingTest : public testing::Test {
+ protected:
+  FinishingTest()
+      : work_(scratch_.MakeDirectory("work")),
+        env_({{"BRAVIK", work_}}),
+        screen_(console_),
+        files_(env_) {
+    run_.workDir = WorkingDirectoryFrom(work_);
+    run_.config = DefaultNewsConfig();
+  }
+
+  void OpenBulletin() {
+    run_.output = std::make_unique<OutputSet>(files_.CreateOutput(run_.workDir + "NEWS.ANS"),
+                                              files_.CreateOutput(run_.workDir + "NEWS.ASC"),
+                                              nullptr, run_.config);
+    for (int i = 0; i < 2000; ++i)
+      run_.output->WriteRow(Targets::AnsiPlainPrinter, "\x1B[0;1;33mansi row", "plain row");
+  }
+
+  // Finishes the run; the exit status, whether it returned or stopped with a message.
+  int Finish() {
+    OpenBulletin();
+    try {
+      return FinishRun(run_, screen_, files_);
+    } catch (const ProgramEnd& end) {
+      return end.status;
+    }
+  }
+
+  // The status field, row 14 from column 15, without the blanks after the text.
+  std::string StatusText() const {
+    std::string field = screen_.grid().RowText(14).substr(14, 49);
+    return field.substr(0, field.find_last_not_of(' ') + 1);
+  }
+
+  void ExpectDelivered(const std::string& board) {
+    for (const char* name : {"NEWS.ANS", "NEWS.ASC"}) {
+      const std::string written = ReadHostFile(work_ + "/" + name);
+      EXPECT_FALSE(written.empty()) << name;
+      EXPECT_EQ(ReadHostFile(board + "/" + name), written) << name;
+    }
+  }
+
+  HostTestDirectory scratch_;
+  std::string work_;
+  MapEnvironment env_;
+  ScriptedConsole console_;
+  TextScreen screen_;
+  HostFileSystem files_;
+  GeneratorRun run_;
+};
+
+TEST_F(FinishingTest, CopiesLandWholeInAMixedCasePath) {
+  const std::string board = scratch_.MakeDirectory("Board/News");
+  run_.config.value(ConfigValue::CopyDirectory) = scratch_.path() + "/BOARD/news";
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(StatusText(), "Completed!");
+  ExpectDelivered(board);
+  EXPECT_EQ(screen_.cursorRow(), 18);
+  EXPECT_EQ(screen_.cursorColumn(), 1);
+  EXPECT_EQ(screen_.fore(), 7);
+  EXPECT_EQ(screen_.back(), 0);
+  EXPECT_EQ(console_.bells(), 0);
+}
+
+TEST_F(FinishingTest, CopyOntoTheWorkingDirectoryCountsAsDelivered) {
+  run_.config.value(ConfigValue::CopyDirectory) = run_.workDir;
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(StatusText(), "Completed!");
+  EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ASC").size(), 2000u * 11);
+}
+
+TEST_F(FinishingTest, RelativeAndEmptyCopyDirectoriesAreTakenFromTheWorkingDirectory) {
+  // Started from elsewhere, as cron does: the current directory plays no part.
+  const std::string cron = scratch_.MakeDirectory("cron");
+  char started[4096];
+  ASSERT_NE(getcwd(started, sizeof started), nullptr);
+  ASSERT_EQ(chdir(cron.c_str()), 0);
+  env_.Set("BRAVIK_DRIVE_C", scratch_ / "drive");
+  struct Case {
+    std::string value;
+    std::string board;  // the host directory that receives the bulletin
+  };
+  const Case cases[] = {
+      {"reldir", scratch_.MakeDirectory("work/reldir")},
+      {"..\\Board", scratch_.MakeDirectory("board")},
+      {"", work_},
+      {"C:\\..\\..\\BOARD", scratch_.MakeDirectory("drive/board")},  // not above the drive
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    run_.config.value(ConfigValue::CopyDirectory) = c.value;
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_EQ(StatusText(), "Completed!");
+    ExpectDelivered(c.board);
+    EXPECT_EQ(ListHostDirectory(cron), "");
+  }
+  ASSERT_EQ(chdir(started), 0);
+}
+
+// A run that stops on an error before finishing (the layout met a full disk or a missing
+// printer) leaves the previous bulletin as it was, and no temporary file beside it.
+TEST_F(FinishingTest, ARunStoppedBeforeFinishingLeavesThePreviousBulletin) {
+  scratch_.Write("work/NEWS.ANS", "the bulletin of yesterday");
+  scratch_.Write("work/NEWS.ASC", "the plain bulletin of yesterday");
+  OpenBulletin();
+  run_.output.reset();  // as the end of the program after an error
+  EXPECT_EQ(ListHostDirectory(work_), "NEWS.ANS NEWS.ASC");
+  EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ANS"), "the bulletin of yesterday");
+  EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ASC"), "the plain bulletin of yesterday");
+}
+
+// One copy that cannot be made leaves the other old file in the board's directory too.
+TEST_F(FinishingTest, AFailedCopyLeavesBothOldFilesInTheCopyDirectory) {
+  const std::string board = scratch_.MakeDirectory("board");
+  scratch_.Write("board/NEWS.ANS", "old");
+  scratch_.MakeDirectory("board/NEWS.ASC");
+  run_.config.value(ConfigValue::CopyDirectory) = board;
+  EXPECT_EQ(Finish(), 1);
+  EXPECT_EQ(StatusText(), "Copy failed: " + DosUpperCase(board).substr(0, 36));
+  EXPECT_EQ(ReadHostFile(board + "/NEWS.ANS"), "old");
+  EXPECT_EQ(ListHostDirectory(board), "NEWS.ANS NEWS.ASC");
+  EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ASC").size(), 2000u * 11) << "the bulletin itself is whole";
+}
+
+TEST_F(FinishingTest, UndeliveredCopiesStopWithTheDirectory) {
+  struct Case {
+    std::string directory;
+    std::string shown;
+  };
+  const std::string missing = scratch_.path() + "/no/such/directory/below/the/scratch";
+  const Case cases[] = {
+      {"q:\\board", "Copy failed: Q:\\BOARD"},  // a drive that names no host directory
+      {missing, "Copy failed: " + DosUpperCase(missing).substr(0, 36)},
+  };
+  for (const Case& c : cases) {
+    run_.config.value(ConfigValue::CopyDirectory) = c.directory;
+    const int bells_before = console_.bells();
+    EXPECT_EQ(Finish(), 1) << c.directory;
+    EXPECT_EQ(StatusText(), c.shown);
+    EXPECT_EQ(console_.bells() - bells_before, 2) << c.directory;
+  }
+}
+
+TEST_F(FinishingTest, AFailedCloseStopsBeforeAnyCopy) {
+  const std::string board = scratch_.MakeDirectory("board");
+  run_.config.value(ConfigValue::CopyDirectory) = board;
+  FakeFileRecord ansi, plain;
+  plain.failCloseWith = ErrorCode::DiskFull;
+  run_.output =
+      std::make_unique<OutputSet>(std::make_unique<FakeOutputFile>(ansi),
+                                  std::make_unique<FakeOutputFile>(plain), nullptr, run_.config);
+  EXPECT_EQ(ErrorOf([&] { FinishRun(run_, screen_, files_); }), ErrorCode::DiskFull);
+  EXPECT_TRUE(ansi.closed);
+  EXPECT_FALSE(ansi.committed) << "a whole NEWS.ANS waits for a whole NEWS.ASC";
+  EXPECT_FALSE(plain.committed);
+  EXPECT_FALSE(HostFileExists(board + "/NEWS.ANS"));
+  EXPECT_FALSE(HostFileExists(board + "/NEWS.ASC"));
+}
+
+}  // namespace
+}  // namespace bbs

@@ -1,0 +1,436 @@
+#include "generator/run/generator_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testing/map_environment.h"
+#include "testing/memory_file_system.h"
+#include "testing/memory_printer.h"
+#include "testing/scripted_console.h"
+
+namespace bbs {
+namespace {
+
+const std::string kWork = "C:\\WORK\\";
+const std::string kConfigPath = kWork + "BRAVIK.CFG";
+const std::string kNewsPath = kWork + "NEWS.TXT";
+const std::string kAnsiPath = kWork + "NEWS.ANS";
+const std::string kPlainPath = kWork + "NEWS.ASC";
+// The copy directory of the configuration below.
+const std::string kCopyDir = "C:\\BBS\\";
+
+const std::string kConfig =
+    "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\BBS\r\n0;1;33\r\n44\r\n";
+const std::string kEightValues =
+    "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\BBS\r\n0;1;33\r\n";
+const std::string kNews = "WELCOME|10/11/94\r\nHello callers.\r\n";
+
+MapEnvironment WorkingDirectory(const std::string& value) {
+  MapEnvironment environment;
+  environment.Set("BRAVIK", value);
+  return environment;
+}
+
+class DriverTest : public ::testing::Test {
+ protected:
+  int Run(const std::vector<std::string>& args) {
+    screen_ = std::make_unique<TextScreen>(console_);
+    return RunGenerator(*screen_, files_, printer_, ProgramContext(environment_, args));
+  }
+  void GiveFiles() {
+    files_.files[kConfigPath] = kConfig;
+    files_.files[kNewsPath] = kNews;
+  }
+  // The status field, trailing blanks removed.
+  std::string Status() const {
+    std::string field = screen_->grid().RowText(14).substr(14, 49);
+    field.erase(field.find_last_not_of(' ') + 1);
+    return field;
+  }
+  void ExpectStoppedBelowTheTitleScreen() const {
+    EXPECT_EQ(screen_->cursorRow(), 18);
+    EXPECT_EQ(screen_->cursorColumn(), 1);
+    EXPECT_EQ(screen_->fore(), 7);
+    EXPECT_EQ(screen_->back(), 0);
+  }
+
+  ScriptedConsole console_;
+  MapEnvironment environment_ = WorkingDirectory("c:\\work");
+  MemoryFileSystem files_;
+  MemoryPrinter printer_;
+  std::unique_ptr<TextScreen> screen_;
+};
+
+TEST_F(DriverTest, WithoutTheWorkingDirectoryItExplainsHowToSetIt) {
+  for (bool set_but_empty : {false, true}) {
+    SCOPED_TRACE(set_but_empty ? "BRAVIK empty" : "BRAVIK unset");
+    console_ = ScriptedConsole();
+    environment_ = set_but_empty ? WorkingDirectory("") : MapEnvironment();
+    EXPECT_EQ(Run({"/2"}), 1);
+    EXPECT_EQ(console_.streamed(),
+              "\xFE Clearing Buffers.\n"
+              "\n"
+              "Environment buffer was not defined.\n"
+              "You must set it up like this, in your AUTOEXEC.BAT:\n"
+              "\n"
+              "Syntax : SET BRAVIK={drive}{path}\n"
+              "Example: SET BRAVIK=C:\\RA\\NEWS\n"
+              "On Linux: export BRAVIK=/srv/bbs/news\n"
+              "\n"
+              "\n");
+    EXPECT_FALSE(console_.gridMode()) << "no screen is drawn";
+    EXPECT_TRUE(files_.opened.empty());
+    EXPECT_EQ(screen_->fore(), 3);
+  }
+}
+
+TEST_F(DriverTest, OnlyTheFirstTwoLinesPrecedeTheTextMode) {
+  Run({"/2"});
+  EXPECT_EQ(console_.streamed(), "\xFE Clearing Buffers.\n\xFE Setting screen text mode.\n");
+  EXPECT_TRUE(console_.gridMode());
+}
+
+TEST_F(DriverTest, WorkingDirectoryIsUpperCaseWithOneFinalBackslash) {
+  const struct {
+    const char* value;
+    const char* configPath;
+  } cases[] = {
+      {"c:\\ra\\news", "C:\\RA\\NEWS\\BRAVIK.CFG"},
+      {"C:\\", "C:\\BRAVIK.CFG"},
+      {"d:\\Bbs\\News\\", "D:\\BBS\\NEWS\\BRAVIK.CFG"},
+      {"/srv/bbs", "/SRV/BBS\\BRAVIK.CFG"},
+      // From the host's UTF-8 to CP437; the letters beyond A to Z keep their case.
+      {"/srv/café", "/SRV/CAF\x82\\BRAVIK.CFG"},
+      {"/srv/é/日本", "/SRV/\x82/??\\BRAVIK.CFG"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    files_.opened.clear();
+    environment_.Set("BRAVIK", c.value);
+    EXPECT_EQ(Run({"/2"}), 1);
+    ASSERT_EQ(files_.opened.size(), 1u);
+    EXPECT_EQ(files_.opened[0], c.configPath);
+  }
+}
+
+TEST_F(DriverTest, OptionErrorsStopOnTheTitleScreenBeforeAnyFile) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+    int beeps;
+  } cases[] = {
+      {{}, "Parameter missing! Please, type BRAVIK /?", 1},
+      {{"/p"}, "Parameter error! Please, specify the output mode.", 1},
+      {{"/P "}, "Parameter error! Please, type BRAVIK /?", 0},
+      {{"/P", ""}, "Parameter error! Please, type BRAVIK /?", 0},
+      {{"/1/P"}, "Parameter error! Please, type BRAVIK /?", 0},
+      {{"/P", "/6"}, "Parameter error! Please, type BRAVIK /?", 0},
+      {{"a", "b", "c", "/1"}, "Parameter error! Please, type BRAVIK /?", 0},
+  };
+  GiveFiles();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    console_ = ScriptedConsole();
+    files_.opened.clear();
+    EXPECT_EQ(Run(c.args), 1);
+    EXPECT_EQ(Status(), c.message);
+    EXPECT_EQ(console_.bells(), c.beeps);
+    EXPECT_TRUE(files_.opened.empty());
+    EXPECT_EQ(files_.files.count(kAnsiPath), 0u);
+    ExpectStoppedBelowTheTitleScreen();
+  }
+}
+
+// One run at a time in a working directory: the claim comes before every file, printer included,
+// so a second run stops with two beeps and touches nothing.
+TEST_F(DriverTest, ASecondRunInTheSameDirectoryStopsBeforeAnyFile) {
+  GiveFiles();
+  files_.files[kAnsiPath] = "the first run's bulletin";
+  const auto before = files_.files;
+  files_.heldElsewhere = true;
+  EXPECT_EQ(Run({"/1", "/P"}), 1);
+  EXPECT_EQ(Status(), "Path/File access error.");
+  EXPECT_EQ(console_.bells(), 2);
+  EXPECT_TRUE(files_.opened.empty());
+  EXPECT_EQ(printer_.printed, "");
+  EXPECT_EQ(files_.files, before);
+  ExpectStoppedBelowTheTitleScreen();
+}
+
+TEST_F(DriverTest, TheRunClaimsItsWorkingDirectory) {
+  GiveFiles();
+  EXPECT_EQ(Run({"/2"}), 0);
+  EXPECT_EQ(files_.claimed, std::vector<std::string>{kWork});
+}
+
+TEST_F(DriverTest, OpeningErrorsStopWithTwoBeepsAndTheirMessage) {
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    std::function<void(MemoryFileSystem&, MemoryPrinter&)> setup;
+    const char* message;
+    std::vector<std::string> opened;
+  } cases[] = {
+      {"no configuration",
+       {"/2"},
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.files.erase(kConfigPath); },
+       "BRAVIK.CFG not found.",
+       {kConfigPath}},
+      {"eight values",
+       {"/4"},
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.files[kConfigPath] = kEightValues; },
+       "Some configuration parameters are missing.",
+       {kConfigPath}},
+      {"no news text",
+       {"/3"},
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.files.erase(kNewsPath); },
+       "NEWS.TXT not found.",
+       {kConfigPath, kNewsPath}},
+      {"empty news text",
+       {"/5"},
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.files[kNewsPath] = ""; },
+       "NEWS.TXT is empty.",
+       {kConfigPath, kNewsPath}},
+      {"news text of a byte-order mark alone",
+       {"/1"},
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.files[kNewsPath] = "\xEF\xBB\xBF"; },
+       "NEWS.TXT is empty.",
+       {kConfigPath, kNewsPath}},
+      {"read-only NEWS.ANS",
+       {"/2"},
+       [](MemoryFileSystem& f, MemoryPrinter&) { f.readOnly.insert(kAnsiPath); },
+       "Path/File access error.",
+       {kConfigPath, kNewsPath}},
+      // Fan-fold paper is announced to the printer before the configuration is read.
+      {"no printer for /1",
+       {"/1", "/P"},
+       [](MemoryFileSystem& f, MemoryPrinter& p) {
+         p.ready = false;
+         f.files.erase(kConfigPath);
+       },
+       "Your printer is not ready. Verify!",
+       {}},
+      {"no printer for /2",
+       {"/P", "/2"},
+       [](MemoryFileSystem& f, MemoryPrinter& p) {
+         p.ready = false;
+         f.files.erase(kConfigPath);
+       },
+       "BRAVIK.CFG not found.",
+       {kConfigPath}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    console_ = ScriptedConsole();
+    files_ = MemoryFileSystem();
+    printer_ = MemoryPrinter();
+    GiveFiles();
+    c.setup(files_, printer_);
+    EXPECT_EQ(Run(c.args), 1);
+    EXPECT_EQ(Status(), c.message);
+    EXPECT_EQ(console_.bells(), 2);
+    EXPECT_EQ(files_.opened, c.opened);
+    EXPECT_EQ(files_.files.count(kPlainPath), 0u) << "no bulletin file was created";
+    ExpectStoppedBelowTheTitleScreen();
+  }
+}
+
+TEST_F(DriverTest, CompleteRunHandsTheScreenOverAndDelivers) {
+  GiveFiles();
+  EXPECT_EQ(Run({"/2"}), 0);
+  EXPECT_EQ(Status(), "Completed!");
+  EXPECT_EQ(console_.bells(), 0);
+  EXPECT_EQ(screen_->scrollTop(), 1);
+  EXPECT_EQ(screen_->scrollBottom(), 22);
+  ASSERT_EQ(files_.files.count(kAnsiPath), 1u);
+  EXPECT_NE(files_.files[kAnsiPath].find("WELCOME"), std::string::npos);
+  EXPECT_EQ(files_.files[kCopyDir + "NEWS.ANS"], files_.files[kAnsiPath]);
+  EXPECT_EQ(files_.files[kCopyDir + "NEWS.ASC"], files_.files[kPlainPath]);
+  EXPECT_TRUE(printer_.printed.empty());
+}
+
+TEST_F(DriverTest, BravikCharsetChoosesHowNewsTextIsRead) {
+  const struct {
+    const char* setting;  // nullptr: not set
+    std::string news;
+    std::string title;  // as NEWS.ASC shows it
+  } cases[] = {
+      {nullptr, "Caf\xC3\xA9|1995\r\n", "Caf\x82"},     {"auto", "Caf\xC3\xA9|1995\r\n", "Caf\x82"},
+      {"Cp437", "Caf\xC3\xA9|1995\r\n", "Caf\xC3\xA9"}, {"utf-8", "Caf\x82|1995\r\n", "Caf?"},
+      {"UTF8", "Caf\x82|1995\r\n", "Caf\x82"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting == nullptr ? "not set" : c.setting);
+    console_ = ScriptedConsole();
+    files_ = MemoryFileSystem();
+    environment_ = WorkingDirectory("c:\\work");
+    if (c.setting != nullptr) environment_.Set("BRAVIK_CHARSET", c.setting);
+    GiveFiles();
+    files_.files[kNewsPath] = c.news;
+    EXPECT_EQ(Run({"/2"}), 0);
+    EXPECT_NE(files_.files[kPlainPath].find(" " + c.title + " "), std::string::npos);
+  }
+}
+
+TEST_F(DriverTest, PrinterEchoFollowsTheFirstThreeWords) {
+  const std::string announce = "Initializing printer...\r\n";
+  const struct {
+    std::vector<std::string> args;
+    bool echo;
+    bool announced;
+  } cases[] = {
+      {{"/2", "/P"}, true, false},
+      {{"/p", "/5"}, true, false},
+      {{"/1", "/P"}, true, true},
+      {{"/3", "/1", "/P"}, true, true},
+      {{"/1", "A", "B", "/P"}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    files_ = MemoryFileSystem();
+    printer_ = MemoryPrinter();
+    GiveFiles();
+    EXPECT_EQ(Run(c.args), 0);
+    EXPECT_EQ(!printer_.printed.empty(), c.echo);
+    EXPECT_EQ(printer_.printed.rfind(announce, 0) == 0, c.announced);
+    if (c.echo) {
+      EXPECT_NE(printer_.printed.find("WELCOME"), std::string::npos);
+    }
+  }
+}
+
+// The status field as each file step of a run meets it: the field's 49 cells, "." for a cell
+// that no status text has written yet (the panel's own blanks), so that trailing blanks show.
+class StatusRecordingFiles : public MemoryFileSystem {
+ public:
+  // The run's printer, noted at its first write.
+  class NotedPrinter : public MemoryPrinter {
+   public:
+    explicit NotedPrinter(StatusRecordingFiles& files) : files_(files) {}
+    void Write(std::string_view text, bool end_line) override {
+      if (printed.empty()) files_.Note("printer");
+      MemoryPrinter::Write(text, end_line);
+    }
+
+   private:
+    StatusRecordingFiles& files_;
+  };
+
+  std::function<std::string()> field;
+  std::vector<std::string> seen;  // "step path: field"
+  NotedPrinter printer{*this};
+
+  std::unique_ptr<InputFile> OpenInput(const std::string& path, InputKind kind) override {
+    Note("read " + path);
+    return MemoryFileSystem::OpenInput(path, kind);
+  }
+  std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override {
+    Note("create " + path);
+    return std::make_unique<NotedClose>(*this, path, MemoryFileSystem::CreateOutput(path));
+  }
+  CopyResult CopyFiles(const std::vector<std::string>& sources, const std::string& directory,
+                       const std::vector<std::string>& names) override {
+    std::string step = "copy";
+    for (const std::string& source : sources) step += " " + source;
+    Note(step + " into " + directory);
+    return MemoryFileSystem::CopyFiles(sources, directory, names);
+  }
+
+ private:
+  class NotedClose : public OutputFile {
+   public:
+    NotedClose(StatusRecordingFiles& files, std::string path, std::unique_ptr<OutputFile> file)
+        : files_(files), path_(std::move(path)), file_(std::move(file)) {}
+    void Write(std::string_view bytes) override { file_->Write(bytes); }
+    void Close() override {
+      files_.Note("close " + path_);
+      file_->Close();
+    }
+    void Commit() override { file_->Commit(); }
+
+   private:
+    StatusRecordingFiles& files_;
+    std::string path_;
+    std::unique_ptr<OutputFile> file_;
+  };
+
+  void Note(const std::string& step) { seen.push_back(step + ": " + field()); }
+};
+
+TEST_F(DriverTest, StatusTextsLeadEachStepOfTheRun) {
+  // Longer than the 22 characters the copy line shows, and in lower case.
+  const std::string copy_dir = "c:\\bulletins\\board\\news\\today";
+  const std::string config =
+      "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n" + copy_dir + "\r\n0;1;33\r\n44\r\n";
+  const std::string checking = "Checking parameters..." + std::string(27, '.');
+  const std::string verifying = "Verifying configuration file..." + std::string(18, '.');
+  const std::string ans = "create " + kAnsiPath + ": Opening NEWS.ANS..." + std::string(13, ' ');
+  const std::string asc = "create " + kPlainPath + ": Opening NEWS.ASC..." + std::string(13, ' ');
+  const std::string writing = "printer: Writing in ANSI and ASCII files..." + std::string(15, '.');
+  const std::string closing = "Closing files..." + std::string(33, ' ');
+  const std::string copying = "Copying genereted files to C:\\BULLETINS\\BOARD\\NEW";
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> steps;
+  } cases[] = {
+      {{"/2", "/P"},
+       {"read " + kConfigPath + ": " + verifying,
+        "read " + kNewsPath + ": Reading NEWS.TXT..." + std::string(13, ' ') + std::string(17, '.'),
+        ans + std::string(17, '.'), asc + std::string(17, '.'), writing,
+        "close " + kAnsiPath + ": " + closing, "close " + kPlainPath + ": " + closing,
+        "copy " + kAnsiPath + " " + kPlainPath + " into " + copy_dir + ": " + copying}},
+      // Fan-fold paper is announced first, and its reading text is one blank longer.
+      {{"/P", "/1"},
+       {"printer: " + checking, "read " + kConfigPath + ": " + verifying,
+        "read " + kNewsPath + ": Reading NEWS.TXT..." + std::string(14, ' ') + std::string(16, '.'),
+        ans + " " + std::string(16, '.'), asc + " " + std::string(16, '.'),
+        "close " + kAnsiPath + ": " + closing, "close " + kPlainPath + ": " + closing,
+        "copy " + kAnsiPath + " " + kPlainPath + " into " + copy_dir + ": " + copying}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    StatusRecordingFiles files;
+    files.files[kConfigPath] = config;
+    files.files[kNewsPath] = kNews;
+    files.field = [this] {
+      std::string cells;
+      for (int column = 15; column <= 63; ++column) {
+        const Cell& cell = screen_->grid().at(14, column);
+        cells += cell.fore == 1 ? static_cast<char>(cell.ch) : '.';
+      }
+      return cells;
+    };
+    screen_ = std::make_unique<TextScreen>(console_);
+    EXPECT_EQ(RunGenerator(*screen_, files, files.printer, ProgramContext(environment_, c.args)),
+              0);
+    EXPECT_EQ(files.seen, c.steps);
+    EXPECT_EQ(Status(), "Completed!");
+    EXPECT_EQ(screen_->grid().RowText(14).substr(14, 49), "Completed!" + std::string(39, ' '));
+    ExpectStoppedBelowTheTitleScreen();
+  }
+}
+
+// The new bulletin files are written beside the old ones: a full disk leaves yesterday's
+// bulletin whole in the working directory, and nothing reaches the copy directory.
+TEST_F(DriverTest, DiskFullMidBulletinKeepsTheOldBulletinAndCopiesNothing) {
+  GiveFiles();
+  files_.files[kAnsiPath] = "yesterday's NEWS.ANS";
+  files_.files[kPlainPath] = "yesterday's NEWS.ASC";
+  files_.room[kAnsiPath] = 40;
+  EXPECT_EQ(Run({"/2"}), 1);
+  EXPECT_EQ(Status(), "Disk full!");
+  EXPECT_EQ(console_.bells(), 2);
+  EXPECT_EQ(files_.files[kAnsiPath], "yesterday's NEWS.ANS");
+  EXPECT_EQ(files_.files[kPlainPath], "yesterday's NEWS.ASC");
+  EXPECT_EQ(files_.committed, std::vector<std::string>{});
+  EXPECT_EQ(files_.files.count(kCopyDir + "NEWS.ANS"), 0u);
+  EXPECT_EQ(files_.files.count(kCopyDir + "NEWS.ASC"), 0u);
+  ExpectStoppedBelowTheTitleScreen();
+}
+
+}  // namespace
+}  // namespace bbs
