@@ -5,7 +5,7 @@
 # Each build's configure flags are its preset in CMakePresets.json (release, asan-tests, fuzz,
 # bench, deb), which bench/run.sh and packaging/build-deb.sh use as well.
 # `make deb` builds the Debian package into build-deb/ (packaging/build-deb.sh).
-# `make bench` times bravik against cat (bench/run.sh; figures in the README).
+# `make bench` times bravik against cat (bench/run.sh; figures in docs/performance.md).
 # `make format-check` checks every tracked C++ file against .clang-format (clang-format).
 # `make fuzz` builds the libFuzzer targets with clang and runs each from its seed corpus for
 # FUZZ_SECONDS (fuzz/run.sh).
