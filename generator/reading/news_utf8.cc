@@ -95,19 +95,78 @@ int Utf8SequenceAt(const unsigned char* p, const unsigned char* end) {
   return length;
 }
 
-// The CP437 text of one character, written to out (room for 3 bytes); returns its length.
-size_t Cp437ForCharacter(char32_t code_point, char* out) {
-  if (code_point < 0x80) {
-    out[0] = static_cast<char>(code_point);
+// The CP437 text of the table's entry for a character: its byte, or "...". Returns its length.
+inline size_t WriteTableEntry(uint8_t entry, unsigned char* out) {
+  if (entry != kEllipsis) {
+    *out = entry;
     return 1;
   }
-  const uint8_t byte = code_point < kTableEnd ? CharacterTable()[code_point] : '?';
-  if (byte == kEllipsis) {
-    std::memcpy(out, "...", 3);
-    return 3;
+  std::memcpy(out, "...", 3);
+  return 3;
+}
+
+// The CP437 text of one character, written to out (room for 3 bytes); returns its length.
+size_t Cp437ForCharacter(char32_t code_point, unsigned char* out) {
+  if (code_point < 0x80) {
+    *out = static_cast<unsigned char>(code_point);
+    return 1;
   }
-  out[0] = static_cast<char>(byte);
+  return WriteTableEntry(code_point < kTableEnd ? CharacterTable()[code_point] : '?', out);
+}
+
+// Copies the ASCII that begins at in to out and returns its length, 0 when the byte at in is
+// beyond ASCII. The output never runs ahead of the input, so wherever sixteen (or eight) bytes
+// are left to read there is room for as many to write: a piece is stored whole, and only its
+// ASCII part counts as copied.
+inline size_t CopyAscii(const unsigned char* in, const unsigned char* end, unsigned char* out,
+                        [[maybe_unused]] bool vectors) {
+#if BBS_SSE2_SCANNERS
+  if (vectors && end - in >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+    return mask == 0 ? 16 : static_cast<size_t>(std::countr_zero(mask));
+  }
+#endif
+  if (end - in >= 8) {
+    uint64_t word;
+    const uint64_t marks = HighBitsOf(in, &word);
+    std::memcpy(out, &word, sizeof word);
+    return marks == 0 ? 8 : FirstMarked(marks);
+  }
+  if (*in >= 0x80) return 0;
+  *out = *in;
   return 1;
+}
+
+// What decoding one character did: the bytes it took and the bytes it wrote. Nothing taken:
+// the bytes at in begin a sequence that the end of the block cuts off.
+struct DecodedCharacter {
+  size_t taken;
+  size_t written;
+};
+
+// Decodes the character beyond ASCII at in, or the byte there that is not part of valid UTF-8.
+// The two- and three-byte characters of a news text take the short way through the table; a
+// sequence cut off by end is left for the next block unless the block is the last.
+inline DecodedCharacter DecodeBeyondAscii(const unsigned char* in, const unsigned char* end,
+                                          unsigned char* out, bool last, const uint8_t* table) {
+  const int length = CommonSequenceAt(in, end);
+  if (length == 2) {
+    *out = table[((in[0] & 0x1Fu) << 6) | (in[1] & 0x3Fu)];
+    return {2, 1};
+  }
+  if (length == 3) {
+    const char32_t code_point = ((in[0] & 0x0Fu) << 12) | ((in[1] & 0x3Fu) << 6) | (in[2] & 0x3Fu);
+    return {3, WriteTableEntry(code_point < kTableEnd ? table[code_point] : '?', out)};
+  }
+  const int general = Utf8SequenceAt(in, end);
+  if (general == kUtf8CutOff && !last) return {0, 0};
+  if (general <= 0) {
+    *out = '?';
+    return {1, 1};
+  }
+  return {static_cast<size_t>(general), Cp437ForCharacter(CodePointOf(in, general), out)};
 }
 
 }  // namespace
@@ -144,76 +203,28 @@ bool CheckUtf8(const char* text, size_t size, bool* multibyte, size_t* cut_off) 
 }
 
 size_t DecodeUtf8(const char* text, size_t size, char* out_text, bool last, size_t* cut_off) {
-  const uint8_t* const table = CharacterTable().data();
   const auto* in = reinterpret_cast<const unsigned char*>(text);
   const auto* end = in + size;
   auto* out = reinterpret_cast<unsigned char*>(out_text);
   *cut_off = 0;
-  // The output never runs ahead of the input, so wherever sixteen bytes are left to read there
-  // is room for sixteen to write: a piece of ASCII is stored whole, and the output then moves
-  // only past its ASCII part.
+  const uint8_t* const table = CharacterTable().data();
 #if BBS_SSE2_SCANNERS
   const bool vectors = VectorScanners::on();
+#else
+  const bool vectors = false;
 #endif
   while (in != end) {
-#if BBS_SSE2_SCANNERS
-    if (vectors && end - in >= 16) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
-      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(bytes));
-      if (mask == 0) {
-        in += 16;
-        out += 16;
-        continue;
-      }
-      const unsigned ascii = static_cast<unsigned>(std::countr_zero(mask));
-      in += ascii;
-      out += ascii;
-    } else
-#endif
-        if (end - in >= 8) {
-      uint64_t word;
-      const uint64_t marks = HighBitsOf(in, &word);
-      std::memcpy(out, &word, sizeof word);
-      const size_t ascii = marks == 0 ? 8 : FirstMarked(marks);
-      in += ascii;
-      out += ascii;
-      if (marks == 0) continue;
-    } else if (*in < 0x80) {
-      *out++ = *in++;
-      continue;
-    }
-    const int length = CommonSequenceAt(in, end);
-    if (length == 2) {
-      *out++ = table[((in[0] & 0x1Fu) << 6) | (in[1] & 0x3Fu)];
-      in += 2;
-      continue;
-    }
-    if (length == 3) {
-      const char32_t code_point =
-          ((in[0] & 0x0Fu) << 12) | ((in[1] & 0x3Fu) << 6) | (in[2] & 0x3Fu);
-      in += 3;
-      const uint8_t byte = code_point < kTableEnd ? table[code_point] : '?';
-      if (byte != kEllipsis) {
-        *out++ = byte;
-      } else {
-        std::memcpy(out, "...", 3);
-        out += 3;
-      }
-      continue;
-    }
-    const int general = Utf8SequenceAt(in, end);
-    if (general == kUtf8CutOff && !last) {
+    const size_t ascii = CopyAscii(in, end, out, vectors);
+    in += ascii;
+    out += ascii;
+    if (in == end || *in < 0x80) continue;
+    const DecodedCharacter character = DecodeBeyondAscii(in, end, out, last, table);
+    if (character.taken == 0) {
       *cut_off = static_cast<size_t>(end - in);
       break;
     }
-    if (general <= 0) {
-      *out++ = '?';
-      ++in;
-      continue;
-    }
-    out += Cp437ForCharacter(CodePointOf(in, general), reinterpret_cast<char*>(out));
-    in += general;
+    in += character.taken;
+    out += character.written;
   }
   return static_cast<size_t>(out - reinterpret_cast<unsigned char*>(out_text));
 }
