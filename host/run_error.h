@@ -1,11 +1,11 @@
-// Numbered errors and program ends.
+// Numbered errors.
 //
 // Every failure of the three programs is a numbered error that travels, as a RunError, up to the
 // one error handler of the program, which maps the number to its message. An error raised on a
 // file carries that file's name, so that the handler can name a missing file from the error
 // alone, and what the host said: the host path it met and the system's errno, which the handler
-// tells the operator on standard error while the screen keeps its fixed message. A program ends by
-// throwing ProgramEnd up to its entry, so that the terminal is always restored on the way out.
+// tells the operator on standard error while the screen keeps its fixed message. The handler
+// returns the end of the program to the program's entry, which gives the terminal back.
 #ifndef HOST_RUN_ERROR_H_
 #define HOST_RUN_ERROR_H_
 
@@ -46,11 +46,6 @@ class RunError : public std::runtime_error {
   ErrorCode code_;
   std::string file_;
   HostCause cause_;
-};
-
-// Ends the program with an exit status; caught only by the program's entry.
-struct ProgramEnd {
-  int status;
 };
 
 }  // namespace bbs

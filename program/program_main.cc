@@ -92,8 +92,6 @@ int RunProgram(int argc, char** argv, Program program, TerminalUse use, const Pr
         environment, [&screen] { screen.Present(); }, &diagnostics);
     HostPrinter printer(environment, [&screen] { screen.Present(); });
     status = program(screen, files, printer, context);
-  } catch (const ProgramEnd& end) {
-    status = end.status;
   } catch (const RunError& error) {
     failure = "run-time " + std::string(error.what());
   } catch (const std::exception& error) {

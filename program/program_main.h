@@ -4,8 +4,8 @@
 // (InstallProgramSignals), picks the console (a terminal that can place the cursor, or else a pipe,
 // a file or a terminal without cursor control on standard output), builds the text screen, the file
 // system and the printer over the real host, runs the program with them and its context (the
-// environment and the command line), and on every way out (normal end, ProgramEnd, an escaped
-// error, a signal) gives the terminal back as it was.
+// environment and the command line), and on every way out (normal end, an escaped error, a
+// signal) gives the terminal back as it was.
 #ifndef PROGRAM_PROGRAM_MAIN_H_
 #define PROGRAM_PROGRAM_MAIN_H_
 
@@ -17,7 +17,7 @@
 
 namespace bbs {
 
-// A program: returns its exit status (it may also end by throwing ProgramEnd).
+// A program: returns its exit status.
 using Program = int (*)(TextScreen& screen, FileSystem& files, Printer& printer,
                         const ProgramContext& context);
 

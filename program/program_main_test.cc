@@ -14,7 +14,7 @@
 namespace bbs {
 namespace {
 
-enum class Ending { Return3, ProgramEnd0, RunError53, Exception };
+enum class Ending { Return3, RunError53, Exception };
 
 Ending g_ending;  // chosen before the fork; the program below reads it in the child
 
@@ -23,8 +23,6 @@ int Probe(TextScreen& screen, FileSystem&, Printer&, const ProgramContext& conte
   switch (g_ending) {
     case Ending::Return3:
       return 3;
-    case Ending::ProgramEnd0:
-      throw ProgramEnd{0};
     case Ending::RunError53:
       throw RunError(ErrorCode::FileNotFound);
     case Ending::Exception:
@@ -42,7 +40,6 @@ struct EndingCase {
 TEST(RunProgramTest, StatusScreenAndErrorLineForEveryWayOut) {
   const EndingCase cases[] = {
       {Ending::Return3, 3, ""},
-      {Ending::ProgramEnd0, 0, ""},
       {Ending::RunError53, 1, "probe: run-time error 53\n"},
       {Ending::Exception, 1, "probe: boom\n"},
   };

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/copy_directory.h"
-#include "generator/run/run_error_handler.h"
 #include "generator/run/title_screen.h"
 #include "screen/palette.h"
 #include "text/dos_text.h"
@@ -31,38 +30,42 @@ std::vector<std::string> CopyNames(const BoardProfile& board) {
 
 }  // namespace
 
-int FinishRun(GeneratorRun& run, TextScreen& screen, FileSystem& files) {
+RunOutcome FinishRun(const RunRequest& request, const NewsConfig& config, RunFiles files,
+                     const RunServices& run) {
+  TextScreen& screen = run.screen;
   ShowStatus(screen, kClosing);
   // Closing errors (a full disk for the last buffered lines) go to the run's error handler;
   // nothing is copied then.
-  run.news.reset();
-  if (run.output) {
-    run.output->Close();
-    run.output.reset();
+  files.news.reset();
+  if (files.output) {
+    files.output->Close();
+    files.output.reset();
   }
 
-  const std::string& directory = run.config.copyDirectory();
+  const std::string& directory = config.copyDirectory();
   ShowStatus(screen, std::string(kCopying) + UpperCut(directory, kCopyingShown));
   // Relative to the working directory, not to wherever the run was started from. The board's
   // directory holds the bulletin when both were copied there, or when it is the working
   // directory itself and the files are already in it.
-  const std::string target = CopyDirectoryPath(run.workDir, directory);
-  const CopyResult copied = files.CopyFiles({run.workDir + "NEWS.ANS", run.workDir + "NEWS.ASC"},
-                                            target, CopyNames(*run.board));
+  const std::string& work_dir = request.workDir;
+  const std::string target = CopyDirectoryPath(work_dir, directory);
+  const CopyResult copied = run.files.CopyFiles({work_dir + "NEWS.ANS", work_dir + "NEWS.ASC"},
+                                                target, CopyNames(*request.board.profile));
   if (copied == CopyResult::Failed) {
     // The screen shows the directory as the configuration names it; the operator is told the
     // copy's real target and why.
     const std::string reason = copied.cause.Reason();
-    TellOperator(run,
-                 "copy to " + copied.cause.subject + ": " + (reason.empty() ? "failed" : reason));
+    run.context.Report("copy to " + copied.cause.subject + ": " +
+                       (reason.empty() ? "failed" : reason));
     screen.Beep();
     screen.Beep();
-    StopWithMessage(screen, std::string(kCopyFailed) + UpperCut(directory, kCopyFailedShown));
+    return StopWithMessage(screen,
+                           std::string(kCopyFailed) + UpperCut(directory, kCopyFailedShown));
   }
   ShowStatus(screen, kCompleted);
   screen.Locate(18, 1);
   screen.SetColor(Color::LightGrey, Color::Black);
-  return 0;
+  return RunOutcome::EndProgram(0);
 }
 
 }  // namespace bbs

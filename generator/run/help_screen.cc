@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "host/run_error.h"
 #include "screen/palette.h"
 
 namespace bbs {
@@ -41,7 +40,7 @@ constexpr std::array<OptionLine, 6> kOptionLines = {{
 
 }  // namespace
 
-void ShowHelpScreen(TextScreen& screen) {
+RunOutcome ShowHelpScreen(TextScreen& screen) {
   screen.SetColor(std::nullopt, Color::Black);
   screen.ClearScreen();
   screen.Locate(3, 1);
@@ -85,7 +84,7 @@ void ShowHelpScreen(TextScreen& screen) {
 
   screen.SetColor(Color::LightGrey, Color::Black);
   screen.Print("", true);
-  throw ProgramEnd{0};
+  return RunOutcome::EndProgram(0);
 }
 
 }  // namespace bbs

@@ -1,17 +1,20 @@
 #include "generator/run/run_date.h"
 
-#include <string>
-
 #include "generator/reading/news_date.h"
 
 namespace bbs {
 
-CalendarDate RunDate(const ProgramContext& context, NewsWarnings& warnings) {
+RunDay ReadRunDay(const ProgramContext& context) {
   const std::string set = context.ReadEnvironment("BRAVIK_TODAY");
-  if (set.empty()) return context.Today();
-  if (auto date = ParseIsoDate(set)) return *date;
-  warnings.About("BRAVIK_TODAY=" + set + " is no date YYYY-MM-DD; the local date is used");
-  return context.Today();
+  if (set.empty()) return {context.Today(), {}};
+  if (auto date = ParseIsoDate(set)) return {*date, {}};
+  return {context.Today(), set};
+}
+
+void TellUnreadDay(const RunDay& day, NewsWarnings& warnings) {
+  if (day.unreadSetting.empty()) return;
+  warnings.About("BRAVIK_TODAY=" + day.unreadSetting +
+                 " is no date YYYY-MM-DD; the local date is used");
 }
 
 }  // namespace bbs

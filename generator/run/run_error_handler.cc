@@ -31,16 +31,13 @@ constexpr ErrorText kTexts[] = {
 
 constexpr ErrorMessageTable kMessages = {kTexts, "An unexpected FATAL error has occurred."};
 
-// Closes what the run holds open, ignoring further failures: the error being reported is the
-// one that matters, and the bulletin files keep what was written before it.
-void CloseRunFiles(GeneratorRun& run, Printer& printer) {
-  run.output.reset();
-  run.news.reset();
-  if (run.printerEcho) {
-    try {
-      printer.Flush();
-    } catch (const RunError&) {
-    }
+// What the printer holds of the echo is sent, ignoring further failures: the error being
+// reported is the one that matters.
+void FlushEcho(const RunRequest& request, Printer& printer) {
+  if (!request.printerEcho) return;
+  try {
+    printer.Flush();
+  } catch (const RunError&) {
   }
 }
 
@@ -48,23 +45,19 @@ void CloseRunFiles(GeneratorRun& run, Printer& printer) {
 
 std::string RunErrorMessage(const RunError& error) { return ErrorMessage(kMessages, error); }
 
-void TellOperator(const GeneratorRun& run, std::string_view line) {
-  if (run.context != nullptr) run.context->Report(line);
+RunOutcome StopRun(const RunRequest& request, const RunServices& run, std::string_view message,
+                   std::string_view operator_line) {
+  run.context.Report(operator_line);
+  run.screen.Beep();
+  run.screen.Beep();
+  FlushEcho(request, run.printer);
+  return StopWithMessage(run.screen, message);
 }
 
-void StopRun(GeneratorRun& run, TextScreen& screen, Printer& printer, std::string_view message,
-             std::string_view operator_line) {
-  TellOperator(run, operator_line);
-  screen.Beep();
-  screen.Beep();
-  CloseRunFiles(run, printer);
-  StopWithMessage(screen, message);
-}
-
-void HandleRunError(GeneratorRun& run, TextScreen& screen, Printer& printer,
-                    const RunError& error) {
+RunOutcome HandleRunError(const RunRequest& request, const RunServices& run,
+                          const RunError& error) {
   const std::string message = RunErrorMessage(error);
-  StopRun(run, screen, printer, message, OperatorLine(error, message));
+  return StopRun(request, run, message, OperatorLine(error, message));
 }
 
 }  // namespace bbs

@@ -6,7 +6,6 @@
 #include "common/centering.h"
 #include "generator/layouts/layout_pieces.h"
 #include "generator/run/title_logo.h"
-#include "host/run_error.h"
 #include "screen/palette.h"
 #include "text/cp437.h"
 #include "text/dos_text.h"
@@ -72,7 +71,7 @@ void ShowStatus(TextScreen& screen, std::string_view text) {
   screen.Print(text, true);
 }
 
-void StopWithMessage(TextScreen& screen, std::string_view text) {
+RunOutcome StopWithMessage(TextScreen& screen, std::string_view text) {
   screen.SetColor(Blinking(Color::Red), Color::LightGrey);
   screen.Locate(kStatusRow, kStatusColumn);
   screen.Print(std::string(kStatusWidth, ' '), false);
@@ -80,7 +79,7 @@ void StopWithMessage(TextScreen& screen, std::string_view text) {
   screen.Print(text, false);
   screen.SetColor(Color::LightGrey, Color::Black);
   screen.Locate(18, 1);
-  throw ProgramEnd{1};
+  return RunOutcome::EndProgram(1);
 }
 
 void DrawTitleScreen(TextScreen& screen, std::string_view version) {

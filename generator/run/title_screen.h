@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "generator/run/run_outcome.h"
 #include "screen/frame_rect.h"
 #include "screen/palette.h"
 #include "screen/text_screen.h"
@@ -22,8 +23,9 @@ void PrintCentered(TextScreen& screen, int row, std::string_view text);
 // A progress text in blue on light grey at row 14, column 15. Nothing is erased first.
 void ShowStatus(TextScreen& screen, std::string_view text);
 // An error message in blinking red on light grey over a blanked field, then the cursor to
-// row 18, column 1 in light grey on black, and the end of the program with exit status 1.
-[[noreturn]] void StopWithMessage(TextScreen& screen, std::string_view text);
+// row 18, column 1 in light grey on black; the outcome is the end of the program with exit
+// status 1.
+RunOutcome StopWithMessage(TextScreen& screen, std::string_view text);
 void DrawTitleScreen(TextScreen& screen, std::string_view version);
 
 }  // namespace bbs

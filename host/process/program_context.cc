@@ -16,7 +16,7 @@ std::string JoinedTail(const std::vector<std::string>& args) {
   }
   size_t start = tail.find_first_not_of(' ');
   tail.erase(0, start == std::string::npos ? tail.size() : start);
-  return DosUpperCase(tail);
+  return tail;
 }
 
 std::vector<LongOption> LongOptionsOf(const std::vector<std::string>& args) {
@@ -41,7 +41,8 @@ DiscardedOutput discarded;
 ProgramContext::ProgramContext(const Environment& environment, const std::vector<std::string>& args,
                                Diagnostics* diagnostics, CalendarDate today, TextOutput* output)
     : environment_(environment),
-      tail_(JoinedTail(args)),
+      tailAsTyped_(JoinedTail(args)),
+      tail_(DosUpperCase(tailAsTyped_)),
       longOptions_(LongOptionsOf(args)),
       diagnostics_(diagnostics != nullptr ? diagnostics : &silence),
       today_(today),

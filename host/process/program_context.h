@@ -38,6 +38,8 @@ class ProgramContext {
   // The arguments that are no long option, joined by single blanks, leading blanks dropped,
   // a-z upper-cased, trailing blanks kept.
   const std::string& CommandTail() const { return tail_; }
+  // The same arguments joined as typed, without the upper-casing: what the operator is quoted.
+  const std::string& CommandTailAsTyped() const { return tailAsTyped_; }
   // The long options in the order given.
   const std::vector<LongOption>& LongOptions() const { return longOptions_; }
   // The local date when the program started.
@@ -50,6 +52,7 @@ class ProgramContext {
 
  private:
   const Environment& environment_;
+  std::string tailAsTyped_;
   std::string tail_;
   std::vector<LongOption> longOptions_;
   Diagnostics* diagnostics_;

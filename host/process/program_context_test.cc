@@ -44,6 +44,7 @@ TEST(LongOptionsTest, TakesOutDoubleDashArgumentsWithTheirValuesAsTyped) {
                                             {"a", "b=c"}};
   EXPECT_EQ(context.LongOptions(), expected);
   EXPECT_EQ(context.CommandTail(), "/2 -X=1");
+  EXPECT_EQ(context.CommandTailAsTyped(), "/2 -x=1");
 }
 
 TEST(ProgramContextTest, ReportsThroughItsDiagnosticsAndKeepsItsDay) {

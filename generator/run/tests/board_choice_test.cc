@@ -39,11 +39,7 @@ class BoardChoiceTest : public ::testing::Test {
     said_.lines.clear();
     console_ = ScriptedConsole();
     screen_ = std::make_unique<TextScreen>(console_);
-    try {
-      return RunGenerator(*screen_, files_, printer_, ProgramContext(environment_, args, &said_));
-    } catch (const ProgramEnd& end) {
-      return end.status;
-    }
+    return RunGenerator(*screen_, files_, printer_, ProgramContext(environment_, args, &said_));
   }
   std::string Status() const {
     std::string field = screen_->grid().RowText(14).substr(14, 49);

@@ -14,6 +14,7 @@
 #include "testing/fake_output_file.h"
 #include "testing/host_test_directory.h"
 #include "testing/map_environment.h"
+#include "testing/memory_printer.h"
 #include "testing/scripted_console.h"
 #include "text/dos_text.h"
 
@@ -28,27 +29,28 @@ class FinishingTest : public testing::Test {
       : work_(scratch_.MakeDirectory("work")),
         env_({{"BRAVIK", work_}}),
         screen_(console_),
-        files_(env_) {
-    run_.workDir = WorkingDirectoryFrom(work_);
-    run_.config = DefaultNewsConfig();
+        files_(env_),
+        context_(env_, {}),
+        services_{screen_, files_, printer_, context_, warnings_} {
+    request_.workDir = WorkingDirectoryFrom(work_);
+    config_ = DefaultNewsConfig();
   }
 
   void OpenBulletin() {
-    run_.output = std::make_unique<OutputSet>(files_.CreateOutput(run_.workDir + "NEWS.ANS"),
-                                              files_.CreateOutput(run_.workDir + "NEWS.ASC"),
-                                              nullptr, run_.config);
+    output_ = std::make_unique<OutputSet>(files_.CreateOutput(request_.workDir + "NEWS.ANS"),
+                                          files_.CreateOutput(request_.workDir + "NEWS.ASC"),
+                                          nullptr, config_);
     for (int i = 0; i < 2000; ++i)
-      run_.output->WriteRow(Targets::AnsiPlainPrinter, "\x1B[0;1;33mansi row", "plain row");
+      output_->WriteRow(Targets::AnsiPlainPrinter, "\x1B[0;1;33mansi row", "plain row");
   }
 
   // Finishes the run; the exit status, whether it returned or stopped with a message.
   int Finish() {
     OpenBulletin();
-    try {
-      return FinishRun(run_, screen_, files_);
-    } catch (const ProgramEnd& end) {
-      return end.status;
-    }
+    const RunOutcome outcome =
+        FinishRun(request_, config_, {nullptr, std::move(output_)}, services_);
+    EXPECT_TRUE(outcome.endsProgram);
+    return outcome.exitStatus;
   }
 
   // The status field, row 14 from column 15, without the blanks after the text.
@@ -71,12 +73,18 @@ class FinishingTest : public testing::Test {
   ScriptedConsole console_;
   TextScreen screen_;
   HostFileSystem files_;
-  GeneratorRun run_;
+  MemoryPrinter printer_;
+  const ProgramContext context_;
+  NewsWarnings warnings_;
+  const RunServices services_;
+  RunRequest request_;
+  NewsConfig config_;
+  std::unique_ptr<OutputSet> output_;  // the bulletin being written
 };
 
 TEST_F(FinishingTest, CopiesLandWholeInAMixedCasePath) {
   const std::string board = scratch_.MakeDirectory("Board/News");
-  run_.config.value(ConfigValue::CopyDirectory) = scratch_.path() + "/BOARD/news";
+  config_.value(ConfigValue::CopyDirectory) = scratch_.path() + "/BOARD/news";
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(StatusText(), "Completed!");
   ExpectDelivered(board);
@@ -88,7 +96,7 @@ TEST_F(FinishingTest, CopiesLandWholeInAMixedCasePath) {
 }
 
 TEST_F(FinishingTest, CopyOntoTheWorkingDirectoryCountsAsDelivered) {
-  run_.config.value(ConfigValue::CopyDirectory) = run_.workDir;
+  config_.value(ConfigValue::CopyDirectory) = request_.workDir;
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(StatusText(), "Completed!");
   EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ASC").size(), 2000u * 11);
@@ -113,7 +121,7 @@ TEST_F(FinishingTest, RelativeAndEmptyCopyDirectoriesAreTakenFromTheWorkingDirec
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    run_.config.value(ConfigValue::CopyDirectory) = c.value;
+    config_.value(ConfigValue::CopyDirectory) = c.value;
     EXPECT_EQ(Finish(), 0);
     EXPECT_EQ(StatusText(), "Completed!");
     ExpectDelivered(c.board);
@@ -128,7 +136,7 @@ TEST_F(FinishingTest, ARunStoppedBeforeFinishingLeavesThePreviousBulletin) {
   scratch_.Write("work/NEWS.ANS", "the bulletin of yesterday");
   scratch_.Write("work/NEWS.ASC", "the plain bulletin of yesterday");
   OpenBulletin();
-  run_.output.reset();  // as the end of the program after an error
+  output_.reset();  // as the end of the program after an error
   EXPECT_EQ(ListHostDirectory(work_), "NEWS.ANS NEWS.ASC");
   EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ANS"), "the bulletin of yesterday");
   EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ASC"), "the plain bulletin of yesterday");
@@ -139,7 +147,7 @@ TEST_F(FinishingTest, AFailedCopyLeavesBothOldFilesInTheCopyDirectory) {
   const std::string board = scratch_.MakeDirectory("board");
   scratch_.Write("board/NEWS.ANS", "old");
   scratch_.MakeDirectory("board/NEWS.ASC");
-  run_.config.value(ConfigValue::CopyDirectory) = board;
+  config_.value(ConfigValue::CopyDirectory) = board;
   EXPECT_EQ(Finish(), 1);
   EXPECT_EQ(StatusText(), "Copy failed: " + DosUpperCase(board).substr(0, 36));
   EXPECT_EQ(ReadHostFile(board + "/NEWS.ANS"), "old");
@@ -158,7 +166,7 @@ TEST_F(FinishingTest, UndeliveredCopiesStopWithTheDirectory) {
       {missing, "Copy failed: " + DosUpperCase(missing).substr(0, 36)},
   };
   for (const Case& c : cases) {
-    run_.config.value(ConfigValue::CopyDirectory) = c.directory;
+    config_.value(ConfigValue::CopyDirectory) = c.directory;
     const int bells_before = console_.bells();
     EXPECT_EQ(Finish(), 1) << c.directory;
     EXPECT_EQ(StatusText(), c.shown);
@@ -168,13 +176,15 @@ TEST_F(FinishingTest, UndeliveredCopiesStopWithTheDirectory) {
 
 TEST_F(FinishingTest, AFailedCloseStopsBeforeAnyCopy) {
   const std::string board = scratch_.MakeDirectory("board");
-  run_.config.value(ConfigValue::CopyDirectory) = board;
+  config_.value(ConfigValue::CopyDirectory) = board;
   FakeFileRecord ansi, plain;
   plain.failCloseWith = ErrorCode::DiskFull;
-  run_.output =
-      std::make_unique<OutputSet>(std::make_unique<FakeOutputFile>(ansi),
-                                  std::make_unique<FakeOutputFile>(plain), nullptr, run_.config);
-  EXPECT_EQ(ErrorOf([&] { FinishRun(run_, screen_, files_); }), ErrorCode::DiskFull);
+  output_ = std::make_unique<OutputSet>(std::make_unique<FakeOutputFile>(ansi),
+                                        std::make_unique<FakeOutputFile>(plain), nullptr, config_);
+  EXPECT_EQ(ErrorOf([&] {
+              (void)FinishRun(request_, config_, {nullptr, std::move(output_)}, services_);
+            }),
+            ErrorCode::DiskFull);
   EXPECT_TRUE(ansi.closed);
   EXPECT_FALSE(ansi.committed) << "a whole NEWS.ANS waits for a whole NEWS.ASC";
   EXPECT_FALSE(plain.committed);

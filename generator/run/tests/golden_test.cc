@@ -87,13 +87,8 @@ void ExpectBulletin(const std::string& folder, const std::string& news_text) {
   TextScreen screen(console);
   HostFileSystem files(env);
   HostPrinter host_printer(env);
-  int status = -1;
-  try {
-    status = RunGenerator(screen, files, host_printer,
-                          ProgramContext(env, Words(ReadHostFile(folder + "/args"))));
-  } catch (const ProgramEnd& end) {
-    status = end.status;
-  }
+  const int status = RunGenerator(screen, files, host_printer,
+                                  ProgramContext(env, Words(ReadHostFile(folder + "/args"))));
   EXPECT_EQ(status, 0) << "status field: " << ShowInNotation(screen.grid().RowText(14));
 
   // The copies carry the names the board reads, and nothing else stands beside them.

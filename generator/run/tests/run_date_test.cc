@@ -49,16 +49,23 @@ TEST(RunDateTest, BravikTodaySetsTheDayAndANonDateIsAWarning) {
   const CalendarDate local{2026, 12, 26};
   MapEnvironment unset;
   NewsWarnings warnings;
-  EXPECT_EQ(RunDate(ProgramContext(unset, {}, &said, local), warnings), local);
+  const RunDay local_day = ReadRunDay(ProgramContext(unset, {}, &said, local));
+  EXPECT_EQ(local_day.date, local);
+  TellUnreadDay(local_day, warnings);
 
   MapEnvironment set(std::map<std::string, std::string>{{"BRAVIK_TODAY", "2027-01-01"}});
-  EXPECT_EQ(RunDate(ProgramContext(set, {}, &said, local), warnings), (CalendarDate{2027, 1, 1}));
+  const RunDay set_day = ReadRunDay(ProgramContext(set, {}, &said, local));
+  EXPECT_EQ(set_day.date, (CalendarDate{2027, 1, 1}));
+  TellUnreadDay(set_day, warnings);
   EXPECT_EQ(warnings.count(), 0u);
 
   MapEnvironment wrong(std::map<std::string, std::string>{{"BRAVIK_TODAY", "01.01.2027"}});
   const ProgramContext context(wrong, {}, &said, local);
+  const RunDay wrong_day = ReadRunDay(context);
+  EXPECT_EQ(wrong_day.date, local);
+  EXPECT_TRUE(said.lines.empty()) << "reading the day says nothing";
   NewsWarnings told(context);
-  EXPECT_EQ(RunDate(context, told), local);
+  TellUnreadDay(wrong_day, told);
   EXPECT_EQ(told.count(), 1u);
   ASSERT_EQ(said.lines.size(), 1u);
   EXPECT_EQ(said.lines[0], "BRAVIK_TODAY=01.01.2027 is no date YYYY-MM-DD; the local date is used");

@@ -6,6 +6,8 @@
 
 #include "generator/run/title_screen.h"
 #include "host/run_error.h"
+#include "testing/map_environment.h"
+#include "testing/memory_file_system.h"
 #include "testing/memory_printer.h"
 #include "testing/scripted_console.h"
 
@@ -70,13 +72,13 @@ TEST(RunErrorHandlerTest, TwoBeepsThenTheMessageEndsTheRunWithStatusOne) {
   MemoryPrinter printer;
   TextScreen screen(console);
   DrawTitleScreen(screen, "4.07");
-  GeneratorRun run;
-  try {
-    HandleRunError(run, screen, printer, RunError(ErrorCode::FileNotFound, "NEWS.TXT"));
-    FAIL() << "the handler returned";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 1);
-  }
+  MemoryFileSystem files;
+  MapEnvironment environment;
+  const ProgramContext context(environment, {});
+  NewsWarnings warnings;
+  const RunServices run{screen, files, printer, context, warnings};
+  EXPECT_EQ(HandleRunError(RunRequest{}, run, RunError(ErrorCode::FileNotFound, "NEWS.TXT")),
+            RunOutcome::EndProgram(1));
   EXPECT_EQ(console.bells(), 2);
   EXPECT_EQ(screen.grid().RowText(14).substr(14, 49), "NEWS.TXT not found." + std::string(30, ' '));
   EXPECT_EQ(screen.grid().at(14, 15).fore, 20);

@@ -158,12 +158,7 @@ TEST_F(TitleScreenTest, StatusTextsOverwriteWithoutErasing) {
 TEST_F(TitleScreenTest, StopBlanksTheFieldAndLeavesTheCursorBelowTheScreen) {
   DrawTitleScreen(screen_, "4.07");
   ShowStatus(screen_, "Verifying configuration file...");
-  try {
-    StopWithMessage(screen_, "Disk full!");
-    FAIL() << "StopWithMessage returned";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 1);
-  }
+  EXPECT_EQ(StopWithMessage(screen_, "Disk full!"), RunOutcome::EndProgram(1));
   EXPECT_EQ(StatusField(), "Disk full!" + std::string(39, ' '));
   for (int column = 15; column <= 63; ++column) {
     EXPECT_EQ(screen_.grid().at(14, column).fore, 20) << "column " << column;
@@ -180,7 +175,7 @@ TEST_F(TitleScreenTest, LongestMessageFillsTheFieldExactly) {
   DrawTitleScreen(screen_, "4.07");
   const std::string message = "Parameter error! Please, specify the output mode.";
   ASSERT_EQ(message.size(), 49u);
-  EXPECT_THROW(StopWithMessage(screen_, message), ProgramEnd);
+  EXPECT_EQ(StopWithMessage(screen_, message), RunOutcome::EndProgram(1));
   EXPECT_EQ(StatusField(), message);
   EXPECT_EQ(screen_.grid().at(14, 14), (Cell{' ', screen_.grid().at(14, 14).fore, 7}));
   EXPECT_EQ(screen_.grid().at(14, 64), (Cell{Glyph("│"), 15, 7}));
