@@ -49,7 +49,9 @@ class FullScreenSteps : public LayoutSteps {
   void EndOfBulletin() override { WritePagePrompt(); }
 
  private:
-  void WritePagePrompt() { output_.WritePromptBlock(kRedPromptLeadIn, kShortRowReset); }
+  void WritePagePrompt() {
+    output_.WritePromptBlock(RedPromptLeadIn(output_.board()), kShortRowReset);
+  }
 
   OutputSet& output_;
   const TitleBoxes titleBoxes_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "generator/output/board_profile.h"
 #include "generator/output/sgr.h"
 #include "generator/reading/field_width.h"
 
@@ -19,6 +20,12 @@ inline constexpr std::string_view kRowReset = "\x1B[0;0;37m";
 inline constexpr std::string_view kShortRowReset = "\x1B[0;37m";
 // The bright red lead-in of the closing prompt.
 inline constexpr std::string_view kRedPromptLeadIn = "\x1B[1;31;40m";
+// The same red with every other attribute reset first, for a board that may draw its own pause,
+// in its own colours, just before the prompt.
+inline constexpr std::string_view kWholeRedPromptLeadIn = "\x1B[0;1;31;40m";
+inline std::string_view RedPromptLeadIn(const BoardProfile& board) {
+  return board.RowsSetOwnColours() ? kWholeRedPromptLeadIn : kRedPromptLeadIn;
+}
 
 // The titles after the first are cut to this before they are centred in the field.
 inline constexpr size_t kLaterTitleCut = 62;

@@ -1,6 +1,6 @@
 // The three rows of a shadowed heading. The shades run dark grey, light grey, bright white,
 // light grey, dark grey along the tab's edges; the rule starts in the dark grey the upper edge
-// ended with.
+// ended with, or in its own for a board whose rows set their own colours.
 
 #include "generator/layouts/shadowed_heading.h"
 
@@ -33,6 +33,14 @@ std::string Join(std::initializer_list<std::string_view> pieces) {
 }
 
 struct HeadingGlyphs {
+  // own_colours: each row starts with its dark grey, so that a board's pause between two rows
+  // leaves neither the edge's blanks nor the rule's first "─" in the pause's colours.
+  explicit HeadingGlyphs(bool own_colours)
+      : upperStart(EdgeStart("┌", own_colours)),
+        lowerStart(EdgeStart("└", own_colours)),
+        ruleStart(Join({own_colours ? kDarkGrey : "", line, kLightGrey, line, kWhite, line,
+                        kDarkGrey, tabOpen})) {}
+
   std::string line = Utf8ToCp437("─");
   std::string line2 = Repeated(line, 2);
   std::string line3 = Repeated(line, 3);
@@ -42,10 +50,8 @@ struct HeadingGlyphs {
   std::string tabOpen = Utf8ToCp437("┤");
   std::string tabClose = Utf8ToCp437("├");
   // Upper and lower edges up to the run that follows the title's width, and after it.
-  std::string upperStart =
-      Join({"   ", kDarkGrey, Utf8ToCp437("┌"), line, kLightGrey, line2, kWhite});
-  std::string lowerStart =
-      Join({"   ", kDarkGrey, Utf8ToCp437("└"), line, kLightGrey, line2, kWhite});
+  std::string upperStart;
+  std::string lowerStart;
   std::string upperEnd = Join({kLightGrey, line2, kDarkGrey, line2, Utf8ToCp437("┐")});
   std::string lowerEnd = Join({kLightGrey, line2, kDarkGrey, line2, Utf8ToCp437("┘")});
   std::string plainUpperStart = "   " + Utf8ToCp437("┌") + line3;
@@ -53,7 +59,7 @@ struct HeadingGlyphs {
   std::string plainUpperEnd = line4 + Utf8ToCp437("┐");
   std::string plainLowerEnd = line4 + Utf8ToCp437("┘");
   // The rule row around the title tab.
-  std::string ruleStart = Join({line, kLightGrey, line, kWhite, line, kDarkGrey, tabOpen});
+  std::string ruleStart;
   std::string ruleAfterTitle =
       Join({" ", kDarkGrey, tabClose, kWhite, line3, kLightGrey, line6, kDarkGrey});
   std::string plainRuleStart = line3 + tabOpen + " ";
@@ -63,11 +69,19 @@ struct HeadingGlyphs {
   std::string_view Run(int count) const {
     return std::string_view(runs).substr(0, count > 0 ? static_cast<size_t>(count) : 0);
   }
+
+ private:
+  std::string EdgeStart(std::string_view utf8_corner, bool own_colours) const {
+    const std::string corner = Utf8ToCp437(utf8_corner);
+    if (own_colours) return Join({kDarkGrey, "   ", corner, line, kLightGrey, line2, kWhite});
+    return Join({"   ", kDarkGrey, corner, line, kLightGrey, line2, kWhite});
+  }
 };
 
-const HeadingGlyphs& Glyphs() {
-  static const HeadingGlyphs glyphs;
-  return glyphs;
+const HeadingGlyphs& Glyphs(const BoardProfile& board) {
+  static const HeadingGlyphs classic(false);
+  static const HeadingGlyphs own_colours(true);
+  return board.RowsSetOwnColours() ? own_colours : classic;
 }
 
 }  // namespace
@@ -86,7 +100,7 @@ ShadowedTabs FitShadowedTabs(std::string_view title, std::string_view date) {
 
 void WriteShadowedHeading(OutputSet& output, std::string_view title, std::string_view date,
                           bool date_present) {
-  const HeadingGlyphs& g = Glyphs();
+  const HeadingGlyphs& g = Glyphs(output.board());
   const ShadowedTabs tabs = FitShadowedTabs(title, date);
   const int title_width = static_cast<int>(tabs.title.size());
   const int date_width = static_cast<int>(tabs.date.size());

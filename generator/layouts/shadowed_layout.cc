@@ -43,7 +43,9 @@ class ShadowedSteps : public LayoutSteps {
     output_.WriteLine(Targets::AnsiPlainPrinter, "");
   }
 
-  void EndOfBulletin() override { output_.WritePromptBlock(kRedPromptLeadIn, kRowReset); }
+  void EndOfBulletin() override {
+    output_.WritePromptBlock(RedPromptLeadIn(output_.board()), kRowReset);
+  }
 
  private:
   void Prepare(const TitleLine& line, size_t date_cut) {

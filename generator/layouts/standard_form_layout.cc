@@ -37,7 +37,9 @@ class StandardFormSteps : public LayoutSteps {
     output_.WriteLine(Targets::AnsiPlainPrinter, "");
   }
 
-  void EndOfBulletin() override { output_.WritePromptBlock(kRedPromptLeadIn, kRowReset); }
+  void EndOfBulletin() override {
+    output_.WritePromptBlock(RedPromptLeadIn(output_.board()), kRowReset);
+  }
 
  private:
   OutputSet& output_;

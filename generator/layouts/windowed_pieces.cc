@@ -58,10 +58,11 @@ WindowEdges::WindowEdges(const OutputSet& output) {
   plainTopBefore_ = plain_indent + g.tabLeft + " ";
   plainTopAfter_ = " " + g.tabRight;
   edges_ = Repeated(g.edge, kTitleEdgeRun);
-  // The row under the title row keeps the colour the top edge ended with.
-  insideRow_ = indent + g.ansiSides;
   // The indent comes before the colour in the bottom rows, unlike in the body rows.
   lastInsideRow_ = indent + output.borderPair() + g.ansiSides;
+  // The row under the title row keeps the colour the top edge ended with, unless a board's
+  // pause may come between them: then it is the last inside row's twin.
+  insideRow_ = output.board().RowsSetOwnColours() ? lastInsideRow_ : indent + g.ansiSides;
   bottom_ = indent + output.borderPair() + g.datelessBottom + reset;
   plainBottom_ = plain_indent + g.datelessBottom;
   dateBefore_ = indent + output.borderPair() + g.dateTabLeft + output.datePair() + " ";
@@ -69,7 +70,7 @@ WindowEdges::WindowEdges(const OutputSet& output) {
   plainDateBefore_ = plain_indent + g.dateTabLeft + " ";
   plainDateAfter_ = " " + g.tabRight;
   corner_ = g.bottomRight + reset;
-  promptLeadIn_ = std::string("\x1B[49C") + std::string(kRedPromptLeadIn);
+  promptLeadIn_ = std::string("\x1B[49C") + std::string(RedPromptLeadIn(output.board()));
   printerPrompt_ = std::string(46, ' ') + "Press [ENTER] to continue:";
 }
 

@@ -8,9 +8,11 @@ namespace {
 constexpr std::string_view kPressEnter = "Press [ENTER] to continue: ";
 
 // Each board's own codes:
-// - synchronet: a raw form feed pauses before it clears, ESC[2J clears and starts its line count
-//   again without one; @GETKEY@ waits for a key and prints nothing. Its .asc files take Ctrl-A
-//   codes, not ANSI, so they get no clear.
+// - synchronet: a raw form feed pauses before it clears when lines were counted. Its own clear
+//   is ESC[2J ESC[H (a terminal of the xterm family clears without moving the cursor), and
+//   both sequences start its line count again; its .asc files take Ctrl-A codes, not ANSI:
+//   Ctrl-A Q starts the count again, so the Ctrl-A L after it clears without a pause.
+//   @GETKEY@ waits for a key and prints nothing.
 // - mystic: |CL clears (a form feed for a caller without ANSI), |PN waits without a prompt.
 // - wwiv: |[2J clears and starts its line count again, |@! is its own pause prompt; it shows
 //   news.ans to ANSI callers and news.msg to the others.
@@ -20,7 +22,7 @@ constexpr std::string_view kPressEnter = "Press [ENTER] to continue: ";
 // - plain: one sheet for viewers, web pages and cat, without a control byte.
 constexpr std::array<BoardProfile, 8> kProfiles = {{
     {"classic", "\x0C\x02", "\x0C\x02", kPressEnter, "\x03\x01", "", ""},
-    {"synchronet", "\x1B[2J", "", kPressEnter, "@GETKEY@", "news.ans", "news.asc"},
+    {"synchronet", "\x1B[2J\x1B[H", "\x01Q\x01L", kPressEnter, "@GETKEY@", "news.ans", "news.asc"},
     {"mystic", "|CL", "|CL", kPressEnter, "|PN", "news.ans", "news.asc"},
     {"wwiv", "|[2J", "|[2J", "", "|@!", "news.ans", "news.msg"},
     {"talisman", "\x1B[2J\x1B[1;1H", "", "", "@PAUSE@", "news.ans", "news.asc"},
@@ -41,6 +43,8 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 const BoardProfile& ClassicBoard() { return kProfiles[0]; }
+
+bool BoardProfile::RowsSetOwnColours() const { return this != &ClassicBoard(); }
 
 const BoardProfile* FindBoardProfile(std::string_view name) {
   for (const BoardProfile& profile : kProfiles) {

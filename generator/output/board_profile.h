@@ -29,6 +29,10 @@ struct BoardProfile {
   std::string_view plainCopyName;
 
   bool HasPromptLine() const { return !promptText.empty() || !promptWait.empty(); }
+  // Whether each row sets its own colours, every attribute, before it paints anything. Today's
+  // boards count the rows and may put their own pause, in their own colours, between any two;
+  // the classic bytes rely on the colours each row leaves for the next.
+  bool RowsSetOwnColours() const;
 };
 
 // The bytes of the DOS boards, the default.

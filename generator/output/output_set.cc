@@ -60,7 +60,14 @@ void OutputSet::WriteFileHeader(Targets targets) {
 void OutputSet::WritePromptBlock(std::string_view prefix, std::string_view suffix) {
   WriteLine(Targets::Printer, "");
   WriteLine(Targets::Printer, printerPrompt_);
-  WriteLine(Targets::AnsiPlain, " ");
+  if (board_.RowsSetOwnColours()) {
+    // A board's pause may come before the blank: it gets the colours the prompt line ends with.
+    AppendAnsi(suffix, " ");
+    AppendPlain(" ");
+    EndRow(Targets::AnsiPlain);
+  } else {
+    WriteLine(Targets::AnsiPlain, " ");
+  }
   WriteFilePrompt(std::string(prefix) + std::string(kFilePromptIndent), suffix, kFilePromptIndent);
 }
 

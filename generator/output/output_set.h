@@ -90,7 +90,8 @@ class OutputSet {
   // or Targets::AnsiPlain.
   void WriteFileHeader(Targets targets);
   // The closing prompt of the layouts /1, /2, /3 and /5 in all three targets, with the layout's
-  // lead-in and reset in NEWS.ANS.
+  // lead-in and reset in NEWS.ANS. For a board whose rows set their own colours the blank line
+  // above the prompt starts with the reset, and the lead-in must set every attribute.
   void WritePromptBlock(std::string_view prefix, std::string_view suffix);
   // The prompt line of the two files, the printer taking nothing: its lead-in, the board's
   // prompt and its reset in NEWS.ANS, its indent and the prompt in NEWS.ASC; nothing for a

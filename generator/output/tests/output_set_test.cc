@@ -111,9 +111,12 @@ TEST(OutputSet, PageControlsLeftOutAreThoseOfTheBoard) {
                                    ? "\x1B[1;31;40m" + std::string(26, ' ') +
                                          std::string(board.promptText) + "\x1B[0;0;37m\r\n"
                                    : "";
+    // A board's own pause may come before the blank line: under every board but the classic
+    // one the blank starts with the colours the prompt line ends with.
+    const std::string blank = board.RowsSetOwnColours() ? "\x1B[0;0;37m \r\n" : " \r\n";
     EXPECT_EQ(
         ansi.bytes,
-        "\r\n\x1B[0;37m \x1B[D\r\n\x1B[0;37;44m  Bravik Hub 4.07\x1B[40m\r\n\r\n \r\n" + prompt);
+        "\r\n\x1B[0;37m \x1B[D\r\n\x1B[0;37;44m  Bravik Hub 4.07\x1B[40m\r\n\r\n" + blank + prompt);
   }
 }
 
