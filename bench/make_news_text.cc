@@ -1,9 +1,10 @@
 // Writes a large NEWS.TXT for timing the generator (see news_text_maker.h).
 //
-// Usage: make_news_text [--national | --utf8] SIZE_IN_BYTES [SEED] > NEWS.TXT
+// Usage: make_news_text [--national | --utf8 | --wrap] SIZE_IN_BYTES [SEED] > NEWS.TXT
 //   --national  mix in words with CP437 letters, box drawing and shades
 //   --utf8      the --national text written in UTF-8 (its CR LF line ends kept), the twin of the
 //               CP437 one: both must give the same bulletin
+//   --wrap      every item "^@WRAP", a third of its lines broken into rows
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,18 +15,24 @@
 #include "text/cp437.h"
 
 int main(int argc, char** argv) {
-  bool national = false;
+  using bbs::bench::NewsTextKind;
+  NewsTextKind kind = NewsTextKind::Plain;
   bool utf8 = false;
   int first = 1;
   if (argc > 1 && std::strcmp(argv[1], "--national") == 0) {
-    national = true;
+    kind = NewsTextKind::National;
     ++first;
   } else if (argc > 1 && std::strcmp(argv[1], "--utf8") == 0) {
-    national = utf8 = true;
+    kind = NewsTextKind::National;
+    utf8 = true;
+    ++first;
+  } else if (argc > 1 && std::strcmp(argv[1], "--wrap") == 0) {
+    kind = NewsTextKind::Wrapped;
     ++first;
   }
   if (argc - first < 1 || argc - first > 2) {
-    std::fprintf(stderr, "usage: %s [--national | --utf8] SIZE_IN_BYTES [SEED]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--national | --utf8 | --wrap] SIZE_IN_BYTES [SEED]\n",
+                 argv[0]);
     return 2;
   }
   const long long size = std::atoll(argv[first]);
@@ -50,6 +57,6 @@ int main(int argc, char** argv) {
         }
         std::fwrite(encoded.data(), 1, encoded.size(), stdout);
       },
-      national);
+      kind);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

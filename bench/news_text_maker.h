@@ -4,7 +4,9 @@
 // of the usual forms, body lines of words with caret colour codes, empty lines, lines running past
 // the 70 columns a body line keeps, items ended by either separator, now and then one that runs
 // into the limit of 100 body lines. Lines end in CR LF. A national text mixes in words with
-// CP437 letters, fractions, box drawing and shades, one word in seven.
+// CP437 letters, fractions, box drawing and shades, one word in seven. A wrapped text opens every
+// item with "^@WRAP", and a third of its body lines run on for 75 to 400 columns, so that they
+// are broken into two to six rows.
 #ifndef BENCH_NEWS_TEXT_MAKER_H_
 #define BENCH_NEWS_TEXT_MAKER_H_
 
@@ -14,6 +16,9 @@
 #include <string_view>
 
 namespace bbs::bench {
+
+enum class NewsTextKind { Plain, National, Wrapped };
+
 namespace detail {
 
 // A small generator of its own, so the text does not depend on the standard library's engines.
@@ -109,12 +114,23 @@ inline std::string BodyLine(Random& random, bool national) {
   return Words(random, 25 + random.Below(44), kind < 55 ? 15 : 0, national);
 }
 
+// A body line of a wrapped item: a third of them longer than a row.
+inline std::string WrappedBodyLine(Random& random) {
+  const int kind = random.Below(100);
+  if (kind < 8) return "";
+  if (kind < 41) return Words(random, 75 + random.Below(326), 10, false);
+  return Words(random, 25 + random.Below(44), kind < 70 ? 15 : 0, false);
+}
+
 }  // namespace detail
 
 // Hands the text to sink in pieces of about a megabyte, until at least size bytes are made.
 template <typename Sink>
-void MakeNewsText(long long size, uint64_t seed, Sink&& sink, bool national = false) {
+void MakeNewsText(long long size, uint64_t seed, Sink&& sink,
+                  NewsTextKind text_kind = NewsTextKind::Plain) {
   using namespace detail;
+  const bool national = text_kind == NewsTextKind::National;
+  const bool wrapped = text_kind == NewsTextKind::Wrapped;
   Random random(seed);
   std::string block;
   long long made = 0;
@@ -135,7 +151,11 @@ void MakeNewsText(long long size, uint64_t seed, Sink&& sink, bool national = fa
     // One item in twenty runs into the line limit; its 101st line becomes the next title line.
     const bool long_item = random.Percent(5);
     const int lines = long_item ? 100 : 3 + random.Below(30);
-    for (int n = 0; n < lines; ++n) line(BodyLine(random, national));
+    // A directive line is no body line: the item keeps its count of lines.
+    if (wrapped) line("^@WRAP");
+    for (int n = 0; n < lines; ++n) {
+      line(wrapped ? WrappedBodyLine(random) : BodyLine(random, national));
+    }
     if (!long_item) line(random.Percent(50) ? "/***/" : "\\***\\");
     if (block.size() > (1 << 20)) {
       made += static_cast<long long>(block.size());
