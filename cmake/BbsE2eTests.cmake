@@ -8,6 +8,7 @@
 #   BBS_BIN_DIR     the build directory, which holds the three programs
 #   BBS_SOURCE_DIR  the source tree (tests/e2e_lib.sh, tests/faults/fault_lib.sh, examples/)
 #   BBS_CMAKE       the cmake of this build, for scripts that install it or configure one
+#   BBS_VERSION     the version of the tools, as the programs and the manual pages give it
 # ENVIRONMENT adds the variables that only the scripts of the group need. A script that ends with
 # SKIP_RETURN_CODE counts as skipped: a case that cannot be set up on this machine.
 function(bbs_e2e_tests)
@@ -27,7 +28,7 @@ function(bbs_e2e_tests)
   endforeach()
   file(GLOB scripts CONFIGURE_DEPENDS ${patterns})
   set(environment BBS_BIN_DIR=${CMAKE_BINARY_DIR} BBS_SOURCE_DIR=${PROJECT_SOURCE_DIR}
-                  BBS_CMAKE=${CMAKE_COMMAND} ${E_ENVIRONMENT})
+                  BBS_CMAKE=${CMAKE_COMMAND} BBS_VERSION=${PROJECT_VERSION} ${E_ENVIRONMENT})
   foreach(script ${scripts})
     get_filename_component(script_name ${script} NAME_WE)
     set(test ${E_GROUP}.${script_name})

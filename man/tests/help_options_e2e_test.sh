@@ -9,7 +9,7 @@ set -euo pipefail
 : "${BBS_BIN_DIR:?BBS_BIN_DIR must name the build directory}"
 : "${BBS_SOURCE_DIR:?BBS_SOURCE_DIR must name the source directory}"
 bravik=$BBS_BIN_DIR/bravik
-page=$BBS_SOURCE_DIR/man/bravik.1
+page=$BBS_BIN_DIR/man/bravik.1
 
 source "$BBS_SOURCE_DIR/tests/e2e_lib.sh"
 E2E_NAME=help_options

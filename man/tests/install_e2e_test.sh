@@ -30,10 +30,13 @@ for prefix in /usr/local /opt/bbs; do
     page=$root/share/man/man1/$program.1
     if [[ ! -f $page ]]; then
       fail "$prefix: share/man/man1/$program.1 missing"
-    elif ! cmp -s "$page" "$BBS_SOURCE_DIR/man/$program.1"; then
-      fail "$prefix: share/man/man1/$program.1 differs from man/$program.1"
+    elif ! cmp -s "$page" "$BBS_BIN_DIR/man/$program.1"; then
+      fail "$prefix: share/man/man1/$program.1 differs from the page the build made"
     fi
   done
+  # The page names the version the programs answer to --version.
+  grep -q "^\.TH BRAVIK 1 .* \"bravik ${BBS_VERSION:?}\"" "$root/share/man/man1/bravik.1" ||
+    fail "$prefix: bravik.1 does not name version $BBS_VERSION"
   stray=$(cd "$stage" && find . -type f ! -path ".$prefix/*")
   [[ -z $stray ]] || fail "$prefix: files installed outside the prefix: $stray"
 done
@@ -44,7 +47,7 @@ if ! command -v groff >/dev/null 2>&1; then
 else
   for program in "${programs[@]}"; do
     for device in ps utf8; do
-      warnings=$(groff -man -ww -z -T"$device" "$BBS_SOURCE_DIR/man/$program.1" 2>&1) ||
+      warnings=$(groff -man -ww -z -T"$device" "$BBS_BIN_DIR/man/$program.1" 2>&1) ||
         fail "$program.1: groff -T$device failed"
       [[ -z $warnings ]] || fail "$program.1: groff -T$device warns:"$'\n'"$warnings"
     done

@@ -75,8 +75,8 @@ grep -qF " -- $(field Maintainer)  " "$BBS_SOURCE_DIR/packaging/debian/changelog
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 for program in bravik bravset bravhue; do
-  if ! zcat "$root/usr/share/man/man1/$program.1.gz" | cmp -s - "$BBS_SOURCE_DIR/man/$program.1"; then
-    fail "usr/share/man/man1/$program.1.gz is not man/$program.1"
+  if ! zcat "$root/usr/share/man/man1/$program.1.gz" | cmp -s - "$BBS_BIN_DIR/man/$program.1"; then
+    fail "usr/share/man/man1/$program.1.gz is not the page the build made"
   fi
   if file "$root/usr/bin/$program" | grep -q 'not stripped'; then
     fail "usr/bin/$program is not stripped"

@@ -10,7 +10,7 @@ source "$BBS_SOURCE_DIR/tests/faults/fault_lib.sh"
 e2e_init gnu_options
 fault_init gnu_options
 trap '_fault_cleanup; _e2e_cleanup' EXIT
-version=$(sed -n 's/.*kGeneratorVersion = "\(.*\)";/\1/p' "$BBS_SOURCE_DIR/common/version.h")
+version=${BBS_VERSION:?}
 
 work=$FAULT_TMP/work
 make_work "$work"

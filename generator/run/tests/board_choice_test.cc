@@ -189,7 +189,7 @@ std::string Shown(std::string_view bytes) {
 }
 
 TEST(BoardProfileTable, TheManualPageSaysWhatTheCodeWrites) {
-  std::ifstream page(std::string(BBS_SOURCE_DIR) + "/man/bravik.1");
+  std::ifstream page(std::string(BBS_BINARY_DIR) + "/man/bravik.1");
   ASSERT_TRUE(page.good());
   const std::string text((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
   const std::string names = BoardProfileNames();
