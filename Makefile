@@ -7,12 +7,13 @@
 # `make deb` builds the Debian package into build-deb/ (packaging/build-deb.sh).
 # `make bench` times bravik against cat (bench/run.sh; figures in docs/performance.md).
 # `make format-check` checks every tracked C++ file against .clang-format (clang-format).
+# `make shellcheck` checks every tracked shell script with shellcheck.
 # `make fuzz` builds the libFuzzer targets with clang and runs each from its seed corpus for
 # FUZZ_SECONDS (fuzz/run.sh).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all example test format-check deb bench fuzz clean
+.PHONY: all example test format-check shellcheck deb bench fuzz clean
 
 all:
 	cmake --preset release
@@ -37,6 +38,12 @@ test:
 format-check:
 	bash tools/install-test-deps.sh format
 	git ls-files -z '*.cc' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+# Every tracked shell script through shellcheck, from the top of the tree, where the scripts'
+# paths to the helpers they source start (.shellcheckrc).
+shellcheck:
+	bash tools/install-test-deps.sh scripts
+	git ls-files -z '*.sh' | xargs -0 shellcheck .ci/run
 
 deb:
 	JOBS=$(JOBS) bash packaging/build-deb.sh build-deb

@@ -5,14 +5,15 @@ function(bbs_module name)
   cmake_parse_arguments(M "" "" "SOURCES;TESTS;DEPS;TEST_DEPS" ${ARGN})
   add_library(${name} STATIC ${M_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${M_DEPS})
+  target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE bbs_build_options)
 
   if(NOT BBS_TESTS)
     return()
   endif()
   if(M_TESTS)
     add_executable(${name}_tests ${M_TESTS})
-    target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gtest_main
+                          bbs_build_options)
     target_compile_definitions(${name}_tests PRIVATE
       BBS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" BBS_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
@@ -24,5 +25,5 @@ endfunction()
 # A program of one thin main.cc over its folder's library.
 function(bbs_program program library)
   add_executable(${program} ${CMAKE_CURRENT_SOURCE_DIR}/main.cc)
-  target_link_libraries(${program} PRIVATE ${library} program)
+  target_link_libraries(${program} PRIVATE ${library} program bbs_build_options)
 endfunction()

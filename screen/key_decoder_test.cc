@@ -84,7 +84,7 @@ const KeyCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyDecoderTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(KeyDecoderPauseTest, EscFollowedByBracketAfterAPauseIsEscAndBracket) {
   ScriptedConsole console("\x1b");

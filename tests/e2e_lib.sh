@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers of the end-to-end tests: run a program in a real terminal (a detached tmux session),
 # type keys at it, read back the screen it leaves, its colours and its exit status; and the
 # counted checks of every test script, with a terminal or without (fail, e2e_expect_*,
@@ -103,12 +104,13 @@ e2e_start() {
     printf '\n'
     printf 'status=$?\n'
     printf "printf 'PROMPT\$ '\n"
+    # shellcheck disable=SC2016  # the runner expands it
     printf 'echo "$status" >%q\n' "$E2E_TMP/.status.tmp"
     printf 'mv %q %q\n' "$E2E_TMP/.status.tmp" "$E2E_TMP/.status"
     printf 'exec sleep 100000\n'
   } >"$runner"
-  local try
-  for try in 1 2 3 4 5; do
+  local _
+  for _ in 1 2 3 4 5; do
     _e2e_tmux new-session -d -s e2e -x "${E2E_COLUMNS:-80}" -y "${E2E_ROWS:-25}" \
       "exec bash $(printf %q "$runner")" 2>/dev/null && return 0
     sleep 0.2
@@ -117,6 +119,7 @@ e2e_start() {
   return 1
 }
 
+# shellcheck disable=SC2120  # SECONDS is optional
 e2e_wait_exit() {
   local tenths=$((${1:-20} * 10))
   while [[ ! -f $E2E_TMP/.status ]]; do
@@ -156,6 +159,7 @@ e2e_await_gone() {
 e2e_keys() { _e2e_tmux send-keys -t e2e "$@"; }
 e2e_type() { _e2e_tmux send-keys -t e2e -l -- "$1"; }
 
+# shellcheck disable=SC2120  # the file is optional: without it the screen goes to standard output
 e2e_capture() {
   if [[ $# -gt 0 ]]; then
     _e2e_tmux capture-pane -p -t e2e >"$1"

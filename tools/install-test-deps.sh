@@ -4,12 +4,14 @@
 # root and stops, so that a fresh machine fails with the list of what to install instead of deep
 # inside CMake.
 #
-# Usage: tools/install-test-deps.sh [example|test|ci|format]
+# Usage: tools/install-test-deps.sh [example|test|ci|format|scripts]
 #   example  what `make example` needs: the compiler and the build tools
 #   test     what `make test` needs (the default): the above, GoogleTest, libvterm, tmux, groff,
 #            and the tools that build and check the Debian package
-#   ci       what .ci/run needs: the above and clang with its fuzzer runtime (`make fuzz`)
+#   ci       what .ci/run needs: the above, clang with its fuzzer runtime (`make fuzz`),
+#            clang-format and shellcheck
 #   format   what `make format-check` needs: clang-format
+#   scripts  what `make shellcheck` needs: shellcheck
 #
 # For testing this script: BBS_DEPS_EXTRA names more packages to require (a name no archive has
 # shows what a missing package does), BBS_DEPS_DRY_RUN=1 prints the apt-get commands instead of
@@ -18,13 +20,14 @@ set -euo pipefail
 
 set_name=${1:-test}
 example=(cmake g++ make)
-test=("${example[@]}" libgtest-dev libgmock-dev libvterm-dev tmux groff-base dpkg-dev file lintian)
+test=("${example[@]}" libgtest-dev libvterm-dev tmux groff-base dpkg-dev file lintian)
 case $set_name in
   example) wanted=("${example[@]}") what="make example" ;;
   test) wanted=("${test[@]}") what="make test" ;;
-  ci) wanted=("${test[@]}" clang clang-format) what=".ci/run" ;;
+  ci) wanted=("${test[@]}" clang clang-format shellcheck) what=".ci/run" ;;
   format) wanted=(clang-format) what="make format-check" ;;
-  *) echo "usage: $0 [example|test|ci|format]" >&2; exit 2 ;;
+  scripts) wanted=(shellcheck) what="make shellcheck" ;;
+  *) echo "usage: $0 [example|test|ci|format|scripts]" >&2; exit 2 ;;
 esac
 # shellcheck disable=SC2206  # a list of names, split at blanks on purpose
 wanted+=(${BBS_DEPS_EXTRA:-})

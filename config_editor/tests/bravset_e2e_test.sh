@@ -14,6 +14,7 @@ bravset=$BBS_BIN_DIR/bravset
 drive=$E2E_TMP/c
 work=$drive/bbs
 cfg=$work/BRAVIK.CFG
+# shellcheck disable=SC2016  # the editor's scratch file is named with dollars
 scratch=$work/'$$$TMP.BRV'
 mkdir -p "$work"
 # A file of a board set up with drive letters, and the default that /CREATE writes: the same
@@ -87,6 +88,7 @@ wait_for "Border color"
 e2e_keys Down Down Down Down Enter
 wait_for "Directory to copy:"
 e2e_expect_contains "empty default shown" "$(e2e_capture)" "║ Default:$(printf '%26s' '')║"
+# shellcheck disable=SC1003  # a DOS path ending in a backslash, typed as it is
 e2e_type 'c:\Bulletins\'
 wait_for 'c:\Bulletins\▬'
 e2e_keys Enter

@@ -99,7 +99,7 @@ man_entries=$(section_entries OPTIONS)
 man_options=$(cut -f1 <<<"$man_entries" | grep -E '^/[A-Z0-9]$' | sort || true)
 help_options=$(cut -f1 <<<"$help_rows" | sort)
 if [[ $man_options != "$help_options" ]]; then
-  fail "bravik.1 OPTIONS lists [$(echo $man_options)], the help screen [$(echo $help_options)]"
+  fail "bravik.1 OPTIONS lists [${man_options//$'\n'/ }], the help screen [${help_options//$'\n'/ }]"
 fi
 
 while IFS=$'\t' read -r option explanation; do
@@ -116,7 +116,7 @@ help_syntax=$(grep -oE '/[A-Z0-9]' <<<"$syntax_line" | sort -u)
 man_syntax=$(section_text SYNOPSIS | grep -oE '/[A-Z0-9]' | sort -u)
 [[ -n $help_syntax ]] || fail "bravik /? shows no syntax line with options"
 [[ $man_syntax == "$help_syntax" ]] ||
-  fail "bravik.1 SYNOPSIS names [$(echo $man_syntax)], the help syntax line [$(echo $help_syntax)]"
+  fail "bravik.1 SYNOPSIS names [${man_syntax//$'\n'/ }], the help syntax line [${help_syntax//$'\n'/ }]"
 
 # --- The three help requests give the same screen -----------------------------------------------
 for request in '?' '-?'; do

@@ -8,6 +8,7 @@
 # Verify!" at once, not a hang.
 #
 # Every run is bounded by timeout, so that a wait shows as a failure (status 124).
+# shellcheck disable=SC2317  # the setup_* functions are called by their names, "setup_$name"
 set -euo pipefail
 source "$BBS_SOURCE_DIR/tests/faults/fault_lib.sh"
 fault_init config_and_printer_devices
@@ -68,6 +69,7 @@ for entry in "${cases[@]}"; do
   FAULT_ENV=()
   bounded_run "$program" "$work" /2
   expect_stop "$name $program" "Path/File access error."
+  # shellcheck disable=SC2012  # the names are the test's own, without line ends
   [[ $(ls -A "$work" | sort) == "$before" ]] || fault_fail "$name $program: a file was left"
 done
 work=$FAULT_TMP/zero_link.bravik

@@ -17,7 +17,7 @@ work=$FAULT_TMP/lf
 make_work "$work"
 tr -d '\r' <"$work/BRAVIK.CFG" >"$work/cfg.lf" && mv "$work/cfg.lf" "$work/BRAVIK.CFG"
 run_program bravik "$work" /2
-[[ $status -eq 0 ]] && grep -qF "Completed!" <<<"$screen" ||
+{ [[ $status -eq 0 ]] && grep -qF "Completed!" <<<"$screen"; } ||
   fault_fail "LF line ends: status $status:"$'\n'"$screen"
 expect_same "LF line ends: NEWS.ANS" "$FAULT_TMP/reference/NEWS.ANS" "$work/NEWS.ANS"
 expect_same "LF line ends: delivered" "$work/NEWS.ANS" "$work/board/NEWS.ANS"
@@ -35,7 +35,7 @@ FAULT_KEYS="\\x1b[B\\x1b[B\\x1b[B\\x1b[B\\r$short/a,b\\r\\x1by" run_program brav
 grep -qF "\"$short/a,b\"" "$work/BRAVIK.CFG" || fault_fail "comma: the value is not quoted"
 FAULT_KEYS=
 run_program bravik "$work" /2
-[[ $status -eq 0 ]] && grep -qF "Completed!" <<<"$screen" ||
+{ [[ $status -eq 0 ]] && grep -qF "Completed!" <<<"$screen"; } ||
   fault_fail "comma: bravik ended with status $status:"$'\n'"$screen"
 expect_same "comma: NEWS.ANS" "$FAULT_TMP/reference/NEWS.ANS" "$work/NEWS.ANS"
 expect_same "comma: delivered" "$work/NEWS.ANS" "$short/a,b/NEWS.ANS"

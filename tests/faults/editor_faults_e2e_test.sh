@@ -3,6 +3,7 @@
 # read-only file, a BRAVIK.CFG that is a directory, a read-only working directory, a copy
 # directory created on a drive without a mapping. Each run must end with exit status 1 and the
 # message of its cause on the closing screen, and BRAVIK.CFG must stay whole as it was.
+# shellcheck disable=SC2317  # the setup_* functions are called by their names, "setup_$name"
 set -euo pipefail
 source "$BBS_SOURCE_DIR/tests/faults/fault_lib.sh"
 fault_init editor_faults
@@ -59,6 +60,7 @@ if small_disk "$work" 1m; then
   expect_stop full_disk "ERROR: Disk full!"
   expect_same "full_disk: BRAVIK.CFG" "$FAULT_TMP/full_disk.cfg" "$work/BRAVIK.CFG"
   rm -f "$work/.filler"
+  # shellcheck disable=SC2016  # the editor's scratch file is named with dollars
   expect_listing "full_disk: the working directory" "$work" .bravik.lock BRAVIK.CFG NEWS.TXT board '$$$TMP.BRV'
 else
   fault_skip_case "full_disk: mounting a small disk is not allowed here"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers of the fault-injection tests: working directories, small disks, runs of the programs
 # with standard output a pipe (their final screen arrives as text), and checks that count
 # failures. Source it, then call fault_init NAME first.
@@ -177,6 +178,7 @@ expect_listing() {
   local what=$1 dir=$2
   shift 2
   local actual expected
+  # shellcheck disable=SC2012  # the names are the test's own, without line ends
   actual=$(ls -A "$dir" | sort | tr '\n' ' ')
   expected=$(printf '%s\n' "$@" | sed '/^$/d' | sort | tr '\n' ' ')
   [[ $actual == "$expected" ]] || fault_fail "$what: $dir holds [$actual], not [$expected]"

@@ -8,6 +8,7 @@
 # The tests run as root, whom permission bits do not stop: a read-only file is one without write
 # bits (the programs honour that as DOS's read-only attribute), a read-only directory is a small
 # disk mounted read-only.
+# shellcheck disable=SC2317  # setup_* and the texts are called by their names, "setup_$name", "$text"
 set -euo pipefail
 source "$BBS_SOURCE_DIR/tests/faults/fault_lib.sh"
 fault_init generator_file_faults
@@ -69,6 +70,7 @@ for entry in "${cases[@]}"; do
     [[ ! -f $work/$file ]] || cp "$work/$file" "$before/"
   done
 
+  # shellcheck disable=SC2086  # the options, one word each
   run_program bravik "$work" ${options//_/ }
   if [[ $message == "Copy failed: " ]]; then
     shown=${copy_value:0:36}

@@ -15,8 +15,8 @@ trap '_fault_cleanup; _e2e_cleanup' EXIT
 # An interactive bash in DIR, prompting "SHELL$ ".
 shell_start() { # DIR
   _e2e_tmux kill-server 2>/dev/null
-  local try
-  for try in 1 2 3 4 5; do
+  local _
+  for _ in 1 2 3 4 5; do
     _e2e_tmux new-session -d -s e2e -x 80 -y 25 \
       "cd $(printf %q "$1") && exec env PS1='SHELL\$ ' bash --norc --noprofile -i" 2>/dev/null &&
       break

@@ -130,7 +130,7 @@ make_work "$work"
 e2e_start "$work" BRAVIK="$work" -- "$bin/bravset"
 e2e_wait_text "End configuration" 10 || e2e_fail "bravset beside bravik: no menu"
 run_program bravik "$work" /3
-[[ $status -eq 0 ]] && grep -qF "Completed!" <<<"$screen" ||
+{ [[ $status -eq 0 ]] && grep -qF "Completed!" <<<"$screen"; } ||
   fault_fail "bravik beside bravset: status $status:"$'\n'"$screen"
 e2e_keys Escape
 e2e_wait_text "Save Changes" 5 && e2e_type n
@@ -146,10 +146,12 @@ wait "$held_pid" || fault_fail "held bravik beside bravset did not complete"
 work=$FAULT_TMP/killed
 make_work "$work"
 start_held_bravik "$work"
+# shellcheck disable=SC2012  # the names are the test's own, without line ends
 before=$(cd "$work" && ls -A | sort)
 kill -KILL "$held_pid"
 wait "$held_pid" 2>/dev/null
 (($(locks_on "$work") == 0)) || fault_fail "killed bravik: its lock remains"
+# shellcheck disable=SC2012  # as above
 [[ $(cd "$work" && ls -A | sort) == "$before" ]] || fault_fail "killed bravik: a file was left"
 rm "$work/NEWS.TXT" && news_text 2 >"$work/NEWS.TXT"
 run_program bravik "$work" /4
@@ -217,6 +219,7 @@ else
   reader=$!
   # perl (essential on Debian): a read lock on bytes 0 and 1 of the directory, and the lock file
   # opened neither for reading nor for writing.
+  # shellcheck disable=SC2016  # perl's own variables
   as_other perl -e '
 use Fcntl;
 sysopen(my $d, $ARGV[0], O_RDONLY | O_DIRECTORY) or exit 2;

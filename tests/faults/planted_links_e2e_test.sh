@@ -42,6 +42,7 @@ no_secret_in() { # WHAT DIR...
 work=$FAULT_TMP/swap
 shared_work "$work"
 # setpriv itself in the background (not a subshell around it), so that $! is the loop's pid.
+# shellcheck disable=SC2016  # the inner bash expands its own arguments
 setpriv --reuid=$other --regid=$other --clear-groups bash -c '
   while :; do
     for name in NEWS.ANS NEWS.ASC; do

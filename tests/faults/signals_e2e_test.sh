@@ -62,6 +62,7 @@ for signal in TERM INT; do
     cmp -s "$FAULT_TMP/previous" "$work/board/$file" ||
       e2e_expect_eq "$name: the previous $file in the board" "untouched" "changed"
   done
+  # shellcheck disable=SC2012  # the names are the test's own, without line ends
   e2e_expect_eq "$name: the board" "NEWS.ANS NEWS.ASC" "$(ls -A "$work/board" | tr '\n' ' ' | sed 's/ $//')"
 done
 

@@ -56,6 +56,7 @@ work=$FAULT_TMP/fifo_other
 shared_work "$work"
 rm "$work/NEWS.TXT" && as_other mkfifo -m 0644 "$work/NEWS.TXT"
 # setpriv itself in the background (not a function around it), so that $! is the writer's pid.
+# shellcheck disable=SC2016  # the inner bash expands its own argument
 setpriv --reuid=$other --regid=$other --clear-groups \
   bash -c 'printf "Planted|1.1.95\r\nPLANTED NEWS\r\n" >"$1"' feed "$work/NEWS.TXT" &
 feeder=$!
@@ -71,6 +72,7 @@ grep -qF "a FIFO of another user" <<<"$screen" ||
 work=$FAULT_TMP/fifo_own
 make_work "$work"
 rm "$work/NEWS.TXT" && mkfifo -m 0600 "$work/NEWS.TXT"
+# shellcheck disable=SC2016  # as above
 timeout 10 bash -c 'printf "Own|1.1.95\r\nOWN NEWS\r\n" >"$1"' feed "$work/NEWS.TXT" &
 feeder=$!
 timed_run "$work" /2

@@ -18,6 +18,7 @@ if [ -z "$testing_objects" ]; then
   exit 1
 fi
 
+# shellcheck source=tests/e2e_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e_lib.sh"
 E2E_NAME=product_objects
 

@@ -95,7 +95,7 @@ check_case() { # NAME GENERATOR [CUT]
         fail "$name /$mode: $file differs from the one of the cut text"
     done
   done
-  rm -rf "$scratch/$name" "$scratch/$name-cut"
+  rm -rf "${scratch:?}/$name" "${scratch:?}/$name-cut"
 }
 
 check_case single_title_line title_text

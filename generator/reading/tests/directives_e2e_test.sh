@@ -29,7 +29,7 @@ run_on() { # DAY
   local status=0 screen
   screen=$(BRAVIK=$work BRAVIK_TODAY=$1 "$bin/bravik" /2 </dev/null 2>"$scratch/stderr") ||
     status=$?
-  [[ $status -eq 0 ]] && grep -q 'Completed!' <<<"$screen" ||
+  { [[ $status -eq 0 ]] && grep -q 'Completed!' <<<"$screen"; } ||
     fail "bravik /2 on $1 ended with status $status: $screen"
   shown=$(grep -oE 'Starts today|Ends today|Always' "$work/NEWS.ASC" | tr '\n' ' ')
   said=$(cat "$scratch/stderr")

@@ -27,13 +27,14 @@ run() { # DIRECTORY [NAME=VALUE...]
   local dir=$1 status=0 screen
   shift
   screen=$(env BRAVIK="$dir" "$@" "$bin/bravik" /2 </dev/null | cat) || status=$?
-  [[ $status -eq 0 ]] && grep -q 'Completed!' <<<"$screen" ||
+  { [[ $status -eq 0 ]] && grep -q 'Completed!' <<<"$screen"; } ||
     fail "bravik /2 in $dir ended with status $status: $screen"
 }
 
 # Has NEWS.ASC of DIRECTORY the BYTES (a printf format) somewhere?
 holds() { # DIRECTORY BYTES
   local pattern
+  # shellcheck disable=SC2059  # BYTES is a format: its escapes make the bytes
   pattern=$(printf "$2")
   LC_ALL=C grep -qF -- "$pattern" "$1/NEWS.ASC"
 }

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"\x01\x02\x03\x04\x05\x06\x07\x08        \x0B\x0C",
                               "tab     and\x1F\x1B[0m in|a line",
                               "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"}}),
-    [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LineCase>& test) { return test.param.name; });
 
 // Tabs, as body lines: each becomes blanks to the next multiple of 8 columns, counted on the line
 // as it stands after the tabs before it, before the line is cut or taken for a separator.
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "\\***\\\t\r\n\t/***/\r\n/***/",
                              {"\\***\\   ", "        /***/", ""}},  // the last is a separator
                     LineCase{"NotAfterTheEofByte", "a\tb\x1A\tc", {"a       b"}}),
-    [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LineCase>& test) { return test.param.name; });
 
 TEST(NewsTextReader, TitleLinesExpandTabsBeforeTheyAreSplit) {
   // "ab      c|d" is 11 columns, so the tab of the date fills 5.

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"EmptyLineIsBody", "A\r\n\r\nb\r\n", "top[A|] heading body[] body[b] bottom"},
         LoopCase{"DateOfEachItemItsOwn", "A|1\r\n/***/\r\nB\r\n",
                  "top[A|1] heading end:separator next[B|] heading bottom"}),
-    [](const testing::TestParamInfo<LoopCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LoopCase>& test) { return test.param.name; });
 
 std::string BodySteps(int from, int to) {
   std::string steps;
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                      std::string(70, 'z') + "] bottom"},
         LoopCase{"LeftAndWrappedTogether", "A\n^@LEFT\n^@WRAP\n" + std::string(70, 'x') + "\n",
                  "top[A|] heading left[" + std::string(69, 'x') + "] left[x] bottom"}),
-    [](const testing::TestParamInfo<LoopCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LoopCase>& test) { return test.param.name; });
 
 std::string LeftSteps(int from, int to) {
   std::string steps;

@@ -127,8 +127,8 @@ TEST_P(Golden, WritesTheBulletinByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bulletins, Golden, testing::ValuesIn(GoldenCases()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                           return info.param;
+                         [](const testing::TestParamInfo<std::string>& test) {
+                           return test.param;
                          });
 
 }  // namespace
