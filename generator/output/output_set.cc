@@ -50,7 +50,9 @@ OutputSet::OutputSet(std::unique_ptr<OutputFile> ansi, std::unique_ptr<OutputFil
 
 void OutputSet::WriteFileHeader(Targets targets) {
   WriteLine(Targets::AnsiPlain, "");
-  WriteRow(Targets::AnsiPlain, ansiClear_, plainClear_);
+  ansi_.Append(ansiClear_);
+  plain_.Append(plainClear_);
+  EndMarkedRow(AnsiRowKind::PageStart);
   WriteRow(Targets::AnsiPlain, ansiBanner_, plainBanner_);
   WriteLine(Targets::AnsiPlain, "");
   // Paper gets no empty lines: the form feed starts a new page with the banner on it.
@@ -78,7 +80,7 @@ void OutputSet::WriteFilePrompt(std::string_view ansi_lead_in, std::string_view 
   if (!board_.HasPromptLine()) return;
   AppendAnsi(ansi_lead_in, board_.promptText, promptWait_, ansi_reset);
   AppendPlain(plain_indent, board_.promptText, promptWait_);
-  EndRow(Targets::AnsiPlain);
+  EndMarkedRow(AnsiRowKind::Prompt);
 }
 
 void OutputSet::AppendSauce(RowBlock& file, SauceFileType type) const {

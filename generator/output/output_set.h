@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "common/news_config.h"
+#include "generator/output/ansi_rows.h"
 #include "generator/output/board_profile.h"
 #include "generator/output/row_block.h"
 #include "generator/output/sauce_record.h"
@@ -69,7 +70,7 @@ class OutputSet {
     (plain_.Append(pieces), ...);
   }
   void EndRow(Targets targets) {
-    if (Has(targets, Targets::Ansi)) ansi_.EndLine();
+    if (Has(targets, Targets::Ansi)) EndAnsiLine();
     if (Has(targets, Targets::Plain)) {
       const std::string_view plain_line = plain_.EndLine();
       if (Has(targets, Targets::Printer)) Echo(plain_line);
@@ -81,7 +82,8 @@ class OutputSet {
   char* ReserveAnsi(size_t size) { return ansi_.Reserve(size); }
   char* ReservePlain(size_t size) { return plain_.Reserve(size); }
   void EndRowAt(Targets targets, char* ansi_end, char* plain_end) {
-    ansi_.EndLineAt(ansi_end);
+    const std::string_view ansi_line = ansi_.EndLineAt(ansi_end);
+    if (listener_ != nullptr) listener_->Row(AnsiRowKind::Shown, ansi_line);
     const std::string_view plain_line = plain_.EndLineAt(plain_end);
     if (Has(targets, Targets::Printer)) Echo(plain_line);
   }
@@ -110,6 +112,10 @@ class OutputSet {
   const std::string& datePair() const { return date_; }
   bool printerEcho() const { return printer_ != nullptr; }
 
+  // listener hears every row of NEWS.ANS from now on, with what it is to the caller; none by
+  // default.
+  void ListenToAnsiRows(AnsiRowListener* listener) { listener_ = listener; }
+
   // Both files end with the end-of-file byte 0x1A and a SAUCE record made on date, at Close.
   void EndWithSauce(CalendarDate date) { sauceDate_ = date; }
 
@@ -123,9 +129,19 @@ class OutputSet {
   }
   // Ends the line in hand of each file named; the printer gets printer_line.
   void EndLines(Targets targets, std::string_view printer_line) {
-    if (Has(targets, Targets::Ansi)) ansi_.EndLine();
+    if (Has(targets, Targets::Ansi)) EndAnsiLine();
     if (Has(targets, Targets::Plain)) plain_.EndLine();
     if (Has(targets, Targets::Printer)) Echo(printer_line);
+  }
+  // Ends the line in hand of NEWS.ANS, which the listener hears as a row of that kind.
+  void EndAnsiLine(AnsiRowKind kind = AnsiRowKind::Shown) {
+    const std::string_view line = ansi_.EndLine();
+    if (listener_ != nullptr) listener_->Row(kind, line);
+  }
+  // A row of both files that the listener hears as kind: a page start or a prompt.
+  void EndMarkedRow(AnsiRowKind kind) {
+    EndAnsiLine(kind);
+    plain_.EndLine();
   }
   void Echo(std::string_view line) {
     if (printer_ != nullptr) printer_->Write(line, true);
@@ -138,6 +154,7 @@ class OutputSet {
   const BoardProfile& board_;
   std::string_view promptWait_;  // the board's, or nothing when the page controls are left out
   std::optional<CalendarDate> sauceDate_;
+  AnsiRowListener* listener_ = nullptr;
   std::string border_, header_, text_, date_;
   // The fixed lines of the file header and the prompt, written again on every page.
   std::string ansiClear_, plainClear_, ansiBanner_, plainBanner_, printerHeader_, printerPrompt_;

@@ -7,6 +7,7 @@
 
 #include "generator/reading/field_width.h"
 #include "generator/reading/news_directives.h"
+#include "generator/reading/shown_items.h"
 
 namespace bbs {
 
@@ -32,6 +33,7 @@ ItemEnd ItemBody::Read() {
   firstInReader_ = 0;
   keptSize_ = 0;
   shown_ = true;
+  from_.reset();
   left_ = false;
   wrap_ = false;
   // Directive lines are no body lines: only shown lines count to the limit.
@@ -72,6 +74,7 @@ void ItemBody::TakeDirective(const BodyLine& line) {
   switch (directive->word) {
     case DirectiveWord::From:
       if (today < directive->date) shown_ = false;
+      if (!from_ || *from_ < directive->date) from_ = directive->date;
       break;
     case DirectiveWord::Until:
       if (today > directive->date) shown_ = false;
@@ -92,6 +95,7 @@ void ItemBody::TakeDirective(const BodyLine& line) {
 }
 
 void ItemBody::WriteRows(LayoutSteps& steps) {
+  ShownItemListener* listener = reader_.itemListener();
   for (size_t i = 0; i < held_; ++i) {
     const HeldLine& held = lines_[i];
     if (held.cut) {
@@ -100,6 +104,7 @@ void ItemBody::WriteRows(LayoutSteps& steps) {
           "wrapped line cut after " + std::to_string(kWrappedLineKeep) + " characters");
     }
     const std::string_view text(held.where, held.textLength);
+    if (listener != nullptr) listener->BodyLine(text, held.wrap);
     if (!held.wrap || text.size() <= kFieldWidth) {
       const std::string_view beyond(held.where + held.textLength, held.length - held.textLength);
       steps.BodyLine(

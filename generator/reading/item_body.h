@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "generator/reading/news_text_reader.h"
 #include "generator/reading/reading_loop.h"
@@ -35,6 +36,8 @@ class ItemBody : private ReadTextKeeper {
   ItemEnd Read();
   // False when a life span of the item leaves it out of a bulletin made on the reader's day.
   bool shown() const { return shown_; }
+  // The latest day a "^@FROM" line of the item shows it from; none without one.
+  std::optional<CalendarDate> shownFrom() const { return from_; }
   // Gives the layout every row of the item in order: each line, a wrapped line row by row.
   // Called before the reader reads on.
   void WriteRows(LayoutSteps& steps);
@@ -65,6 +68,7 @@ class ItemBody : private ReadTextKeeper {
   size_t held_ = 0;
   size_t firstInReader_ = 0;  // lines_ before this one are all in kept_
   bool shown_ = true;
+  std::optional<CalendarDate> from_;
   bool left_ = false;
   bool wrap_ = false;
   WrappedRows wrapped_;

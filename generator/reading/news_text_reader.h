@@ -55,6 +55,8 @@ class ReadTextKeeper {
   ~ReadTextKeeper() = default;
 };
 
+class ShownItemListener;
+
 class NewsTextReader {
  public:
   // file gives the text in CP437; see OpenNewsText for a text that may be UTF-8.
@@ -89,6 +91,10 @@ class NewsTextReader {
   void SetWarnings(NewsWarnings& warnings) { warnings_ = &warnings; }
   NewsWarnings& warnings() const { return *warnings_; }
 
+  // Who hears of the items that show, as the layouts read them (shown_items.h); none by default.
+  void SetItemListener(ShownItemListener* listener) { itemListener_ = listener; }
+  ShownItemListener* itemListener() const { return itemListener_; }
+
  private:
   static constexpr size_t kBufferSize = 64 * 1024;
 
@@ -114,6 +120,7 @@ class NewsTextReader {
   NewsWarnings* warnings_ = &untold_;
   CalendarDate runDate_;
   ReadTextKeeper* keeper_ = nullptr;
+  ShownItemListener* itemListener_ = nullptr;
 };
 
 }  // namespace bbs

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "generator/reading/item_body.h"
+#include "generator/reading/shown_items.h"
 #include "text/cp437.h"
 
 namespace bbs {
@@ -45,6 +46,9 @@ void RunReadingLoop(NewsTextReader& reader, const TitleLine& first, LayoutSteps&
     const ItemEnd end = body.Read();
     // An item left out writes nothing, so the ones around it meet as if it were not there.
     if (body.shown()) {
+      if (ShownItemListener* listener = reader.itemListener()) {
+        listener->Item(*title, body.shownFrom());
+      }
       if (any_shown) {
         steps.BetweenItems(*title);
       } else {

@@ -12,6 +12,7 @@
 #   generator/reading   NEWS.TXT read: character sets, tabs, lines, directives, items
 #   generator/output    the output set, row blocks, body line rendering, board profiles
 #   generator/layouts   the five layouts and their pieces
+#   generator/surfaces  the UTF-8 twin, the web page and the feeds made beside the bulletin
 #   generator/run       the command line, the driver, the screens, finishing, errors
 # A product file may include only its own layer and those its layer is built on; a program's
 # thin main.cc reaches the program layer too. Tests and test support (testing/, tests/, *_test.cc)
@@ -22,7 +23,7 @@
 set -u
 cd "$1" || exit 1
 
-readonly generator_stages="generator/reading generator/output generator/layouts generator/run"
+readonly generator_stages="generator/reading generator/output generator/layouts generator/surfaces generator/run"
 
 # The stages of the generator up to and including the one named.
 stages_to() {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "generator/output/placed_line.h"
 #include "host/run_error.h"
@@ -118,6 +120,52 @@ TEST(OutputSet, PageControlsLeftOutAreThoseOfTheBoard) {
         ansi.bytes,
         "\r\n\x1B[0;37m \x1B[D\r\n\x1B[0;37;44m  Bravik Hub 4.07\x1B[40m\r\n\r\n" + blank + prompt);
   }
+}
+
+struct HeardRows : AnsiRowListener {
+  void Row(AnsiRowKind kind, std::string_view row) override { rows.emplace_back(kind, row); }
+  std::vector<std::pair<AnsiRowKind, std::string>> rows;
+};
+
+// What else a run makes of the bulletin hears every row of NEWS.ANS, whichever way it was
+// written, and only those; the page start and the prompt are told apart from the rows.
+TEST(OutputSet, ListenerHearsEveryAnsiRowWithWhatItIs) {
+  Devices devices;
+  auto output = devices.Make(Config(), true);
+  HeardRows heard;
+  output->ListenToAnsiRows(&heard);
+  output->WriteFileHeader(Targets::AnsiPlainPrinter);
+  output->WriteRow(Targets::AnsiPlainPrinter, "a1", "p1");
+  output->WriteLine(Targets::PlainPrinter, "plain only");
+  output->AppendAnsi("a2");
+  output->EndRow(Targets::Ansi);
+  char* ansi = output->ReserveAnsi(2);
+  char* plain = output->ReservePlain(2);
+  ansi[0] = 'a';
+  ansi[1] = '3';
+  plain[0] = 'p';
+  output->EndRowAt(Targets::AnsiPlain, ansi + 2, plain + 1);
+  output->WritePromptBlock("<", ">");
+  output->WriteFilePrompt("[", "]", "");
+  output->Close();
+  const std::string prompt = "Press [ENTER] to continue: \x03\x01";
+  using K = AnsiRowKind;
+  const std::vector<std::pair<AnsiRowKind, std::string>> expected = {
+      {K::Shown, ""},
+      {K::PageStart, "\x1B[0;37m \x1B[D\x0C\x02"},
+      {K::Shown, "\x1B[0;37;44m  Bravik Hub 4.07\x1B[40m"},
+      {K::Shown, ""},
+      {K::Shown, "a1"},
+      {K::Shown, "a2"},
+      {K::Shown, "a3"},
+      {K::Shown, " "},
+      {K::Prompt, "<" + std::string(26, ' ') + prompt + ">"},
+      {K::Prompt, "[" + prompt + "]"},
+  };
+  EXPECT_EQ(heard.rows, expected);
+  std::string lines;
+  for (const auto& [kind, row] : heard.rows) lines += row + "\r\n";
+  EXPECT_EQ(lines, devices.ansi.bytes);
 }
 
 TEST(OutputSet, CloseClosesEverythingAndReportsTheFirstFailure) {

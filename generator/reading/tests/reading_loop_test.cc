@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "generator/reading/shown_items.h"
 #include "testing/memory_input_file.h"
 
 namespace bbs {
@@ -184,6 +185,50 @@ TEST(DirectiveLoopLimit, AWrappedLineIsOneLineOfTheHundred) {
   EXPECT_EQ(StepsFor(text), "top[A|] heading body[" + std::string(69, 'w') + "] body[" +
                                 std::string(10, 'w') + "] " + BodySteps(1, 99) +
                                 "end:limit next[T|] heading bottom");
+}
+
+// Writes down what a feed hears: each item with its FROM day, each line with its form.
+class RecordingItems : public ShownItemListener {
+ public:
+  void Item(const TitleLine& title, std::optional<CalendarDate> from) override {
+    log += "item[" + title.title + "|" + title.date + "]";
+    if (from) log += "from" + std::to_string(from->year) + "-" + std::to_string(from->day);
+    log += " ";
+  }
+  void BodyLine(std::string_view text, bool wrapped) override {
+    log += std::string(wrapped ? "wrapped[" : "line[") + std::string(text) + "] ";
+  }
+  std::string log;
+};
+
+// The feeds hear the items the layouts get, in their order, and nothing of the ones left out or
+// of "No news today"; a wrapped line comes whole, another one with the characters it keeps, and
+// an item's FROM day is the latest of its FROM lines wherever they stand.
+TEST(ShownItems, TheListenerHearsTheItemsThatShowAsTheyAreHeld) {
+  const std::string wrapped = std::string(69, 'w') + " " + std::string(10, 'w');
+  const struct {
+    const char* name;
+    std::string text;
+    std::string heard;
+  } cases[] = {
+      {"items and lines",
+       "A|1.1\n^@FROM 2026-06-03\na\n^@WRAP\n" + wrapped + "\n^@FROM 2026-06-01\n/***/\n" +
+           "Gone\n^@UNTIL 2026-06-14\ng\n/***/\nB\n" + std::string(75, 'b') + "\n",
+       "item[A|1.1]from2026-3 line[a] wrapped[" + wrapped + "] item[B|] line[" +
+           std::string(70, 'b') + "] "},
+      {"nothing shows", "Gone\n^@FROM 2026-07-01\ng\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewsTextReader reader(std::make_unique<MemoryInputFile>(c.text, 7));
+    reader.SetRunDate(kToday);
+    RecordingItems items;
+    reader.SetItemListener(&items);
+    TitleLine first = reader.ReadTitleLine();
+    RecordingSteps steps;
+    RunReadingLoop(reader, first, steps);
+    EXPECT_EQ(items.log, c.heard);
+  }
 }
 
 }  // namespace
