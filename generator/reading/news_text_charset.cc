@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "generator/reading/news_utf8.h"
+#include "generator/reading/utf8_news_input.h"
 #include "host/run_error.h"
 #include "text/dos_text.h"
 
@@ -64,53 +65,21 @@ Utf8Tally TallyOf(const char* text, size_t size, bool whole) {
 }
 
 // A text that is not valid UTF-8 as a whole is read as UTF-8 all the same when its valid
-// multi-byte sequences outnumber its stray bytes: a UTF-8 text with a Latin-1 letter pasted in.
-// A CP437 text pairs up as UTF-8 only by accident, far less often than not.
-bool MostlyUtf8(const Utf8Tally& tally, NewsWarnings* warnings) {
-  if (tally.multibyte() <= tally.invalid()) return false;
-  if (warnings != nullptr) {
-    const uint64_t n = tally.invalid();
-    warnings->AtLine(tally.firstInvalidLine(),
-                     "read as UTF-8, but " + std::to_string(n) +
-                         (n == 1 ? " byte is" : " bytes are") +
-                         " not UTF-8 (the first on this line) and show as \"?\"");
-  }
-  return true;
-}
+// multi-byte sequences outnumber its stray bytes: a UTF-8 text with a paragraph pasted from a
+// Windows program. A CP437 text pairs up as UTF-8 only by accident, far less often than not.
+bool MostlyUtf8(const Utf8Tally& tally) { return tally.multibyte() > tally.invalid(); }
 
-// The text as the reader gets it: the sample read first, then the rest of the file, decoded
-// from UTF-8 when the text is UTF-8.
-class NewsTextInput : public InputFile {
+// The text as read from its start: the sample read first, then the rest of the file.
+class SampledInput : public InputFile {
  public:
-  NewsTextInput(std::unique_ptr<InputFile> file, std::unique_ptr<char[]> sample, size_t start,
-                size_t length, bool utf8)
+  SampledInput(std::unique_ptr<InputFile> file, std::unique_ptr<char[]> sample, size_t start,
+               size_t length)
       : file_(std::move(file)),
         sample_(start < length ? std::move(sample) : nullptr),
         samplePos_(start),
-        sampleLength_(length),
-        utf8_(utf8) {}
+        sampleLength_(length) {}
 
-  // Reads ask for at least 4 bytes, room for a cut-off sequence and one more byte.
   size_t Read(char* buffer, size_t size) override {
-    if (!utf8_) return Pull(buffer, size);
-    if (!raw_) raw_ = std::make_unique<char[]>(kCharsetSample);
-    const size_t room = std::min(size, kCharsetSample);
-    for (;;) {
-      std::memcpy(raw_.get(), carried_, carriedLength_);
-      const size_t held = carriedLength_;
-      const size_t got = Pull(raw_.get() + held, room - held);
-      const bool last = got == 0;
-      size_t cut_off = 0;
-      const size_t length = DecodeUtf8(raw_.get(), held + got, buffer, last, &cut_off);
-      std::memcpy(carried_, raw_.get() + held + got - cut_off, cut_off);
-      carriedLength_ = cut_off;
-      // A block of nothing but the start of a sequence gives no character yet.
-      if (length != 0 || last) return length;
-    }
-  }
-
- private:
-  size_t Pull(char* buffer, size_t size) {
     if (samplePos_ < sampleLength_) {
       const size_t n = std::min(size, sampleLength_ - samplePos_);
       std::memcpy(buffer, sample_.get() + samplePos_, n);
@@ -121,14 +90,11 @@ class NewsTextInput : public InputFile {
     return file_->Read(buffer, size);
   }
 
+ private:
   std::unique_ptr<InputFile> file_;
   std::unique_ptr<char[]> sample_;
   size_t samplePos_;
   size_t sampleLength_;
-  bool utf8_;
-  std::unique_ptr<char[]> raw_;  // the UTF-8 bytes of one read
-  char carried_[4] = {};
-  size_t carriedLength_ = 0;
 };
 
 }  // namespace
@@ -156,14 +122,14 @@ std::unique_ptr<InputFile> OpenNewsText(std::unique_ptr<InputFile> file, NewsCha
       const bool valid = CheckUtf8(sample.get(), length, &multibyte, &cut_off);
       utf8 = valid && cut_off == 0 && multibyte;
       if (!utf8 && (!valid || cut_off != 0)) {
-        utf8 = MostlyUtf8(TallyOf(sample.get(), length, true), warnings);
+        utf8 = MostlyUtf8(TallyOf(sample.get(), length, true));
       }
     } else if (file->Rewind()) {
       bool invalid = false;
       utf8 = WholeFileIsUtf8(*file, sample.get(), &invalid);
       if (!file->Rewind()) throw RunError(ErrorCode::DeviceIoError);
       if (!utf8 && invalid) {
-        utf8 = MostlyUtf8(TallyWholeFile(*file, sample.get()), warnings);
+        utf8 = MostlyUtf8(TallyWholeFile(*file, sample.get()));
         if (!file->Rewind()) throw RunError(ErrorCode::DeviceIoError);
       }
       if (!utf8) return file;  // read byte for byte, straight from the file
@@ -172,11 +138,13 @@ std::unique_ptr<InputFile> OpenNewsText(std::unique_ptr<InputFile> file, NewsCha
       // A sequence cut off at the end of the sample may well go on in the file.
       const bool valid = CheckUtf8(sample.get(), length, &multibyte, &cut_off);
       utf8 = valid && multibyte;
-      if (!valid) utf8 = MostlyUtf8(TallyOf(sample.get(), length, false), warnings);
+      if (!valid) utf8 = MostlyUtf8(TallyOf(sample.get(), length, false));
     }
   }
   const size_t start = utf8 && marked ? kByteOrderMark.size() : 0;
-  return std::make_unique<NewsTextInput>(std::move(file), std::move(sample), start, length, utf8);
+  auto text = std::make_unique<SampledInput>(std::move(file), std::move(sample), start, length);
+  if (!utf8) return text;
+  return std::make_unique<Utf8NewsInput>(std::move(text), warnings);
 }
 
 }  // namespace bbs

@@ -35,6 +35,20 @@ const std::array<uint8_t, kTableEnd>& CharacterTable() {
   return *table;
 }
 
+// The characters of Windows-1252 from 0x80 to 0x9F, where it differs from Latin-1 (whose
+// characters 0xA0 to 0xFF it shares); 0 for the five bytes it leaves without one.
+constexpr char32_t kWindows1252Low[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88-8F
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98-9F
+};
+
+// The Windows-1252 character of a byte from 0x80 up; 0 when the byte stands for none.
+inline char32_t Windows1252Character(unsigned char byte) {
+  return byte < 0xA0 ? kWindows1252Low[byte - 0x80] : byte;
+}
+
 constexpr uint64_t kHighBits = 0x8080808080808080ULL;
 
 // The high bits of eight bytes at p; nonzero when one of them is not ASCII.
@@ -114,21 +128,20 @@ size_t Cp437ForCharacter(char32_t code_point, unsigned char* out) {
   return WriteTableEntry(code_point < kTableEnd ? CharacterTable()[code_point] : '?', out);
 }
 
-// Copies the ASCII that begins at in to out and returns its length, 0 when the byte at in is
-// beyond ASCII. The output never runs ahead of the input, so wherever sixteen (or eight) bytes
-// are left to read there is room for as many to write: a piece is stored whole, and only its
-// ASCII part counts as copied.
-inline size_t CopyAscii(const unsigned char* in, const unsigned char* end, unsigned char* out,
+// Copies the ASCII that begins at in to out, at most n bytes (n at least 1, no more than are left
+// to read or there is room for), and returns its length: 0 when the byte at in is beyond ASCII.
+// Sixteen or eight bytes are stored whole where n allows, and only their ASCII part counts.
+inline size_t CopyAscii(const unsigned char* in, size_t n, unsigned char* out,
                         [[maybe_unused]] bool vectors) {
 #if BBS_SSE2_SCANNERS
-  if (vectors && end - in >= 16) {
+  if (vectors && n >= 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
     const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(bytes));
     return mask == 0 ? 16 : static_cast<size_t>(std::countr_zero(mask));
   }
 #endif
-  if (end - in >= 8) {
+  if (n >= 8) {
     uint64_t word;
     const uint64_t marks = HighBitsOf(in, &word);
     std::memcpy(out, &word, sizeof word);
@@ -146,27 +159,50 @@ struct DecodedCharacter {
   size_t written;
 };
 
+// Writes the CP437 text of a character, telling findings when it has no place there.
+inline size_t WriteCharacter(const unsigned char* at, char32_t code_point, unsigned char* out,
+                             Utf8Findings& findings) {
+  const size_t written = Cp437ForCharacter(code_point, out);
+  if (*out == '?') findings.NoPlace(reinterpret_cast<const char*>(at), code_point);
+  return written;
+}
+
+// A byte outside valid UTF-8, read as its Windows-1252 character.
+inline size_t WriteStrayByte(const unsigned char* at, unsigned char* out, Utf8Findings& findings) {
+  const char32_t code_point = Windows1252Character(*at);
+  findings.Stray(reinterpret_cast<const char*>(at), code_point != 0);
+  if (code_point == 0) {
+    *out = '?';
+    return 1;
+  }
+  return WriteCharacter(at, code_point, out, findings);
+}
+
 // Decodes the character beyond ASCII at in, or the byte there that is not part of valid UTF-8.
 // The two- and three-byte characters of a news text take the short way through the table; a
 // sequence cut off by end is left for the next block unless the block is the last.
 inline DecodedCharacter DecodeBeyondAscii(const unsigned char* in, const unsigned char* end,
-                                          unsigned char* out, bool last, const uint8_t* table) {
+                                          unsigned char* out, bool last, const uint8_t* table,
+                                          Utf8Findings& findings) {
   const int length = CommonSequenceAt(in, end);
   if (length == 2) {
-    *out = table[((in[0] & 0x1Fu) << 6) | (in[1] & 0x3Fu)];
+    const char32_t code_point = ((in[0] & 0x1Fu) << 6) | (in[1] & 0x3Fu);
+    *out = table[code_point];
+    if (*out == '?') findings.NoPlace(reinterpret_cast<const char*>(in), code_point);
     return {2, 1};
   }
   if (length == 3) {
     const char32_t code_point = ((in[0] & 0x0Fu) << 12) | ((in[1] & 0x3Fu) << 6) | (in[2] & 0x3Fu);
-    return {3, WriteTableEntry(code_point < kTableEnd ? table[code_point] : '?', out)};
+    if (code_point >= kTableEnd) return {3, WriteCharacter(in, code_point, out, findings)};
+    const size_t written = WriteTableEntry(table[code_point], out);
+    if (*out == '?') findings.NoPlace(reinterpret_cast<const char*>(in), code_point);
+    return {3, written};
   }
   const int general = Utf8SequenceAt(in, end);
   if (general == kUtf8CutOff && !last) return {0, 0};
-  if (general <= 0) {
-    *out = '?';
-    return {1, 1};
-  }
-  return {static_cast<size_t>(general), Cp437ForCharacter(CodePointOf(in, general), out)};
+  if (general <= 0) return {1, WriteStrayByte(in, out, findings)};
+  return {static_cast<size_t>(general),
+          WriteCharacter(in, CodePointOf(in, general), out, findings)};
 }
 
 }  // namespace
@@ -202,31 +238,38 @@ bool CheckUtf8(const char* text, size_t size, bool* multibyte, size_t* cut_off) 
   return true;
 }
 
-size_t DecodeUtf8(const char* text, size_t size, char* out_text, bool last, size_t* cut_off) {
+size_t DecodeUtf8(const char* text, size_t size, char* out_text, size_t room, bool last,
+                  size_t* taken, Utf8Findings& findings) {
   const auto* in = reinterpret_cast<const unsigned char*>(text);
   const auto* end = in + size;
   auto* out = reinterpret_cast<unsigned char*>(out_text);
-  *cut_off = 0;
+  auto* const out_end = out + room;
   const uint8_t* const table = CharacterTable().data();
 #if BBS_SSE2_SCANNERS
   const bool vectors = VectorScanners::on();
 #else
   const bool vectors = false;
 #endif
-  while (in != end) {
-    const size_t ascii = CopyAscii(in, end, out, vectors);
+  while (in != end && out != out_end) {
+    const size_t n = std::min(static_cast<size_t>(end - in), static_cast<size_t>(out_end - out));
+    const size_t ascii = CopyAscii(in, n, out, vectors);
     in += ascii;
     out += ascii;
     if (in == end || *in < 0x80) continue;
-    const DecodedCharacter character = DecodeBeyondAscii(in, end, out, last, table);
-    if (character.taken == 0) {
-      *cut_off = static_cast<size_t>(end - in);
-      break;
-    }
+    if (out_end - out < static_cast<ptrdiff_t>(kDecodedGrowth)) break;
+    const DecodedCharacter character = DecodeBeyondAscii(in, end, out, last, table, findings);
+    if (character.taken == 0) break;
     in += character.taken;
     out += character.written;
   }
+  *taken = static_cast<size_t>(in - reinterpret_cast<const unsigned char*>(text));
   return static_cast<size_t>(out - reinterpret_cast<unsigned char*>(out_text));
+}
+
+size_t Utf8CharacterLength(const char* p, const char* end) {
+  const int length = Utf8SequenceAt(reinterpret_cast<const unsigned char*>(p),
+                                    reinterpret_cast<const unsigned char*>(end));
+  return length > 0 ? static_cast<size_t>(length) : 1;
 }
 
 #if BBS_SSSE3_SCANNERS
@@ -383,11 +426,6 @@ bool Utf8Validator::Finish() {
   return valid_ && multibyte_;
 }
 
-void Utf8Tally::Invalid(uint64_t count) {
-  if (invalid_ == 0) firstInvalidLine_ = line_;
-  invalid_ += count;
-}
-
 void Utf8Tally::Take(const char* block, size_t size) {
   const auto* p = reinterpret_cast<const unsigned char*>(block);
   const auto* end = p + size;
@@ -405,7 +443,7 @@ void Utf8Tally::Take(const char* block, size_t size) {
     }
     if (length == 0) {
       // The lead and the continuations after it each stand alone.
-      Invalid(carriedLength_);
+      invalid_ += carriedLength_;
     } else {
       ++multibyte_;
       p += static_cast<size_t>(length) - carriedLength_;
@@ -413,24 +451,15 @@ void Utf8Tally::Take(const char* block, size_t size) {
     carriedLength_ = 0;
   }
   while (p != end) {
-    const unsigned byte = *p;
-    if (byte < 0x80) {
-      // Lines are counted only up to the first stray byte: that is the line a warning names.
-      if (invalid_ == 0) {
-        if (byte == '\r' || (byte == '\n' && !afterCr_)) ++line_;
-        afterCr_ = byte == '\r';
-        ++p;
-        continue;
-      }
-      uint64_t word;
-      if (end - p >= 8 && HighBitsOf(p, &word) == 0) {
-        p += 8;
-      } else {
-        ++p;
-      }
+    uint64_t word;
+    if (end - p >= 8 && HighBitsOf(p, &word) == 0) {
+      p += 8;
       continue;
     }
-    afterCr_ = false;
+    if (*p < 0x80) {
+      ++p;
+      continue;
+    }
     const int length = Utf8SequenceAt(p, end);
     if (length == kUtf8CutOff) {
       carriedLength_ = static_cast<size_t>(end - p);
@@ -438,7 +467,7 @@ void Utf8Tally::Take(const char* block, size_t size) {
       return;
     }
     if (length == 0) {
-      Invalid(1);
+      ++invalid_;
       ++p;
       continue;
     }
@@ -448,8 +477,7 @@ void Utf8Tally::Take(const char* block, size_t size) {
 }
 
 void Utf8Tally::Finish() {
-  if (carriedLength_ != 0) Invalid(carriedLength_);
+  invalid_ += carriedLength_;
   carriedLength_ = 0;
 }
-
 }  // namespace bbs

@@ -3,8 +3,10 @@
 // A character that CP437 shows from byte 0x80 up becomes that byte; ASCII stays itself; the
 // typographic quotes and dashes become their ASCII forms and the ellipsis "..."; every other
 // character, one whose only CP437 place is a control byte (such as the smiling face) included,
-// becomes "?". A byte that is not part of valid UTF-8 becomes "?" as well. No CP437 text is ever
-// longer than the UTF-8 it comes from.
+// becomes "?". A byte that is not part of valid UTF-8 is most often a letter or a quote pasted
+// from a Windows program: it is read as the Windows-1252 character it stands for, and that
+// character becomes CP437 as any other does (the five bytes that stand for none there become
+// "?"). What the text cannot show as written is told to the decoding's findings.
 #ifndef GENERATOR_READING_NEWS_UTF8_H_
 #define GENERATOR_READING_NEWS_UTF8_H_
 
@@ -20,11 +22,35 @@ namespace bbs {
 // count of bytes at the end that begin a sequence the block cuts off (0 when none).
 bool CheckUtf8(const char* text, size_t size, bool* multibyte, size_t* cut_off);
 
-// Decodes size bytes at text into CP437 at out, which has room for size bytes and lies apart
-// from text, and returns the length of the CP437 text. The bytes of a sequence cut off at the
-// end are left undecoded as the last *cut_off bytes of the block for the caller to put before
-// the next one; when last, they become "?" like any byte outside valid UTF-8.
-size_t DecodeUtf8(const char* text, size_t size, char* out, bool last, size_t* cut_off);
+// Hears what the decoding of a text meets that the bulletin does not show as written.
+class Utf8Findings {
+ public:
+  // A character that CP437 has no place for, which became "?"; at is its first byte.
+  virtual void NoPlace(const char* at, char32_t code_point) = 0;
+  // A byte outside valid UTF-8, read as its Windows-1252 character; defined is false for the
+  // five bytes that stand for no character there ("?").
+  virtual void Stray(const char* at, bool defined) = 0;
+
+ protected:
+  ~Utf8Findings() = default;
+};
+
+// A CP437 text may be this many times longer than the UTF-8 it comes from: the ellipsis of
+// Windows-1252 is one byte, and "..." three.
+constexpr size_t kDecodedGrowth = 3;
+
+// Decodes the UTF-8 at text into CP437 at out (which lies apart from text), as much as room
+// bytes take, and returns the length of the CP437 text; *taken says how many bytes of text were
+// decoded, always whole characters. What is left is for the caller to give again: the bytes of a
+// sequence that the end of the block cuts off (unless last, when they are bytes outside valid
+// UTF-8 like any other), and what did not fit. With room of at least kDecodedGrowth times size
+// everything but a cut-off sequence fits; room must be at least kDecodedGrowth.
+size_t DecodeUtf8(const char* text, size_t size, char* out, size_t room, bool last, size_t* taken,
+                  Utf8Findings& findings);
+
+// The length of the character that begins at p, before end: that of its valid UTF-8 sequence,
+// or 1 for a byte outside valid UTF-8 (a character of its own, as DecodeUtf8 reads it).
+size_t Utf8CharacterLength(const char* p, const char* end);
 
 // Judges a whole text, block after block, for being valid UTF-8: a first pass over a file of
 // many megabytes, so it tests sixteen bytes at a time where the processor can.
@@ -55,10 +81,9 @@ class Utf8Validator {
 };
 
 // Counts, over a text given block after block, its valid multi-byte sequences and its bytes
-// outside valid UTF-8 (each of which a reading as UTF-8 turns into "?", as DecodeUtf8 does),
-// and finds the line of the first such byte: what decides a text that is mostly UTF-8 with a
-// few stray bytes. Lines end at CR LF, a lone LF and a lone CR, as the news text reader counts
-// them; a 0x1A is a byte like any other here.
+// outside valid UTF-8 (each of which a reading as UTF-8 takes for a Windows-1252 character):
+// what decides a text that is mostly UTF-8 with a few stray bytes. A 0x1A is a byte like any
+// other here.
 class Utf8Tally {
  public:
   void Take(const char* block, size_t size);
@@ -68,19 +93,12 @@ class Utf8Tally {
 
   uint64_t multibyte() const { return multibyte_; }
   uint64_t invalid() const { return invalid_; }
-  // The line (from 1) of the first byte outside valid UTF-8; 0 when there is none.
-  int64_t firstInvalidLine() const { return firstInvalidLine_; }
 
  private:
-  void Invalid(uint64_t count);
-
   unsigned char carried_[4] = {};  // a sequence cut off by the end of the last block
   size_t carriedLength_ = 0;
   uint64_t multibyte_ = 0;
   uint64_t invalid_ = 0;
-  int64_t line_ = 1;
-  bool afterCr_ = false;
-  int64_t firstInvalidLine_ = 0;
 };
 
 }  // namespace bbs

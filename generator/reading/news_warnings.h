@@ -26,6 +26,11 @@ class NewsWarnings {
 
   // "NEWS.TXT:<line>: <what>".
   void AtLine(NewsLineNumber line, std::string_view what);
+  // "NEWS.TXT:<line>:<column>: <what>", for one character of a line.
+  void AtColumn(NewsLineNumber line, int64_t column, std::string_view what);
+  // "NEWS.TXT:<line>: <what>", told even past the shown warnings: one line that sums up what
+  // the whole text did, which the many told before it must not hide.
+  void SummaryAtLine(NewsLineNumber line, std::string_view what);
   // "NEWS.TXT: <what>", for what concerns the text as a whole.
   void AboutText(std::string_view what);
   // A warning about something else than the text ("BRAVIK_TODAY=...").
@@ -34,7 +39,7 @@ class NewsWarnings {
   size_t count() const { return count_; }
   // Whether the next warning's words reach anyone; when not, Untold counts it without them, so
   // that a text of many cut lines spends nothing on the words of warnings nobody sees.
-  bool NextIsTold() const { return context_ != nullptr && count_ < kShownWarnings; }
+  bool NextIsTold() const { return context_ != nullptr && told_ < kShownWarnings; }
   void Untold() { Say({}); }
 
   // A text of a million bad lines would bury the mail of a cron job: the first warnings are
@@ -46,6 +51,8 @@ class NewsWarnings {
 
   const ProgramContext* context_ = nullptr;
   size_t count_ = 0;
+  size_t told_ = 0;  // of the warnings that kShownWarnings bounds
+  bool toldTheRest_ = false;
 };
 
 }  // namespace bbs

@@ -120,22 +120,39 @@ TEST(NewsUtf8, TypographicPunctuationBecomesAscii) {
       {"quotes, dashes, ellipsis", "‘one’ “two” 3–4 a—b wait…", "'one' \"two\" 3-4 a-b wait..."});
 }
 
-TEST(NewsUtf8, EachByteOutsideValidUtf8BecomesAQuestionMark) {
+// A byte outside valid UTF-8 stands for its Windows-1252 character, which becomes CP437 as any
+// character does.
+TEST(NewsUtf8, EachByteOutsideValidUtf8IsReadAsWindows1252) {
   const DecodeCase cases[] = {
-      {"cut-off sequence at the end", "a\xE2\x82", "a??"},
+      {"a paragraph pasted from a Windows program",
+       "\x93Vielen Dank f\xFCr die tolle Mailbox \x96 sch\xF6ne Gr\xFC\xDF"
+       "e!\x94",
+       "\"Vielen Dank f\x81r die tolle Mailbox - sch\x94ne Gr\x81\xE1"
+       "e!\""},
+      {"quotes, dashes, ellipsis, bullet", "\x91\x92\x93\x94\x96\x97\x85\x95", "''\"\"--...?"},
+      {"the five bytes without a character", "\x81\x8D\x8F\x90\x9D", "?????"},
+      {"signs CP437 lacks", "\x80\x89\x99\xA4\xA7", "?????"},
+      // Apart, where a letter would lead a valid sequence of the bytes after it.
+      {"Latin-1 letters and signs", "\xE9 \xC4 \xF1 \xA3\xB0\xB1\xB2\xA0 \xFF\x83",
+       "\x82 \x8E \xA4 \x9C\xF8\xF1\xFD\xFF \x98\x9F"},
+      {"Latin-1 letters CP437 lacks", "\xC0\xC1\xCD\xF5", "????"},
+      {"cut-off sequence at the end", "a\xE2\x82", "a\x83?"},
       {"cut-off sequence before ASCII",
        "\xE2\x82"
        "A",
-       "??A"},
+       "\x83?A"},
       {"cut-off four-byte sequence", "\xF0\x9F\x98x", "???x"},
-      {"stray continuation byte", "\x80", "?"},
-      {"bytes never in UTF-8", "\xC0\xC1\xF5\xFF", "????"},
-      {"overlong forms", "\xC0\xAF\xE0\x80\xAF\xF0\x80\x80\xAF", "?????????"},
-      {"surrogate", "\xED\xA0\x80", "???"},
-      {"past U+10FFFF", "\xF4\x90\x80\x80", "????"},
-      {"CP437 shades", "\xB0\xB1\xB2", "???"},
-      {"CP437 box drawing", "\xC9\xCD\xCD\xCD", "????"},
-      {"valid around invalid", "\xC3\xA9\xFF\xC3\xA9", "\x82?\x82"},
+      {"overlong forms", "\xC0\xAF\xE0\x80\xAF", "??\x85??"},
+      {"surrogate", "\xED\xA0\x80", "\xA1\xFF?"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", "\x93???"},
+      {"CP437 box drawing", "\xC9\xCD \xBB", "\x90? \xAF"},
+      {"valid around invalid", "\xC3\xA9\xFF\xC3\xA9", "\x82\x98\x82"},
+      {"a run of ellipses, three times as long", std::string(40, '\x85'),
+       [] {
+         std::string dots;
+         for (int i = 0; i < 40; ++i) dots += "...";
+         return dots;
+       }()},
   };
   for (const DecodeCase& c : cases) ExpectDecodes(c);
 }
@@ -146,7 +163,8 @@ TEST(NewsUtf8, RunsOfAsciiOfEveryLengthBetweenCharacters) {
   const DecodeCase pieces[] = {
       {"e acute", "\xC3\xA9", "\x82"},     {"double bar", "\xE2\x95\x90", "\xCD"},
       {"ellipsis", "\xE2\x80\xA6", "..."}, {"emoji", "\xF0\x9F\x98\x80", "?"},
-      {"no UTF-8", "\xFF", "?"},           {"cut off", "\xE2", "?"},
+      {"no UTF-8", "\xFF", "\x98"},        {"cut off", "\xE2", "\x83"},
+      {"Windows ellipsis", "\x85", "..."},
   };
   for (size_t run = 0; run <= 40; ++run) {
     DecodeCase c{"runs", "", ""};
@@ -170,7 +188,7 @@ TEST(NewsUtf8, AByteOrderMarkIsDroppedAndMakesTheTextUtf8) {
       {"mark alone", "\xEF\xBB\xBF", ""},
       {"mark before CP437 bytes", "\xEF\xBB\xBF\xCD\xCD", "??"},
       {"mark before ASCII", "\xEF\xBB\xBFplain", "plain"},
-      {"mark before a cut-off sequence", "\xEF\xBB\xBF\xE2\x82", "??"},
+      {"mark before a cut-off sequence", "\xEF\xBB\xBF\xE2\x82", "\x83?"},
       {"a second mark is a character without a place", "\xEF\xBB\xBF\xEF\xBB\xBFx", "?x"},
   };
   for (const DecodeCase& c : cases) {
@@ -308,18 +326,16 @@ TEST(Utf8Tally, CountsSequencesAndStrayBytesAcrossBlocks) {
     std::string text;
     uint64_t multibyte;
     uint64_t invalid;
-    int64_t line;
   };
   const TallyCase cases[] = {
-      {"none", "plain\r\nascii", 0, 0, 0},
-      {"valid only", "caf\xC3\xA9 \xE2\x80\x9C\xF0\x9F\x98\x80", 3, 0, 0},
-      // The line ends of a reader: CR LF, lone LF, lone CR.
-      {"a Latin-1 letter on line 4", "a\r\nb\nc\rcaf\xE9 \xC3\xA9", 1, 1, 4},
-      {"a CR at the end of a block", "a\r\n\r\n\xFF", 0, 1, 3},
-      {"a cut-off sequence in the middle", "\xE2\x82x\n\xC3\xA9", 1, 2, 1},
-      {"cut off at the very end", "\xC3\xA9\n\nab\xE2\x82", 1, 2, 3},
-      {"past a 0x1A", "\xC3\xA9\x1A\n\xFF\xFE", 1, 2, 2},
-      {"overlong and surrogate", "\xC0\xAF\xED\xA0\x80", 0, 5, 1},
+      {"none", "plain\r\nascii", 0, 0},
+      {"valid only", "caf\xC3\xA9 \xE2\x80\x9C\xF0\x9F\x98\x80", 3, 0},
+      {"a Latin-1 letter", "a\r\nb\nc\rcaf\xE9 \xC3\xA9", 1, 1},
+      {"a cut-off sequence in the middle", "\xE2\x82x\n\xC3\xA9", 1, 2},
+      {"cut off at the very end", "\xC3\xA9\n\nab\xE2\x82", 1, 2},
+      {"past a 0x1A", "\xC3\xA9\x1A\n\xFF\xFE", 1, 2},
+      {"overlong and surrogate", "\xC0\xAF\xED\xA0\x80", 0, 5},
+      {"ASCII words between", "abcdefghijkl\xFFmnopqrstuvwxyz0123\xC3\xA9", 1, 1},
   };
   for (const TallyCase& c : cases) {
     for (size_t block : {size_t{1}, size_t{2}, size_t{3}, size_t{1000}}) {
@@ -330,68 +346,90 @@ TEST(Utf8Tally, CountsSequencesAndStrayBytesAcrossBlocks) {
       tally.Finish();
       EXPECT_EQ(tally.multibyte(), c.multibyte) << c.what << ", blocks of " << block;
       EXPECT_EQ(tally.invalid(), c.invalid) << c.what << ", blocks of " << block;
-      EXPECT_EQ(tally.firstInvalidLine(), c.line) << c.what << ", blocks of " << block;
     }
   }
 }
 
-// More valid multi-byte sequences than stray bytes: UTF-8, each stray byte "?", one warning with
-// the line of the first and how many. Otherwise CP437 byte for byte, without a word.
+// What OpenNewsText tells of a text, read whole in pieces of each size.
+std::vector<std::string> WarningsOf(const std::string& bytes, NewsCharset charset, size_t piece,
+                                    std::string* read = nullptr) {
+  MapEnvironment environment;
+  CapturedDiagnostics said;
+  const ProgramContext context(environment, {}, &said);
+  NewsWarnings warnings(context);
+  auto file = OpenNewsText(std::make_unique<MemoryInputFile>(bytes, piece), charset, &warnings);
+  const std::string text = Drain(*file);
+  if (read != nullptr) *read = text;
+  return said.lines;
+}
+
+// More valid multi-byte sequences than stray bytes: UTF-8, each stray byte read as Windows-1252,
+// one warning with the line of the first and how many. Otherwise CP437 byte for byte, without a
+// word.
 TEST(NewsTextCharset, AMostlyUtf8TextIsUtf8WithOneWarning) {
   struct MixedCase {
     const char* what;
     std::string bytes;
-    std::string read;     // empty: byte for byte
-    std::string warning;  // empty: none
+    std::string read;  // empty: byte for byte
+    std::vector<std::string> warnings;
   };
   const std::string far(70000, 'a');  // past the first block of a file that is read twice
   const MixedCase cases[] = {
-      {"a Latin-1 letter pasted into UTF-8", "T\r\n\xE2\x80\x9CQuoted\xE2\x80\x9D\r\ncaf\xE9\r\n",
-       "T\r\n\"Quoted\"\r\ncaf?\r\n",
-       "NEWS.TXT:3: read as UTF-8, but 1 byte is not UTF-8 (the first on this line) and show as "
-       "\"?\""},
-      {"two stray bytes, three sequences", "\xC3\xA9\xC3\xA9\n\xFF\n\xFE\xC3\xA9",
-       "\x82\x82\n?\n?\x82",
-       "NEWS.TXT:2: read as UTF-8, but 2 bytes are not UTF-8 (the first on this line) and show as "
-       "\"?\""},
-      {"as many stray bytes as sequences", "\xC3\xA9\n\xFF", "", ""},
-      {"CP437 box drawing", "\xC9\xCD\xBB\xBA \xC8\xCD\xBC caf\x82", "", ""},
-      {"counted past a 0x1A", "\xC3\xA9\xC3\xA9\xFF\x1A\xFE\xFD", "", ""},
-      {"a stray byte far into the file", "\xC3\xA9\xC3\xA9" + far + "\n\xFF",
-       "\x82\x82" + far + "\n?",
-       "NEWS.TXT:2: read as UTF-8, but 1 byte is not UTF-8 (the first on this line) and show as "
-       "\"?\""},
-      {"stray bytes far into the file outnumber", "\xC3\xA9" + far + "\xFF\xFF", "", ""},
+      {"a Latin-1 letter pasted into UTF-8",
+       "T\r\n\xE2\x80\x9CQuoted\xE2\x80\x9D\r\ncaf\xE9\r\n",
+       "T\r\n\"Quoted\"\r\ncaf\x82\r\n",
+       {"NEWS.TXT:3: 1 byte is not UTF-8 (the first on this line) and is read as Windows-1252"}},
+      {"two stray bytes, three sequences",
+       "\xC3\xA9\xC3\xA9\n\xFF\n\xFE\xC3\xA9",
+       "\x82\x82\n\x98\n?\x82",
+       {"NEWS.TXT:3:1: U+00FE \"\xC3\xBE\" has no place in code page 437 and shows as \"?\"",
+        "NEWS.TXT:2: 2 bytes are not UTF-8 (the first on this line) and are read as "
+        "Windows-1252"}},
+      {"bytes that stand for no character",
+       "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\n\x81\x9D\x93",
+       "\x82\x82\x82\x82\n??\"",
+       {"NEWS.TXT:2: 3 bytes are not UTF-8 (the first on this line) and are read as "
+        "Windows-1252; 2 of them stand for no character there and show as \"?\""}},
+      {"one that stands for none",
+       "\xC3\xA9\xC3\xA9\x8D",
+       "\x82\x82?",
+       {"NEWS.TXT:1: 1 byte is not UTF-8 (the first on this line) and is read as Windows-1252; 1 "
+        "of them stands for no character there and shows as \"?\""}},
+      {"as many stray bytes as sequences", "\xC3\xA9\n\xFF", "", {}},
+      {"CP437 box drawing", "\xC9\xCD\xBB\xBA \xC8\xCD\xBC caf\x82", "", {}},
+      {"counted past a 0x1A", "\xC3\xA9\xC3\xA9\xFF\x1A\xFE\xFD", "", {}},
+      // The text ends at the 0x1A: what follows is neither read nor told.
+      {"read up to a 0x1A",
+       "\xC3\xA9\xC3\xA9\xC3\xA9\xFF\x1A\xFE\xE2\x82\xAC",
+       "\x82\x82\x82\x98\x1A",
+       {"NEWS.TXT:1: 1 byte is not UTF-8 (the first on this line) and is read as Windows-1252"}},
+      {"a stray byte far into the file",
+       "\xC3\xA9\xC3\xA9" + far + "\n\xFF",
+       "\x82\x82" + far + "\n\x98",
+       {"NEWS.TXT:2: 1 byte is not UTF-8 (the first on this line) and is read as Windows-1252"}},
+      {"stray bytes far into the file outnumber", "\xC3\xA9" + far + "\xFF\xFF", "", {}},
   };
   for (const MixedCase& c : cases) {
     for (size_t piece : {size_t{1}, size_t{5}, MemoryInputFile::kWhole}) {
-      MapEnvironment environment;
-      CapturedDiagnostics said;
-      const ProgramContext context(environment, {}, &said);
-      NewsWarnings warnings(context);
-      auto file = OpenNewsText(std::make_unique<MemoryInputFile>(c.bytes, piece), NewsCharset::Auto,
-                               &warnings);
-      EXPECT_TRUE(Drain(*file) == (c.read.empty() ? c.bytes : c.read)) << c.what;
-      if (c.warning.empty()) {
-        EXPECT_TRUE(said.lines.empty()) << c.what;
-      } else {
-        EXPECT_EQ(said.lines, std::vector<std::string>{c.warning}) << c.what;
-      }
+      std::string read;
+      EXPECT_EQ(WarningsOf(c.bytes, NewsCharset::Auto, piece, &read), c.warnings) << c.what;
+      EXPECT_TRUE(read == (c.read.empty() ? c.bytes : c.read)) << c.what;
     }
   }
-  // A setting still forces either, without the warning.
-  for (NewsCharset forced : {NewsCharset::Cp437, NewsCharset::Utf8}) {
-    NewsWarnings warnings;
-    auto file =
-        OpenNewsText(std::make_unique<MemoryInputFile>("\xC3\xA9\xC3\xA9\xFF"), forced, &warnings);
-    EXPECT_EQ(Drain(*file), forced == NewsCharset::Utf8 ? "\x82\x82?" : "\xC3\xA9\xC3\xA9\xFF");
-    EXPECT_EQ(warnings.count(), 0u);
-  }
+  // A setting forces either: CP437 byte for byte, UTF-8 with the stray byte read as Windows-1252.
+  std::string read;
+  EXPECT_TRUE(WarningsOf("\xC3\xA9\xFF\xFF", NewsCharset::Cp437, 1, &read).empty());
+  EXPECT_EQ(read, "\xC3\xA9\xFF\xFF");
+  EXPECT_EQ(WarningsOf("\xC3\xA9\xFF\xFF", NewsCharset::Utf8, 1, &read),
+            std::vector<std::string>{"NEWS.TXT:1: 2 bytes are not UTF-8 (the first on this line) "
+                                     "and are read as Windows-1252"});
+  EXPECT_EQ(read, "\x82\x98\x98");
 }
 
 TEST(NewsTextCharset, APipeIsJudgedByItsFirst64KiB) {
   const std::string run(kCharsetSample, 'a');
-  // The invalid byte after the first 64 KiB is seen only while reading, as "?".
+  // The invalid byte after the first 64 KiB is seen only while reading, as the Windows-1252
+  // letter it stands for, which CP437 lacks.
   std::string text = "\xC3\xA9" + run + "\xCD\r\n";
   auto file = OpenNewsText(std::make_unique<PipeInputFile>(text, 4096), NewsCharset::Auto);
   EXPECT_TRUE(Drain(*file) == "\x82" + run + "?\r\n");
@@ -416,8 +454,9 @@ TEST(NewsTextCharset, APipeIsJudgedByItsFirst64KiB) {
   NewsWarnings warnings;
   text = "\xC3\xA9\xC3\xA9\xCD" + run.substr(6) + "\xC3\xA9\xFF\xFF\xFF";
   file = OpenNewsText(std::make_unique<PipeInputFile>(text, 1000), NewsCharset::Auto, &warnings);
-  EXPECT_TRUE(Drain(*file) == "\x82\x82?" + run.substr(6) + "\x82???");
-  EXPECT_EQ(warnings.count(), 1u);
+  EXPECT_TRUE(Drain(*file) == "\x82\x82?" + run.substr(6) + "\x82\x98\x98\x98");
+  // The letter without a place, and the bytes read as Windows-1252.
+  EXPECT_EQ(warnings.count(), 2u);
 }
 
 TEST(NewsTextCharset, ASettingForcesTheChoice) {
