@@ -19,10 +19,15 @@ fault_init one_at_a_time
 trap '_fault_cleanup; _e2e_cleanup' EXIT
 bin=$BBS_BIN_DIR
 
+# The number of kernel locks held on FILE.
+kernel_locks() { # FILE
+  grep -c ":$(stat -c %i "$1") " /proc/locks || true
+}
+
 # The number of kernel locks held on DIR's lock file.
-locks_on() {
+locks_on() { # DIR
   [[ -e $1/.bravik.lock ]] || { echo 0; return; }
-  grep -c ":$(stat -c %i "$1/.bravik.lock") " /proc/locks || true
+  kernel_locks "$1/.bravik.lock"
 }
 
 wait_for_lock() { # DIR
@@ -215,7 +220,13 @@ else
   make_work "$work"
   run_program bravik "$work" /2  # the lock file exists from an earlier run
   # Everything a reader can lock: the directory (flock and record locks), and not the lock file.
-  as_other flock -x "$work" sleep 30 &
+  # The holders keep their locks until they read the end of the FIFO release, which comes when
+  # this script closes the one end that writes it ($hold, open without waiting for a reader and
+  # closed in the holders themselves). A kill would reach only the shell around setpriv, and
+  # what it started would keep ctest's output pipe open until it ended by itself.
+  mkfifo "$FAULT_TMP/release"
+  exec {hold}<>"$FAULT_TMP/release"
+  as_other flock -x "$work" cat <"$FAULT_TMP/release" {hold}>&- &
   reader=$!
   # perl (essential on Debian): a read lock on bytes 0 and 1 of the directory, and the lock file
   # opened neither for reading nor for writing.
@@ -228,7 +239,7 @@ fcntl($d, F_SETLK, $range) or exit 2;
 for my $mode (O_RDONLY, O_WRONLY) { exit 3 if sysopen(my $f, "$ARGV[0]/.bravik.lock", $mode); }
 $| = 1;
 print "held\n";
-sleep 30;' "$work" >"$work.reader" 2>&1 &
+my $released = <STDIN>;' "$work" <"$FAULT_TMP/release" >"$work.reader" 2>&1 {hold}>&- &
   record_reader=$!
   wait_for_file "$work.reader" && sleep 0.5
   grep -qx held "$work.reader" || fault_fail "the reader could not take its locks: $(cat "$work.reader")"
@@ -238,8 +249,9 @@ sleep 30;' "$work" >"$work.reader" 2>&1 &
   run_program bravset "$work"
   FAULT_KEYS=
   [[ $status -eq 0 ]] || fault_fail "bravset beside a reader's locks: status $status:"$'\n'"$screen"
-  kill "$reader" "$record_reader" 2>/dev/null
+  exec {hold}>&-
   wait "$reader" "$record_reader" 2>/dev/null
+  (($(kernel_locks "$work") == 0)) || fault_fail "the reader's locks outlived the release"
 
   # The directory's owner and root, in a fresh directory where root runs first.
   work=$FAULT_TMP/owned

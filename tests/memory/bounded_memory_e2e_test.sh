@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # bravik reads NEWS.TXT a line at a time and keeps of a line only what a layout can show, so a
-# line of any length costs no memory. Two texts of 200 MB prove it on the real program, in every
-# layout: one that is a single title line (a title and a date of 100 MB each, no line end), one
-# whose body line is 200 MB long, and the same in UTF-8 with tabs, judged by a first pass over
+# line of any length costs no memory. Texts of long lines prove it on the real program, in every
+# layout: one that is a single title line (a title and a date of 8 MB each, no line end), one
+# whose body line is 16 MB long, and the same in UTF-8 with tabs, judged by a first pass over
 # the whole file and decoded while it is read. Each run must write the same NEWS.ANS and NEWS.ASC
 # as the same text with the long parts cut to 1000 characters, more than any layout shows, and
 # hold at most 4 MB more resident than that run (and a text of a wrapped line and a directive line
-# of 200 MB each the same as that text cut to 5000): what the program keeps of the text, set apart
+# of 16 MB each the same as that text cut to 5000): what the program keeps of the text, set apart
 # from what the program and the sanitizers hold anyway (measure_peak in fault_lib.sh).
+#
+# A long part is four times the bound, so that a run that kept a quarter of its longest line, or
+# either half of the title line, would go past it; the runs vary by some 150 kB from one to the
+# next. Longer texts show the same and only take longer.
 set -euo pipefail
 
 source_dir=${BBS_SOURCE_DIR:?BBS_SOURCE_DIR names the source tree}
@@ -16,7 +20,7 @@ bin=${BBS_BIN_DIR:?BBS_BIN_DIR names the build directory}
 source "$source_dir/tests/faults/fault_lib.sh"
 
 growth_limit_kb=$((4 * 1024))
-huge=$((200 * 1000 * 1000))
+huge=$((4 * growth_limit_kb * 1024))
 half=$((huge / 2))
 cut=1000
 
