@@ -30,7 +30,6 @@ class CountingOutputFile : public OutputFile {
   explicit CountingOutputFile(size_t& count) : count_(count) {}
   void Write(std::string_view bytes) override { count_ += bytes.size(); }
   void Close() override {}
-  void Commit() override {}
 
  private:
   size_t& count_;

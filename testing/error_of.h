@@ -20,6 +20,16 @@ inline std::optional<ErrorCode> ErrorOf(const std::function<void()>& call) {
   return std::nullopt;
 }
 
+// The whole error a call raises, with its file and cause; none when it returns.
+inline std::optional<RunError> ErrorRaisedBy(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const RunError& error) {
+    return error;
+  }
+  return std::nullopt;
+}
+
 // A failed expectation shows the error by its number.
 inline void PrintTo(ErrorCode code, std::ostream* out) { *out << ErrorNumber(code); }
 

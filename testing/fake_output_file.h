@@ -1,5 +1,5 @@
-// An output file that records what it was given and whether it was closed and committed, and
-// can be told to fail at Close: the bulletin files of a layout or an output set under test.
+// An output file that records what it was given and whether it was closed, and can be told to
+// fail at Close: the bulletin files of a layout or an output set under test.
 #ifndef TESTING_FAKE_OUTPUT_FILE_H_
 #define TESTING_FAKE_OUTPUT_FILE_H_
 
@@ -16,7 +16,6 @@ namespace bbs {
 struct FakeFileRecord {
   std::string bytes;
   bool closed = false;
-  bool committed = false;
   std::optional<ErrorCode> failCloseWith;  // the error Close raises, none for none
 };
 
@@ -28,7 +27,6 @@ class FakeOutputFile : public OutputFile {
     record_.closed = true;
     if (record_.failCloseWith) throw RunError(*record_.failCloseWith);
   }
-  void Commit() override { record_.committed = true; }
 
  private:
   FakeFileRecord& record_;

@@ -118,11 +118,16 @@ class FileSystemContractTest : public ::testing::Test {
   void Put(const std::string& path, const std::string& content) {
     files().ReplaceFile(path, content);
   }
-  std::unique_ptr<OutputFile> Written(const std::string& path, const std::string& content) {
+  // A new file at path, written and closed, not yet in place.
+  std::unique_ptr<OutputFile> Closed(const std::string& path, const std::string& content) {
     auto out = files().CreateOutput(path);
     out->Write(content);
     out->Close();
     return out;
+  }
+  // The same put in place.
+  std::unique_ptr<WrittenFile> Written(const std::string& path, const std::string& content) {
+    return files().PutInPlace(*Closed(path, content));
   }
 
   Disk disk_;
@@ -142,25 +147,26 @@ TYPED_TEST_SUITE(FileSystemContractTest, Disks, DiskNames);
 // Close.
 const std::string kLongNews(600 * 1024, 'n');
 
-TYPED_TEST(FileSystemContractTest, TheOldFileStaysWholeUntilTheNewOneIsCommitted) {
+TYPED_TEST(FileSystemContractTest, TheOldFileStaysWholeUntilTheNewOneIsPutInPlace) {
   this->Put("C:\\NEWS.ANS", "yesterday");
   auto out = this->files().CreateOutput("C:\\NEWS.ANS");
   out->Write("today ");
   out->Write(kLongNews);
   EXPECT_EQ(this->Content("C:\\NEWS.ANS"), "yesterday") << "written, not closed";
   out->Close();
-  EXPECT_EQ(this->Content("C:\\NEWS.ANS"), "yesterday") << "closed, not committed";
-  out->Commit();
+  EXPECT_EQ(this->Content("C:\\NEWS.ANS"), "yesterday") << "closed, not put in place";
+  const std::unique_ptr<WrittenFile> written = this->files().PutInPlace(*out);
   EXPECT_EQ(this->Content("C:\\NEWS.ANS"), "today " + kLongNews);
+  EXPECT_EQ(written->path(), "C:\\NEWS.ANS");
 
-  // A name without a file has none until the commit.
-  auto fresh = this->Written("C:\\NEWS.ASC", "plain");
+  // A name without a file has none until then.
+  auto fresh = this->Closed("C:\\NEWS.ASC", "plain");
   EXPECT_EQ(this->Content("C:\\NEWS.ASC"), std::nullopt);
-  fresh->Commit();
+  this->files().PutInPlace(*fresh);
   EXPECT_EQ(this->Content("C:\\NEWS.ASC"), "plain");
 }
 
-TYPED_TEST(FileSystemContractTest, ANewFileDroppedBeforeItsCommitLeavesTheOldOrNone) {
+TYPED_TEST(FileSystemContractTest, ANewFileDroppedBeforeItTakesItsPlaceLeavesTheOldOrNone) {
   this->Put("C:\\NEWS.ANS", "yesterday");
   for (bool closed : {false, true}) {
     SCOPED_TRACE(closed ? "closed" : "not closed");
@@ -177,12 +183,31 @@ TYPED_TEST(FileSystemContractTest, ANewFileDroppedBeforeItsCommitLeavesTheOldOrN
 TYPED_TEST(FileSystemContractTest, APairTakesItsPlacesTogether) {
   this->Put("C:\\NEWS.ANS", "old ansi");
   this->Put("C:\\NEWS.ASC", "old plain");
-  auto ansi = this->Written("C:\\NEWS.ANS", "new ansi");
-  auto plain = this->Written("C:\\NEWS.ASC", "new plain");
+  auto ansi = this->Closed("C:\\NEWS.ANS", "new ansi");
+  auto plain = this->Closed("C:\\NEWS.ASC", "new plain");
   EXPECT_EQ(this->Content("C:\\NEWS.ANS"), "old ansi");
-  ansi->CommitWith(*plain);
+  const auto written = this->files().PutInPlace({ansi.get(), plain.get()});
   EXPECT_EQ(this->Content("C:\\NEWS.ANS"), "new ansi");
   EXPECT_EQ(this->Content("C:\\NEWS.ASC"), "new plain");
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(written[0]->path(), "C:\\NEWS.ANS");
+  EXPECT_EQ(written[1]->path(), "C:\\NEWS.ASC");
+}
+
+// The handle is what was written: a copy made from it carries those bytes, whatever took the
+// name meanwhile, and a name that still holds the written file itself needs no copy.
+TYPED_TEST(FileSystemContractTest, ACopyIsMadeFromTheHandleNotFromTheName) {
+  FileSystem& files = this->files();
+  files.MakeDirectory("C:\\WORK");
+  files.MakeDirectory("C:\\BOARD");
+  const auto written = this->Written("C:\\WORK\\NEWS.ANS", "the bulletin");
+  EXPECT_EQ(files.CopyFiles({{written.get(), ""}}, "C:\\WORK"), CopyResult::SameFile);
+  this->Put("C:\\WORK\\NEWS.ANS", "put there later");
+  EXPECT_EQ(files.CopyFiles({{written.get(), ""}}, "C:\\BOARD"), CopyResult::Delivered);
+  EXPECT_EQ(this->Content("C:\\BOARD\\NEWS.ANS"), "the bulletin");
+  EXPECT_EQ(files.CopyFiles({{written.get(), ""}}, "C:\\WORK"), CopyResult::Delivered)
+      << "another file stands at the name";
+  EXPECT_EQ(this->Content("C:\\WORK\\NEWS.ANS"), "the bulletin");
 }
 
 TYPED_TEST(FileSystemContractTest, AFullDiskLeavesTheOldFile) {
@@ -213,34 +238,34 @@ TYPED_TEST(FileSystemContractTest, CopiesAreBothOrNeither) {
   FileSystem& files = this->files();
   files.MakeDirectory("C:\\WORK");
   files.MakeDirectory("C:\\BOARD");
-  this->Put("C:\\WORK\\NEWS.ANS", "new ansi");
-  this->Put("C:\\WORK\\NEWS.ASC", "new plain");
+  const auto ansi = this->Written("C:\\WORK\\NEWS.ANS", "new ansi");
+  const auto plain = this->Written("C:\\WORK\\NEWS.ASC", "new plain");
   this->Put("C:\\BOARD\\NEWS.ANS", "old ansi");
   this->Put("C:\\BOARD\\NEWS.ASC", "old plain");
-  const std::vector<std::string> both = {"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"};
+  const std::vector<FileCopy> both = {{ansi.get(), ""}, {plain.get(), ""}};
 
-  EXPECT_EQ(files.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\GONE"}, "C:\\BOARD", {}),
-            CopyResult::Failed);
   this->disk_.MakeReadOnly("C:\\BOARD\\NEWS.ASC");
-  EXPECT_EQ(files.CopyFiles(both, "C:\\BOARD", {}), CopyResult::Failed);
+  EXPECT_EQ(files.CopyFiles(both, "C:\\BOARD"), CopyResult::Failed);
   EXPECT_EQ(this->Content("C:\\BOARD\\NEWS.ANS"), "old ansi");
   EXPECT_EQ(this->Content("C:\\BOARD\\NEWS.ASC"), "old plain");
-  EXPECT_EQ(files.CopyFiles(both, "C:\\NOWHERE", {}), CopyResult::Failed);
-  EXPECT_EQ(files.CopyFiles(both, "D:\\", {}), CopyResult::Failed);
+  EXPECT_EQ(files.CopyFiles(both, "C:\\NOWHERE"), CopyResult::Failed);
+  EXPECT_EQ(files.CopyFiles(both, "D:\\"), CopyResult::Failed);
 
   files.MakeDirectory("C:\\TEXT");
-  EXPECT_EQ(files.CopyFiles(both, "c:\\text\\", {}), CopyResult::Delivered);
+  EXPECT_EQ(files.CopyFiles(both, "c:\\text\\"), CopyResult::Delivered);
   EXPECT_EQ(this->Content("C:\\TEXT\\NEWS.ANS"), "new ansi");
   EXPECT_EQ(this->Content("C:\\TEXT\\NEWS.ASC"), "new plain");
-  EXPECT_EQ(files.CopyFiles(both, "C:\\WORK", {}), CopyResult::SameFile);
+  EXPECT_EQ(files.CopyFiles(both, "C:\\WORK"), CopyResult::SameFile);
   EXPECT_EQ(this->Content("C:\\WORK\\NEWS.ANS"), "new ansi");
 
   // Under the names a board reads: beside the sources too, when the directory is theirs.
-  EXPECT_EQ(files.CopyFiles(both, "C:\\WORK", {"BULL.ANS", "BULL.MSG"}), CopyResult::Delivered);
+  EXPECT_EQ(files.CopyFiles({{ansi.get(), "BULL.ANS"}, {plain.get(), "BULL.MSG"}}, "C:\\WORK"),
+            CopyResult::Delivered);
   EXPECT_EQ(this->Content("C:\\WORK\\BULL.ANS"), "new ansi");
   EXPECT_EQ(this->Content("C:\\WORK\\BULL.MSG"), "new plain");
   EXPECT_EQ(this->Content("C:\\WORK\\NEWS.ASC"), "new plain");
-  EXPECT_EQ(files.CopyFiles(both, "C:\\BOARD", {"NEWS.ANS", "NEWS.ASC"}), CopyResult::Failed)
+  EXPECT_EQ(files.CopyFiles({{ansi.get(), "NEWS.ANS"}, {plain.get(), "NEWS.ASC"}}, "C:\\BOARD"),
+            CopyResult::Failed)
       << "the read-only NEWS.ASC there";
   EXPECT_EQ(this->Content("C:\\BOARD\\NEWS.ANS"), "old ansi");
 }

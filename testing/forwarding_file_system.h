@@ -29,9 +29,13 @@ class ForwardingFileSystem : public FileSystem {
   void ReplaceFile(const std::string& path, std::string_view content) override {
     wrapped_.ReplaceFile(path, content);
   }
-  CopyResult CopyFiles(const std::vector<std::string>& sources, const std::string& directory,
-                       const std::vector<std::string>& names) override {
-    return wrapped_.CopyFiles(sources, directory, names);
+  using FileSystem::PutInPlace;
+  std::vector<std::unique_ptr<WrittenFile>> PutInPlace(
+      const std::vector<OutputFile*>& files) override {
+    return wrapped_.PutInPlace(files);
+  }
+  CopyResult CopyFiles(const std::vector<FileCopy>& copies, const std::string& directory) override {
+    return wrapped_.CopyFiles(copies, directory);
   }
   std::string CurrentDirectory() override { return wrapped_.CurrentDirectory(); }
   void ChangeDirectory(const std::string& path) override { wrapped_.ChangeDirectory(path); }

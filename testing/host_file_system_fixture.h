@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "host/files/host_file_system.h"
@@ -31,6 +32,15 @@ class HostFileSystemTest : public ::testing::Test {
   }
   bool RemountReadOnly(const std::string& relative) {
     return mount("tmpfs", (dir_ / relative).c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+
+  // A new file at dos_path written through the file system and put in place: what a run writes.
+  std::unique_ptr<WrittenFile> WriteThrough(const std::string& dos_path,
+                                            const std::string& content) {
+    auto out = files_.CreateOutput(dos_path);
+    out->Write(content);
+    out->Close();
+    return files_.PutInPlace(*out);
   }
 
   ~HostFileSystemTest() override {

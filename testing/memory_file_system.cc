@@ -28,30 +28,46 @@ RunError Fault(ErrorCode code, const std::string& path) {
 }  // namespace
 
 // A new file beside the old one, as the host writes it: its bytes take the place of the old file
-// (or of its absence) only at Commit, and a file dropped before that leaves the old one whole.
+// (or of its absence) only at PutInPlace, and a file dropped before that leaves the old one whole.
 class MemoryFileSystem::Output : public OutputFile {
  public:
-  Output(MemoryFileSystem& disk, std::string key, std::string name, size_t room)
-      : disk_(disk), key_(std::move(key)), name_(std::move(name)), room_(room) {}
+  Output(MemoryFileSystem& disk, std::string path, std::string key, size_t room)
+      : disk_(disk), path_(std::move(path)), key_(std::move(key)), room_(room) {}
   // A full disk takes what fits, as a real one does, and then fails.
   void Write(std::string_view bytes) override {
     if (room_ != std::string::npos && content_.size() + bytes.size() > room_) {
       content_ += bytes.substr(0, room_ - content_.size());
-      throw RunError(ErrorCode::DiskFull, name_);
+      throw RunError(ErrorCode::DiskFull, DosFileName(path_));
     }
     content_ += bytes;
   }
   void Close() override {}
-  void Commit() override {
-    disk_.files[key_] = std::move(content_);
-    disk_.committed.push_back(key_);
-  }
+
+  const MemoryFileSystem& disk() const { return disk_; }
+  const std::string& path() const { return path_; }
+  const std::string& key() const { return key_; }
+  const std::string& content() const { return content_; }
 
  private:
   MemoryFileSystem& disk_;
+  std::string path_;  // as the program named the file, for its errors
   std::string key_;
-  std::string name_;  // as the program named the file, for its errors
   size_t room_;
+  std::string content_;
+};
+
+// What a new file held when it took its place.
+class MemoryFileSystem::Written : public WrittenFile {
+ public:
+  Written(std::string path, std::string key, std::string content)
+      : path_(std::move(path)), key_(std::move(key)), content_(std::move(content)) {}
+  const std::string& path() const override { return path_; }
+  const std::string& key() const { return key_; }
+  const std::string& content() const { return content_; }
+
+ private:
+  std::string path_;
+  std::string key_;
   std::string content_;
 };
 
@@ -108,7 +124,7 @@ std::unique_ptr<OutputFile> MemoryFileSystem::CreateOutput(const std::string& pa
   const std::string key = NewEntryKey(path);
   if (readOnly.count(key)) throw Fault(ErrorCode::PathFileAccessError, path);
   auto limit = room.find(key);
-  return std::make_unique<Output>(*this, key, DosFileName(path),
+  return std::make_unique<Output>(*this, path, key,
                                   limit == room.end() ? std::string::npos : limit->second);
 }
 
@@ -118,29 +134,46 @@ void MemoryFileSystem::ReplaceFile(const std::string& path, std::string_view con
   files[key] = std::string(content);
 }
 
-CopyResult MemoryFileSystem::CopyFiles(const std::vector<std::string>& sources,
-                                       const std::string& directory,
-                                       const std::vector<std::string>& names) {
-  std::map<std::string, std::string> copies;
+std::vector<std::unique_ptr<WrittenFile>> MemoryFileSystem::PutInPlace(
+    const std::vector<OutputFile*>& made) {
+  std::vector<const Output*> outputs;
+  for (OutputFile* file : made) {
+    const auto* output = dynamic_cast<const Output*>(file);
+    if (output == nullptr || &output->disk() != this) throw RunError(ErrorCode::UnexpectedError);
+    outputs.push_back(output);
+  }
+  std::vector<std::unique_ptr<WrittenFile>> written;
+  for (const Output* output : outputs) {
+    files[output->key()] = output->content();
+    committed.push_back(output->key());
+    written.push_back(std::make_unique<Written>(output->path(), output->key(), output->content()));
+  }
+  return written;
+}
+
+CopyResult MemoryFileSystem::CopyFiles(const std::vector<FileCopy>& copies,
+                                       const std::string& directory) {
+  std::map<std::string, std::string> made;
   try {
     const std::string into = Key(directory);
     if (!IsDirectory(into)) return CopyResult::Failed;
-    for (size_t i = 0; i < sources.size(); ++i) {
-      const std::string from = Key(sources[i]);
-      auto found = files.find(from);
-      if (found == files.end()) return CopyResult::Failed;
+    for (const FileCopy& copy : copies) {
+      const auto* written = dynamic_cast<const Written*>(copy.file);
+      if (written == nullptr) return CopyResult::Failed;
       // Names in memory have no case: a given name is found as DOS would find it.
       const std::string target =
-          into + "\\" + (i < names.size() ? DosUpperCase(names[i]) : NameOf(from));
-      if (target == from) continue;
+          into + "\\" +
+          (copy.exactName.empty() ? NameOf(written->key()) : DosUpperCase(copy.exactName));
+      const std::string* there = File(target);
+      if (target == written->key() && there != nullptr && *there == written->content()) continue;
       if (readOnly.count(target) || directories_.count(target)) return CopyResult::Failed;
-      copies[target] = found->second;
+      made[target] = written->content();
     }
   } catch (const RunError&) {
     return CopyResult::Failed;  // a drive that is not there
   }
-  for (auto& [target, content] : copies) files[target] = content;
-  return copies.empty() ? CopyResult::SameFile : CopyResult::Delivered;
+  for (auto& [target, content] : made) files[target] = content;
+  return made.empty() ? CopyResult::SameFile : CopyResult::Delivered;
 }
 
 std::string MemoryFileSystem::CurrentDirectory() {

@@ -14,9 +14,10 @@
 // PathNotFound.
 //
 // A new file keeps the FileSystem's contract as the host's does: it is written beside the old
-// one, whose content stays in `files` until Commit puts the new bytes in its place; a new file
-// dropped before that (a failing run) leaves the old file whole, or no file. The paths that were
-// committed are noted in `committed`.
+// one, whose content stays in `files` until PutInPlace puts the new bytes in its place; a new
+// file dropped before that (a failing run) leaves the old file whole, or no file. The paths that
+// were put in place are noted in `committed`. A written file is held as the bytes written, and a
+// copy is made of those, whatever `files` holds at its name by then.
 #ifndef TESTING_MEMORY_FILE_SYSTEM_H_
 #define TESTING_MEMORY_FILE_SYSTEM_H_
 
@@ -63,10 +64,14 @@ class MemoryFileSystem : public FileSystem {
                                        InputKind kind = InputKind::AnyFile) override;
   std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override;
   void ReplaceFile(const std::string& path, std::string_view content) override;
-  // Into a directory that exists; a missing source, a read-only target or a directory in its
-  // place fails them all.
-  CopyResult CopyFiles(const std::vector<std::string>& sources, const std::string& directory,
-                       const std::vector<std::string>& names) override;
+  // Only files this disk created; none fails.
+  using FileSystem::PutInPlace;
+  std::vector<std::unique_ptr<WrittenFile>> PutInPlace(
+      const std::vector<OutputFile*>& files) override;
+  // Into a directory that exists; a read-only target or a directory in its place fails them
+  // all. A copy onto the written file itself is none, as long as the name still holds what was
+  // written.
+  CopyResult CopyFiles(const std::vector<FileCopy>& copies, const std::string& directory) override;
   // "C:\" at first.
   std::string CurrentDirectory() override;
   void ChangeDirectory(const std::string& path) override;
@@ -76,6 +81,7 @@ class MemoryFileSystem : public FileSystem {
 
  private:
   class Output;
+  class Written;
 
   bool IsDirectory(const std::string& key) const;
   // The key of a file or directory to be made: its directory must exist, and no directory may

@@ -82,14 +82,14 @@ TEST(MemoryFileSystemTest, MissingPlacesFailWithTheHostsNumbers) {
 
 // What the contract suite cannot see: the disk's own records and limits (file_system_contract_test
 // holds the rest against the host's file system).
-TEST(MemoryFileSystemTest, ANewFileReachesFilesAtCommitAndIsNoted) {
+TEST(MemoryFileSystemTest, ANewFileReachesFilesWhenPutInPlaceAndIsNoted) {
   MemoryFileSystem disk;
   disk.room["C:\\NEWS.ASC"] = 5;
   auto ansi = disk.CreateOutput("C:\\NEWS.ANS");
   ansi->Write("rows");
   ansi->Close();
-  EXPECT_EQ(disk.files.count("C:\\NEWS.ANS"), 0u) << "not before Commit";
-  ansi->Commit();
+  EXPECT_EQ(disk.files.count("C:\\NEWS.ANS"), 0u) << "not before PutInPlace";
+  disk.PutInPlace(*ansi);
   EXPECT_EQ(disk.files["C:\\NEWS.ANS"], "rows");
   EXPECT_EQ(disk.committed, std::vector<std::string>{"C:\\NEWS.ANS"});
 
@@ -105,24 +105,32 @@ TEST(MemoryFileSystemTest, ANewFileReachesFilesAtCommitAndIsNoted) {
   EXPECT_EQ(disk.files["C:\\NEWS.ANS"], "rows");
 }
 
+// A new file at path, put in place.
+std::unique_ptr<WrittenFile> Written(FileSystem& disk, const std::string& path,
+                                     const std::string& content) {
+  auto output = disk.CreateOutput(path);
+  output->Write(content);
+  output->Close();
+  return disk.PutInPlace(*output);
+}
+
 TEST(MemoryFileSystemTest, CopiesAreBothOrNeither) {
   MemoryFileSystem disk;
-  disk.files = {{"C:\\WORK\\NEWS.ANS", "ansi"}, {"C:\\WORK\\NEWS.ASC", "plain"}};
-  const std::vector<std::string> both = {"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"};
-  EXPECT_EQ(disk.CopyFiles(both, "C:\\BBS\\", {}), CopyResult::Delivered);
+  const auto ansi = Written(disk, "C:\\WORK\\NEWS.ANS", "ansi");
+  const auto plain = Written(disk, "C:\\WORK\\NEWS.ASC", "plain");
+  const std::vector<FileCopy> both = {{ansi.get(), ""}, {plain.get(), ""}};
+  EXPECT_EQ(disk.CopyFiles(both, "C:\\BBS\\"), CopyResult::Delivered);
   EXPECT_EQ(disk.files["C:\\BBS\\NEWS.ANS"], "ansi");
   EXPECT_EQ(disk.files["C:\\BBS\\NEWS.ASC"], "plain");
-  EXPECT_EQ(disk.CopyFiles(both, "c:\\work", {}), CopyResult::SameFile);
+  EXPECT_EQ(disk.CopyFiles(both, "c:\\work"), CopyResult::SameFile);
 
   disk.readOnly.insert("C:\\BOARD\\NEWS.ASC");
-  EXPECT_EQ(disk.CopyFiles(both, "C:\\BOARD", {}), CopyResult::Failed);
+  EXPECT_EQ(disk.CopyFiles(both, "C:\\BOARD"), CopyResult::Failed);
   EXPECT_EQ(disk.files.count("C:\\BOARD\\NEWS.ANS"), 0u);
-  EXPECT_EQ(disk.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\GONE"}, "C:\\BBS", {}),
-            CopyResult::Failed);
 
   disk.everyDirectoryExists = false;
-  EXPECT_EQ(disk.CopyFiles(both, "C:\\NOWHERE", {}), CopyResult::Failed);
-  EXPECT_EQ(disk.CopyFiles(both, "D:\\", {}), CopyResult::Failed);
+  EXPECT_EQ(disk.CopyFiles(both, "C:\\NOWHERE"), CopyResult::Failed);
+  EXPECT_EQ(disk.CopyFiles(both, "D:\\"), CopyResult::Failed);
 }
 
 TEST(MemoryFileSystemTest, AHeldDirectoryCannotBeClaimed) {
@@ -148,12 +156,9 @@ TEST(ForwardingFileSystemTest, PassesEveryCallOn) {
   files.ChangeDirectory("C:\\BBS");
   EXPECT_EQ(files.CurrentDirectory(), "C:\\BBS");
   files.ReplaceFile("BRAVIK.CFG", "cfg");
-  auto output = files.CreateOutput("NEWS.ANS");
-  output->Write("ansi");
-  output->Close();
-  output->Commit();
+  const auto written = Written(files, "NEWS.ANS", "ansi");
   EXPECT_EQ(ReadAll(*files.OpenInput("BRAVIK.CFG", InputKind::SettingsFile)), "cfg");
-  EXPECT_EQ(files.CopyFiles({"NEWS.ANS"}, "C:\\", {}), CopyResult::Delivered);
+  EXPECT_EQ(files.CopyFiles({{written.get(), ""}}, "C:\\"), CopyResult::Delivered);
   files.ClaimWorkingDirectory("C:\\BBS\\", DirectoryUser::Editor);
   EXPECT_EQ(ErrorOf([&] { files.DeleteFile("BRAVIK.CFG"); }), ErrorCode::PathFileAccessError);
 

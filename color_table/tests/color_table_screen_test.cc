@@ -26,8 +26,10 @@ class NoFiles : public FileSystem {
   void ClaimWorkingDirectory(const std::string&, DirectoryUser) override { Used(0); }
   std::unique_ptr<OutputFile> CreateOutput(const std::string&) override { return Used(nullptr); }
   void ReplaceFile(const std::string&, std::string_view) override { Used(0); }
-  CopyResult CopyFiles(const std::vector<std::string>&, const std::string&,
-                       const std::vector<std::string>&) override {
+  std::vector<std::unique_ptr<WrittenFile>> PutInPlace(const std::vector<OutputFile*>&) override {
+    return Used(std::vector<std::unique_ptr<WrittenFile>>());
+  }
+  CopyResult CopyFiles(const std::vector<FileCopy>&, const std::string&) override {
     return Used(CopyResult::Failed);
   }
   std::string CurrentDirectory() override { return Used(std::string()); }

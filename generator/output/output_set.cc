@@ -108,8 +108,6 @@ void OutputSet::Close() {
   attempt([this] { plain_.Close(); });
   if (printer_ != nullptr) attempt([this] { printer_->Flush(); });
   if (first_failure) std::rethrow_exception(first_failure);
-  // Only a whole bulletin replaces the previous one, and both files together.
-  ansi_.CommitWith(plain_);
 }
 
 }  // namespace bbs

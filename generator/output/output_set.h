@@ -119,8 +119,8 @@ class OutputSet {
   // Both files end with the end-of-file byte 0x1A and a SAUCE record made on date, at Close.
   void EndWithSauce(CalendarDate date) { sauceDate_ = date; }
 
-  // Closes both files and writes out the printer, then puts both files in place of the previous
-  // bulletin; raises RunError on failure, and then the previous NEWS.ANS and NEWS.ASC stay.
+  // Closes both files and writes out the printer; raises RunError on failure. Nothing takes its
+  // place here: the run's delivery puts the files in place when all it makes are whole.
   void Close();
 
  private:

@@ -65,21 +65,4 @@ void RowBlock::Close() {
   if (failure) std::rethrow_exception(failure);
 }
 
-void RowBlock::Commit() {
-  if (!file_) return;
-  file_->Commit();
-  file_.reset();
-}
-
-void RowBlock::CommitWith(RowBlock& other) {
-  if (!file_ || !other.file_) {
-    Commit();
-    other.Commit();
-    return;
-  }
-  file_->CommitWith(*other.file_);
-  file_.reset();
-  other.file_.reset();
-}
-
 }  // namespace bbs

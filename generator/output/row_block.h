@@ -82,10 +82,6 @@ class RowBlock {
   // Hands over everything and closes the file; raises RunError on failure, the file closed all
   // the same.
   void Close();
-  // After Close: the file takes the place of the one of its name (OutputFile::Commit).
-  void Commit();
-  // After Close of both: both files take their places together (OutputFile::CommitWith).
-  void CommitWith(RowBlock& other);
 
  private:
   size_t Room() const { return static_cast<size_t>(limit_ - end_); }

@@ -43,7 +43,6 @@ class UnwrittenFile : public OutputFile {
     if (preview_ != nullptr) preview_->Write(bytes);
   }
   void Close() override {}
-  void Commit() override {}
 
  private:
   TextOutput* preview_;

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/copy_directory.h"
 #include "generator/run/title_screen.h"
@@ -22,13 +21,11 @@ constexpr size_t kCopyFailedShown = 36;
 
 std::string UpperCut(std::string_view text, size_t n) { return DosUpperCase(text.substr(0, n)); }
 
-// The names the board looks for; none for a board that takes NEWS.ANS and NEWS.ASC in any case.
-std::vector<std::string> CopyNames(const BoardProfile& board) {
-  if (board.ansiCopyName.empty()) return {};
-  return {std::string(board.ansiCopyName), std::string(board.plainCopyName)};
-}
-
 }  // namespace
+
+CopyName BulletinCopyName(std::string_view exact_name) {
+  return exact_name.empty() ? CopyName::Own() : CopyName::Exact(std::string(exact_name));
+}
 
 RunOutcome FinishRun(const RunRequest& request, const NewsConfig& config, RunFiles files,
                      const RunServices& run) {
@@ -41,6 +38,8 @@ RunOutcome FinishRun(const RunRequest& request, const NewsConfig& config, RunFil
     files.output->Close();
     files.output.reset();
   }
+  // Only a whole bulletin replaces the previous one, and every file of it together.
+  files.delivery.PutInPlace(run.files);
 
   const std::string& directory = config.copyDirectory();
   ShowStatus(screen, std::string(kCopying) + UpperCut(directory, kCopyingShown));
@@ -49,8 +48,7 @@ RunOutcome FinishRun(const RunRequest& request, const NewsConfig& config, RunFil
   // directory itself and the files are already in it.
   const std::string& work_dir = request.workDir;
   const std::string target = CopyDirectoryPath(work_dir, directory);
-  const CopyResult copied = run.files.CopyFiles({work_dir + "NEWS.ANS", work_dir + "NEWS.ASC"},
-                                                target, CopyNames(*request.board.profile));
+  const CopyResult copied = files.delivery.CopyInto(run.files, target);
   if (copied == CopyResult::Failed) {
     // The screen shows the directory as the configuration names it; the operator is told the
     // copy's real target and why.

@@ -106,14 +106,17 @@ RunOutcome CheckOptions(const RunRequest& request, const RunServices& run) {
   return RunOutcome::GoOn();
 }
 
-// NEWS.ANS and NEWS.ASC created in the working directory, with the printer echo and the SAUCE
-// record the request asks for.
+// NEWS.ANS and NEWS.ASC created in the working directory as members of the run's delivery, with
+// the printer echo and the SAUCE record the request asks for.
 std::unique_ptr<OutputSet> OpenBulletinFiles(const RunRequest& request, const NewsConfig& config,
-                                             const RunServices& run) {
+                                             const RunServices& run, Delivery& delivery) {
+  const BoardProfile& board = *request.board.profile;
   ShowStatus(run.screen, "Opening NEWS.ANS...");
-  auto ansi = run.files.CreateOutput(request.workDir + "NEWS.ANS");
+  auto ansi = delivery.Add(run.files.CreateOutput(request.workDir + "NEWS.ANS"),
+                           BulletinCopyName(board.ansiCopyName));
   ShowStatus(run.screen, "Opening NEWS.ASC...");
-  auto plain = run.files.CreateOutput(request.workDir + "NEWS.ASC");
+  auto plain = delivery.Add(run.files.CreateOutput(request.workDir + "NEWS.ASC"),
+                            BulletinCopyName(board.plainCopyName));
   auto output = std::make_unique<OutputSet>(std::move(ansi), std::move(plain),
                                             request.printerEcho ? &run.printer : nullptr, config,
                                             *request.board.profile);
@@ -174,7 +177,7 @@ RunOutcome MakeBulletin(const RunRequest& request, const RunServices& run) {
     files.output->Close();
     return RunOutcome::EndProgram(run.warnings.count() == 0 ? 0 : 1);
   }
-  files.output = OpenBulletinFiles(request, config, run);
+  files.output = OpenBulletinFiles(request, config, run, files.delivery);
   ShowStatus(screen, "Writing in ANSI and ASCII files...");
   LayoutFor(mode)(config, *files.news, first, *files.output);
   HandOverScreen(screen);

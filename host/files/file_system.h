@@ -50,27 +50,37 @@ class InputFile {
 };
 
 // A file open for writing, buffered in large blocks. What is written goes to a new file that
-// takes the place of the file of that name only at Commit; until then the old file (or its
-// absence) stands as it was.
+// takes the place of the file of that name only when the file system puts it in place
+// (FileSystem::PutInPlace); until then the old file (or its absence) stands as it was.
 class OutputFile {
  public:
-  // Drops the new file unless it was committed: a run that stops on an error leaves the previous
-  // file under the name.
+  // Drops the new file unless it was put in place: a run that stops on an error leaves the
+  // previous file under the name.
   virtual ~OutputFile() = default;
   // Raises RunError (DiskFull and the like) when the bytes cannot be written.
   virtual void Write(std::string_view bytes) = 0;
-  // Writes out the buffer and closes the file; raises RunError on failure.
+  // Writes out the buffer and closes the file; raises RunError on failure. Closing a closed file
+  // does nothing.
   virtual void Close() = 0;
-  // After Close: the new file takes the place of the file of its name. Raises RunError on
-  // failure.
-  virtual void Commit() = 0;
-  // After Close of both: this file and other take their places together, so that a failure (or
-  // a signal) never leaves a new file of one kind beside an old one of the other. Raises
-  // RunError on failure, both old files (or their absence) then standing as they were.
-  virtual void CommitWith(OutputFile& other) {
-    Commit();
-    other.Commit();
-  }
+};
+
+// A new file that took its place (FileSystem::PutInPlace), held as it was written: a copy of it
+// is made from those bytes, whatever stands at its name by then (another user may have put a
+// link there meanwhile).
+class WrittenFile {
+ public:
+  virtual ~WrittenFile() = default;
+  // The DOS path it was created by.
+  virtual const std::string& path() const = 0;
+};
+
+// One copy to be made into a directory: of a written file, under a name.
+struct FileCopy {
+  const WrittenFile* file;
+  // The copy's name, spelt exactly so: a file there whose name differs only in case is left
+  // alone. Empty: the written file's own name, replacing the file there that DOS would take for
+  // it, whatever its case.
+  std::string exactName;
 };
 
 // What a copy into a directory achieved, and for a failed one why, for the operator.
@@ -98,7 +108,7 @@ class FileSystem {
   // directory of the path is missing.
   virtual std::unique_ptr<InputFile> OpenInput(const std::string& path,
                                                InputKind kind = InputKind::AnyFile) = 0;
-  // Creates a file that replaces the one at path when committed; a symbolic link, FIFO or device
+  // Creates a file that replaces the one at path when put in place; a symbolic link, FIFO or device
   // at path is replaced, never written through. Raises at once what would keep the file from
   // being created there: PathFileAccessError for a directory or read-only file in the way or a
   // directory that takes no new file.
@@ -107,20 +117,26 @@ class FileSystem {
   // leaves the old file whole. A symbolic link at path is replaced, not followed.
   virtual void ReplaceFile(const std::string& path, std::string_view content) = 0;
 
-  // Copies files into a directory, each under its own name, replacing files of those names; an
-  // empty directory is the current directory. Both or neither: every copy is written to a
-  // temporary file there first, and they are renamed over the targets only when all are whole,
-  // so a failure leaves every old file there as it was. A source that already is the file of its
-  // name there needs no copy (SameFile when that holds for all). A source that this file system
-  // wrote (CreateOutput, committed) is copied from what was written, whatever stands at its name
-  // by then; any other source must be a regular file there, not a link. names, when given,
-  // holds the name of each source's copy, spelt exactly so: a file there whose name differs
-  // only in case is left alone. Without names each copy takes its source's name and replaces the
-  // file there that DOS would take for it, whatever its case. Reports by its result; never
-  // raises.
-  virtual CopyResult CopyFiles(const std::vector<std::string>& sources,
-                               const std::string& directory,
-                               const std::vector<std::string>& names) = 0;
+  // Puts closed new files of this file system (CreateOutput) in place, all of them or none:
+  // each takes the place of the file of its name, and a failure (or a signal) never leaves some
+  // new beside some old. Gives back a handle to each, in the order given. Raises RunError on
+  // failure, naming the file that could not be put in place; every old file (or its absence)
+  // then stands as it was.
+  virtual std::vector<std::unique_ptr<WrittenFile>> PutInPlace(
+      const std::vector<OutputFile*>& files) = 0;
+  // One file alone.
+  std::unique_ptr<WrittenFile> PutInPlace(OutputFile& file) {
+    return std::move(PutInPlace(std::vector<OutputFile*>{&file}).front());
+  }
+
+  // Copies written files into a directory, each under its name (FileCopy), replacing the files
+  // of those names; an empty directory is the current directory. Both or neither: every copy is
+  // written to a temporary file there first, and they are renamed over the targets only when all
+  // are whole, so a failure leaves every old file there as it was. A written file that already is
+  // the file of its name there needs no copy (SameFile when that holds for all). Reports by its
+  // result; never raises.
+  virtual CopyResult CopyFiles(const std::vector<FileCopy>& copies,
+                               const std::string& directory) = 0;
 
   // The host path that path names, whole and in UTF-8, as it is found on the host: what the
   // operator is told on standard error. The in-memory file system gives the path as written.

@@ -74,7 +74,10 @@ TEST_F(BlockingHookTest, RunsBeforeEachStepThatCanWait) {
        },
        0},
       {"a copy", dir_ / "board/NEWS.ANS",
-       [&] { hooked_.CopyFiles({"C:\\NEWS.ANS"}, "C:\\BOARD", {}); }, -1},
+       [&] {
+         hooked_.CopyFiles({{hooked_.PutInPlace(*ansi).get(), ""}}, "C:\\BOARD");
+       },
+       -1},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);

@@ -39,19 +39,29 @@ namespace {
 
 class HostCopyTest : public HostFileSystemTest {
  protected:
+  // The run's files in the case they had on disk before it.
   HostCopyTest() {
-    ansi_ = dir_.Write("Work/News.Ans", std::string(300000, 'n') + "end");
-    plain_ = dir_.Write("Work/News.Asc", std::string(200000, 'p') + "end");
+    ansi_ = dir_.Write("Work/News.Ans", "yesterday");
+    plain_ = dir_.Write("Work/News.Asc", "yesterday");
+    ansiFile_ = WriteThrough("C:\\WORK\\NEWS.ANS", std::string(300000, 'n') + "end");
+    plainFile_ = WriteThrough("C:\\WORK\\NEWS.ASC", std::string(200000, 'p') + "end");
     dir_.MakeDirectory("Files");
   }
   ~HostCopyTest() override { g_kernel_copy_refused_with = 0; }
 
-  CopyResult CopyBoth(const std::string& directory) {
-    return files_.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"}, directory, {});
+  CopyResult CopyBoth(const std::string& directory, const std::string& ansi_name = "",
+                      const std::string& plain_name = "") {
+    return files_.CopyFiles({{ansiFile_.get(), ansi_name}, {plainFile_.get(), plain_name}},
+                            directory);
+  }
+  CopyResult CopyAnsi(const std::string& directory, const std::string& name = "") {
+    return files_.CopyFiles({{ansiFile_.get(), name}}, directory);
   }
 
   std::string ansi_;
   std::string plain_;
+  std::unique_ptr<WrittenFile> ansiFile_;
+  std::unique_ptr<WrittenFile> plainFile_;
 };
 
 TEST_F(HostCopyTest, CopiesLandWholeUnderTheSourcesNamesOnDisk) {
@@ -66,14 +76,14 @@ TEST_F(HostCopyTest, CopiesLandWholeUnderTheSourcesNamesOnDisk) {
 TEST_F(HostCopyTest, ACopyOfManyStepsLandsWhole) {
   std::string big(2 * EarlyWriteback::kStep + 12345, 'x');
   for (size_t i = 0; i < big.size(); i += 4093) big[i] = static_cast<char>('a' + i % 26);
-  dir_.Write("Work/News.Ans", big);
-  EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "C:\\FILES", {}), CopyResult::Delivered);
+  ansiFile_ = WriteThrough("C:\\WORK\\NEWS.ANS", big);
+  EXPECT_EQ(CopyAnsi("C:\\FILES"), CopyResult::Delivered);
   EXPECT_TRUE(ReadHostFile(dir_ / "Files/News.Ans") == big);
 }
 
 TEST_F(HostCopyTest, CopyReplacesTheFileOfThatNameWhateverItsCase) {
   dir_.Write("Files/NEWS.ANS", "old");
-  EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "C:\\FILES\\", {}), CopyResult::Delivered);
+  EXPECT_EQ(CopyAnsi("C:\\FILES\\"), CopyResult::Delivered);
   EXPECT_EQ(ListHostDirectory(dir_ / "Files"), "NEWS.ANS");
   EXPECT_EQ(ReadHostFile(dir_ / "Files/NEWS.ANS"), ReadHostFile(ansi_));
 }
@@ -86,7 +96,7 @@ TEST_F(HostCopyTest, TwinsInAnotherCaseAreWarnedOf) {
   dir_.Write("Files/news.ans", "old");
   dir_.Write("Files/News.Ans", "old");
   dir_.Write("Files/NEWS.ASC", "old");
-  EXPECT_EQ(files.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"}, "C:\\FILES", {}),
+  EXPECT_EQ(files.CopyFiles({{ansiFile_.get(), ""}, {plainFile_.get(), ""}}, "C:\\FILES"),
             CopyResult::Delivered);
   // "News.Ans", the source's own spelling, is the one found first and updated.
   EXPECT_EQ(ReadHostFile(dir_ / "Files/News.Ans"), ReadHostFile(ansi_));
@@ -97,8 +107,7 @@ TEST_F(HostCopyTest, TwinsInAnotherCaseAreWarnedOf) {
                                 "case, was left as it was");
   // Names given exactly are the board's own: no warning.
   heard.lines.clear();
-  EXPECT_EQ(files.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "C:\\FILES", {"news.ans"}),
-            CopyResult::Delivered);
+  EXPECT_EQ(files.CopyFiles({{ansiFile_.get(), "news.ans"}}, "C:\\FILES"), CopyResult::Delivered);
   EXPECT_TRUE(heard.lines.empty());
 }
 
@@ -106,9 +115,7 @@ TEST_F(HostCopyTest, TwinsInAnotherCaseAreWarnedOf) {
 // only in case is another file to it, and stays.
 TEST_F(HostCopyTest, NamesGivenAreTheCopiesNamesExactly) {
   dir_.Write("Files/NEWS.ANS", "old");
-  EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"}, "C:\\FILES",
-                             {"news.ans", "news.msg"}),
-            CopyResult::Delivered);
+  EXPECT_EQ(CopyBoth("C:\\FILES", "news.ans", "news.msg"), CopyResult::Delivered);
   EXPECT_EQ(ListHostDirectory(dir_ / "Files"), "NEWS.ANS news.ans news.msg");
   EXPECT_EQ(ReadHostFile(dir_ / "Files/NEWS.ANS"), "old");
   EXPECT_EQ(ReadHostFile(dir_ / "Files/news.ans"), ReadHostFile(ansi_));
@@ -116,19 +123,16 @@ TEST_F(HostCopyTest, NamesGivenAreTheCopiesNamesExactly) {
 
   // Into the sources' own directory the named copies come beside them; a name that is the
   // source's own is the source itself.
-  EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ASC"}, "C:\\WORK",
-                             {"news.ans", "News.Asc"}),
-            CopyResult::Delivered);
+  EXPECT_EQ(CopyBoth("C:\\WORK", "news.ans", "News.Asc"), CopyResult::Delivered);
   EXPECT_EQ(ListHostDirectory(dir_ / "Work"), "News.Ans News.Asc news.ans");
   EXPECT_EQ(ReadHostFile(dir_ / "Work/news.ans"), ReadHostFile(ansi_));
-  EXPECT_EQ(files_.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "C:\\WORK", {"News.Ans"}),
-            CopyResult::SameFile);
+  EXPECT_EQ(CopyAnsi("C:\\WORK", "News.Ans"), CopyResult::SameFile);
 }
 
 TEST_F(HostCopyTest, EmptyDirectoryIsTheCurrentOne) {
   std::string before = files_.CurrentDirectory();
   files_.ChangeDirectory("C:\\FILES");
-  CopyResult copied = files_.CopyFiles({"C:\\WORK\\NEWS.ANS"}, "", {});
+  CopyResult copied = CopyAnsi("");
   files_.ChangeDirectory(before);
   EXPECT_EQ(copied, CopyResult::Delivered);
   EXPECT_EQ(ReadHostFile(dir_ / "Files/News.Ans"), ReadHostFile(ansi_));
@@ -137,20 +141,14 @@ TEST_F(HostCopyTest, EmptyDirectoryIsTheCurrentOne) {
 TEST_F(HostCopyTest, FailuresLeaveNothingBehind) {
   dir_.Write("Files/locked/News.Ans", "keep");
   chmod((dir_ / "Files/locked/News.Ans").c_str(), 0444);
-  struct Case {
-    const char* source;
-    const char* directory;
+  const char* const kDirectories[] = {
+      "C:\\NOWHERE",         // missing directory
+      "C:\\WORK\\NEWS.ANS",  // not a directory
+      "E:\\FILES",           // unmapped drive
+      "C:\\FILES\\LOCKED",   // read-only target
   };
-  const Case kCases[] = {
-      {"C:\\WORK\\NEWS.ANS", "C:\\NOWHERE"},         // missing directory
-      {"C:\\WORK\\NEWS.ANS", "C:\\WORK\\NEWS.ANS"},  // not a directory
-      {"C:\\WORK\\NEWS.ANS", "E:\\FILES"},           // unmapped drive
-      {"C:\\WORK\\MISSING.ANS", "C:\\FILES"},       {"E:\\NEWS.ANS", "C:\\FILES"},
-      {"C:\\WORK\\NEWS.ANS", "C:\\FILES\\LOCKED"},  // read-only target
-  };
-  for (const Case& c : kCases) {
-    EXPECT_EQ(files_.CopyFiles({c.source}, c.directory, {}), CopyResult::Failed)
-        << c.source << " -> " << c.directory;
+  for (const char* directory : kDirectories) {
+    EXPECT_EQ(CopyAnsi(directory), CopyResult::Failed) << directory;
   }
   EXPECT_EQ(ListHostDirectory(dir_ / "Work"), "News.Ans News.Asc");
   EXPECT_EQ(ListHostDirectory(dir_ / "Files"), "locked");

@@ -12,27 +12,13 @@
 
 namespace bbs {
 
-WrittenFiles::~WrittenFiles() {
-  for (const auto& [path, fd] : files_) {
-    if (fd >= 0) close(fd);
-  }
-}
+HostWrittenFile::HostWrittenFile(std::string dos_path, std::string name, int fd)
+    : dosPath_(std::move(dos_path)),
+      name_(std::move(name)),
+      fd_(fd >= 0 ? fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1) {}
 
-void WrittenFiles::Remember(const std::string& dos_path, int fd) {
-  const int own = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  auto it = files_.find(dos_path);
-  if (it != files_.end()) {
-    if (it->second >= 0) close(it->second);
-    files_.erase(it);
-  }
-  // Kept without a descriptor too: such a file is not copied at all, rather than by its name.
-  files_.emplace(dos_path, own);
-}
-
-std::optional<int> WrittenFiles::Find(const std::string& dos_path) const {
-  auto it = files_.find(dos_path);
-  if (it == files_.end()) return std::nullopt;
-  return it->second;
+HostWrittenFile::~HostWrittenFile() {
+  if (fd_ >= 0) close(fd_);
 }
 
 HostInputFile::~HostInputFile() { close(fd_); }
@@ -52,19 +38,17 @@ bool HostInputFile::Rewind() {
 }
 
 HostOutputFile::HostOutputFile(std::unique_ptr<ReplacementFile> file, std::string dos_path,
-                               std::string host_path, std::function<void()> before_write,
-                               WrittenFiles* written)
+                               std::string host_path, std::function<void()> before_write)
     : file_(std::move(file)),
       dosPath_(std::move(dos_path)),
       hostPath_(std::move(host_path)),
       fd_(file_->fd()),
       beforeWrite_(std::move(before_write)),
-      written_(written),
       writeback_(fd_) {
   block_.reserve(kBlockSize);
 }
 
-// The new file goes with it, unless it was committed: the target stays as it was.
+// The new file goes with it, unless it was put in place: the target stays as it was.
 HostOutputFile::~HostOutputFile() = default;
 
 void HostOutputFile::Raise(int err) const { throw HostError(dosPath_, err, hostPath_); }
@@ -107,28 +91,8 @@ void HostOutputFile::Close() {
   if (err != 0) Raise(err);
 }
 
-void HostOutputFile::Commit() {
-  if (fd_ >= 0) throw RunError(ErrorCode::UnexpectedError);  // not closed yet
-  if (int err = file_->PutInPlace()) Raise(err);
-  RememberWritten();
-}
-
-void HostOutputFile::RememberWritten() {
-  if (written_ != nullptr) written_->Remember(dosPath_, file_->fd());
-}
-
-void HostOutputFile::CommitWith(OutputFile& other) {
-  auto* host = dynamic_cast<HostOutputFile*>(&other);
-  if (host == nullptr) {
-    OutputFile::CommitWith(other);
-    return;
-  }
-  if (fd_ >= 0 || host->fd_ >= 0) throw RunError(ErrorCode::UnexpectedError);  // not closed yet
-  if (int err = ReplacementFile::PutAllInPlace({file_.get(), host->file_.get()})) {
-    Raise(err);
-  }
-  RememberWritten();
-  host->RememberWritten();
+std::unique_ptr<HostWrittenFile> HostOutputFile::Written() const {
+  return std::make_unique<HostWrittenFile>(dosPath_, file_->name(), file_->fd());
 }
 
 }  // namespace bbs

@@ -2,16 +2,15 @@
 //
 // The generator writes hundreds of megabytes of bulletin through one OutputFile, so writes are
 // gathered in large blocks; what is still gathered is written out at Close. The bytes go to a new
-// file beside the target, which takes the target's place only at Commit: a run that stops on an
-// error before that leaves the previous file as it was, and its new file is removed.
+// file beside the target, which takes the target's place only when the file system puts it in
+// place: a run that stops on an error before that leaves the previous file as it was, and its new
+// file is removed.
 #ifndef HOST_FILES_HOST_FILE_HANDLES_H_
 #define HOST_FILES_HOST_FILE_HANDLES_H_
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,24 +22,29 @@
 
 namespace bbs {
 
-// The files a file system wrote and put in place, each held open by its DOS path: a copy of one
-// is made from what was written, never from whatever stands at its name by then (another user
-// may have put a link there meanwhile).
-class WrittenFiles {
+// A file that a host file system wrote and put in place, held open: a copy of it is made from
+// what was written, never from whatever stands at its name by then (another user may have put a
+// link there meanwhile).
+class HostWrittenFile : public WrittenFile {
  public:
-  WrittenFiles() = default;
-  ~WrittenFiles();
-  WrittenFiles(const WrittenFiles&) = delete;
-  WrittenFiles& operator=(const WrittenFiles&) = delete;
+  // Keeps a descriptor of its own for fd, the file written for dos_path, which took its place
+  // under the host name name.
+  HostWrittenFile(std::string dos_path, std::string name, int fd);
+  ~HostWrittenFile() override;
+  HostWrittenFile(const HostWrittenFile&) = delete;
+  HostWrittenFile& operator=(const HostWrittenFile&) = delete;
 
-  // Keeps a descriptor of its own for fd, the file now at dos_path, in place of an earlier one.
-  void Remember(const std::string& dos_path, int fd);
-  // Whether a file was put in place at dos_path (the same string it was created by), and then
-  // the descriptor kept for it (-1 when none could be kept: the file is not to be copied).
-  std::optional<int> Find(const std::string& dos_path) const;
+  const std::string& path() const override { return dosPath_; }
+  // The name it took in its directory, as the host spells it.
+  const std::string& name() const { return name_; }
+  // Open for reading; -1 when no descriptor could be kept (such a file is not copied at all,
+  // rather than by its name).
+  int fd() const { return fd_; }
 
  private:
-  std::map<std::string, int> files_;
+  std::string dosPath_;
+  std::string name_;
+  int fd_;
 };
 
 // Failures of both files are raised with the DOS path the file was opened by and the host path
@@ -69,33 +73,33 @@ class HostOutputFile : public OutputFile {
 
   // Writes into file, a new file already created beside its target, the file at dos_path
   // (host_path on the host); before_write runs before each block goes out (a write that may have
-  // to wait). Once put in place, the file is remembered in written, when given.
+  // to wait).
   HostOutputFile(std::unique_ptr<ReplacementFile> file, std::string dos_path, std::string host_path,
-                 std::function<void()> before_write = {}, WrittenFiles* written = nullptr);
+                 std::function<void()> before_write = {});
   ~HostOutputFile() override;
   HostOutputFile(const HostOutputFile&) = delete;
   HostOutputFile& operator=(const HostOutputFile&) = delete;
 
   void Write(std::string_view bytes) override;
   void Close() override;
-  void Commit() override;
-  // Two new files of the host are exchanged with their old ones as a pair.
-  void CommitWith(OutputFile& other) override;
+
+  // For the file system that puts it in place: whether it is closed, the new file, and the
+  // failure err of putting it in place, raised as this file's.
+  bool closed() const { return fd_ < 0; }
+  ReplacementFile& replacement() { return *file_; }
+  [[noreturn]] void Raise(int err) const;
+  // After it took its place: the handle to what was written.
+  std::unique_ptr<HostWrittenFile> Written() const;
 
  private:
   // Writes out the gathered block; on failure keeps what did not get out and returns the errno.
   int Flush();
-  // After the file took its place.
-  void RememberWritten();
-  // Raises the failure err of this file.
-  [[noreturn]] void Raise(int err) const;
 
   std::unique_ptr<ReplacementFile> file_;
   std::string dosPath_;
   std::string hostPath_;  // the target, which the new file takes the place of
   int fd_;                // -1 once closed
   std::function<void()> beforeWrite_;
-  WrittenFiles* written_;
   std::string block_;
   EarlyWriteback writeback_;
 };

@@ -130,14 +130,12 @@ bool IsSameFile(const struct stat& a, const struct stat& b) {
 struct HostFileSystem::CopyTarget {
   CopyTarget() = default;
   ~CopyTarget() {
-    if (openedFd >= 0) close(openedFd);
     if (directoryFd >= 0) close(directoryFd);
   }
   CopyTarget(const CopyTarget&) = delete;
   CopyTarget& operator=(const CopyTarget&) = delete;
 
-  int sourceFd = -1;  // what is copied
-  int openedFd = -1;  // sourceFd when opened for the copy, closed with the target
+  int sourceFd = -1;  // what is copied, the written file's own descriptor
   struct stat sourceInfo;
   int directoryFd = -1;   // the copy directory, held (O_PATH) from its lookup on
   std::string directory;  // its host path, for messages
@@ -202,8 +200,27 @@ std::unique_ptr<OutputFile> HostFileSystem::CreateOutput(const std::string& path
   CheckReplaceableTarget(path, host);
   auto file = std::make_unique<ReplacementFile>(host.directory, host.name);
   if (int err = file->Create()) RaiseForNewFile(path, err, host.path);
-  return std::make_unique<HostOutputFile>(std::move(file), path, host.path, beforeBlocking_,
-                                          &written_);
+  return std::make_unique<HostOutputFile>(std::move(file), path, host.path, beforeBlocking_);
+}
+
+std::vector<std::unique_ptr<WrittenFile>> HostFileSystem::PutInPlace(
+    const std::vector<OutputFile*>& files) {
+  std::vector<HostOutputFile*> outputs;
+  std::vector<ReplacementFile*> replacements;
+  for (OutputFile* file : files) {
+    // Only a file of the host, closed, can take its place.
+    auto* output = dynamic_cast<HostOutputFile*>(file);
+    if (output == nullptr || !output->closed()) throw RunError(ErrorCode::UnexpectedError);
+    outputs.push_back(output);
+    replacements.push_back(&output->replacement());
+  }
+  size_t failed = 0;
+  if (int err = ReplacementFile::PutAllInPlace(replacements, &failed)) {
+    outputs[failed]->Raise(err);
+  }
+  std::vector<std::unique_ptr<WrittenFile>> written;
+  for (const HostOutputFile* output : outputs) written.push_back(output->Written());
+  return written;
 }
 
 void HostFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
@@ -215,34 +232,26 @@ void HostFileSystem::ReplaceFile(const std::string& path, std::string_view conte
   if (err != 0) RaiseForNewFile(path, err, host.path);
 }
 
-std::string HostFileSystem::HostName(const std::string& path) {
+std::string HostFileSystem::HostName(const std::string& path) { return ShownName(path); }
+
+std::string HostFileSystem::ShownName(const std::string& path) const {
   const HostPath host = resolver_.Resolve(path);
   if (host.driveUnavailable) return HostNameFromDos(path);
   return WholeHostPath(host.path);
 }
 
-bool HostFileSystem::FindCopyTarget(const std::string& source, const std::string& directory,
+bool HostFileSystem::FindCopyTarget(const WrittenFile& source, const std::string& directory,
                                     CopyTarget* target, HostCause* why) const {
-  HostPath from = resolver_.Resolve(source);
   HostPath into = resolver_.Resolve(directory);
   why->subject = into.driveUnavailable ? HostNameFromDos(directory) : WholeHostPath(into.path);
+  // A file of this run is copied from what it wrote, whatever stands at its name by now.
+  const auto* written = dynamic_cast<const HostWrittenFile*>(&source);
   const auto source_failed = [&](int err) {
-    why->detail = "its source " + WholeHostPath(from.path) + ": " + std::strerror(err);
+    why->detail = "its source " + ShownName(source.path()) + ": " + std::strerror(err);
     return false;
   };
-  if (from.driveUnavailable || from.name.empty()) return source_failed(ENOENT);
-  if (const std::optional<int> written = written_.Find(source)) {
-    // A file of this run: copied from what it wrote, whatever stands at its name by now.
-    if (*written < 0) return source_failed(EBADF);
-    target->sourceFd = *written;
-  } else {
-    // Any other file is opened without following a link and without waiting on a FIFO; only a
-    // regular file is copied.
-    target->openedFd =
-        open(from.path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (target->openedFd < 0) return source_failed(errno);
-    target->sourceFd = target->openedFd;
-  }
+  if (written == nullptr || written->fd() < 0) return source_failed(EBADF);
+  target->sourceFd = written->fd();
   if (fstat(target->sourceFd, &target->sourceInfo) != 0) return source_failed(errno);
   if (into.driveUnavailable) {
     why->detail = UnmappedDrive(directory);
@@ -268,7 +277,8 @@ bool HostFileSystem::FindCopyTarget(const std::string& source, const std::string
   target->directory = into.path;
   // The source's name as it stands on disk, or the entry of the directory that DOS would take
   // for it, so that a copy replaces "news.ans" instead of adding "NEWS.ANS" beside it.
-  target->name = FindDirectoryEntry(PathOfDescriptor(found.fd), from.name).value_or(from.name);
+  target->name =
+      FindDirectoryEntry(PathOfDescriptor(found.fd), written->name()).value_or(written->name());
   return true;
 }
 
@@ -287,12 +297,11 @@ std::string HostFileSystem::CaseTwinWarning(const std::string& directory, int di
          " beside it, the same name in another case, was left as it was";
 }
 
-CopyResult HostFileSystem::CopyFiles(const std::vector<std::string>& sources,
-                                     const std::string& directory,
-                                     const std::vector<std::string>& names) {
+CopyResult HostFileSystem::CopyFiles(const std::vector<FileCopy>& copies,
+                                     const std::string& directory) {
   BeforeBlocking();
   try {
-    return CopyInto(sources, directory, names);
+    return CopyInto(copies, directory);
   } catch (const std::bad_alloc&) {
     return CopyResult(CopyResult::Failed, HostCause{HostNameFromDos(directory), ENOMEM, {}});
   } catch (...) {
@@ -301,9 +310,8 @@ CopyResult HostFileSystem::CopyFiles(const std::vector<std::string>& sources,
   }
 }
 
-CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
-                                    const std::string& directory,
-                                    const std::vector<std::string>& names) const {
+CopyResult HostFileSystem::CopyInto(const std::vector<FileCopy>& sources,
+                                    const std::string& directory) const {
   // Every copy is tried, whatever the one before gave; the written ones wait for the others.
   // The first failure is the one told.
   struct Written {
@@ -319,11 +327,11 @@ CopyResult HostFileSystem::CopyInto(const std::vector<std::string>& sources,
     CopyTarget target;
     HostCause why;
     std::unique_ptr<ReplacementFile> copy;
-    const bool found = FindCopyTarget(sources[i], directory, &target, &why);
+    const bool found = FindCopyTarget(*sources[i].file, directory, &target, &why);
     // A name that is given is the name the board looks for, in its own case; a name found
     // regardless of case may have twins that the board could show instead.
-    if (found && i < names.size()) {
-      target.name = names[i];
+    if (found && !sources[i].exactName.empty()) {
+      target.name = sources[i].exactName;
     } else if (found) {
       std::string warning = CaseTwinWarning(target.directory, target.directoryFd, target.name);
       if (!warning.empty()) warnings.push_back(std::move(warning));

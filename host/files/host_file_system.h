@@ -46,8 +46,10 @@ class HostFileSystem : public FileSystem {
   void ReplaceFile(const std::string& path, std::string_view content) override;
   std::string HostName(const std::string& path) override;
 
-  CopyResult CopyFiles(const std::vector<std::string>& sources, const std::string& directory,
-                       const std::vector<std::string>& names) override;
+  using FileSystem::PutInPlace;
+  std::vector<std::unique_ptr<WrittenFile>> PutInPlace(
+      const std::vector<OutputFile*>& files) override;
+  CopyResult CopyFiles(const std::vector<FileCopy>& copies, const std::string& directory) override;
 
   std::string CurrentDirectory() override;
   void ChangeDirectory(const std::string& path) override;
@@ -57,13 +59,12 @@ class HostFileSystem : public FileSystem {
   void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override;
 
  private:
-  // Where a copy of source into directory lands; false when either cannot be reached. *why
-  // names the directory and says why it failed.
+  // Where a copy of a written file into directory lands; false when the directory cannot be
+  // reached. *why names the directory and says why it failed.
   struct CopyTarget;
-  bool FindCopyTarget(const std::string& source, const std::string& directory, CopyTarget* target,
+  bool FindCopyTarget(const WrittenFile& source, const std::string& directory, CopyTarget* target,
                       HostCause* why) const;
-  CopyResult CopyInto(const std::vector<std::string>& sources, const std::string& directory,
-                      const std::vector<std::string>& names) const;
+  CopyResult CopyInto(const std::vector<FileCopy>& copies, const std::string& directory) const;
   // A copy of the source written beside its target, to be finished (forced to the disk) before
   // it takes its place; none when the target is the source itself. False when the copy cannot be
   // made, *why naming the target and saying why.
@@ -74,6 +75,9 @@ class HostFileSystem : public FileSystem {
   // directory_fd holds directory, which names it in the warning.
   static std::string CaseTwinWarning(const std::string& directory, int directory_fd,
                                      const std::string& name);
+
+  // What HostName gives.
+  std::string ShownName(const std::string& path) const;
 
   void BeforeBlocking() const {
     if (beforeBlocking_) beforeBlocking_();
@@ -86,8 +90,6 @@ class HostFileSystem : public FileSystem {
   int currentDirectoryFd_ = -1;
   std::string currentDirectoryName_;
   std::unique_ptr<HostDirectoryClaim> claim_;
-  // The files that CreateOutput made and that took their places, for CopyFiles.
-  WrittenFiles written_;
 };
 
 }  // namespace bbs

@@ -107,14 +107,14 @@ TEST_F(HostFileSystemTest, APlantedLinkIsRefused) {
   }
 }
 
-TEST_F(HostFileSystemTest, CreateOutputReplacesTheFileOfThatNameAtCommit) {
+TEST_F(HostFileSystemTest, CreateOutputReplacesTheFileOfThatNameWhenPutInPlace) {
   dir_.Write("news.ans", "old content that is longer");
   auto out = files_.CreateOutput("C:\\NEWS.ANS");
   out->Write("new");
   out->Close();
   EXPECT_EQ(ReadHostFile(dir_ / "news.ans"), "old content that is longer")
-      << "closed, not committed";
-  out->Commit();
+      << "closed, not put in place";
+  files_.PutInPlace(*out);
   EXPECT_EQ(ListHostDirectory(dir_.path()), "news.ans");
   EXPECT_EQ(ReadHostFile(dir_ / "news.ans"), "new");
 }
@@ -131,13 +131,13 @@ TEST_F(HostFileSystemTest, OutputOfManyWritebackStepsLandsWhole) {
     expected += piece;
   }
   out->Close();
-  out->Commit();
+  files_.PutInPlace(*out);
   EXPECT_TRUE(ReadHostFile(dir_ / "NEWS.ANS") == expected);
 }
 
 // A run that stops on an error drops its new files: the previous bulletin stays as it was, or
 // absent, and no temporary file is left beside it.
-TEST_F(HostFileSystemTest, OutputDroppedBeforeCommitLeavesThePreviousFile) {
+TEST_F(HostFileSystemTest, OutputDroppedBeforeItTakesItsPlaceLeavesThePreviousFile) {
   dir_.Write("NEWS.ANS", "yesterday");
   std::string big(HostOutputFile::kBlockSize * 2 + 17, 'x');
   for (bool closed : {false, true}) {
@@ -162,7 +162,7 @@ TEST_F(HostFileSystemTest, OutputGathersWrites) {
   out->Write(big);
   out->Write(" tail");
   out->Close();
-  out->Commit();
+  files_.PutInPlace(*out);
   EXPECT_EQ(ReadHostFile(dir_ / "NEWS.ASC"), "head " + big + " tail");
 }
 
@@ -183,7 +183,7 @@ TEST_F(HostFileSystemTest, CreateOutputReplacesALinkFifoOrDevice) {
     auto out = files_.CreateOutput("C:\\" + name);
     out->Write("new " + name);
     out->Close();
-    out->Commit();
+    files_.PutInPlace(*out);
     struct stat info;
     ASSERT_EQ(lstat((dir_ / name).c_str(), &info), 0);
     EXPECT_TRUE(S_ISREG(info.st_mode)) << name;
@@ -234,11 +234,11 @@ TEST_F(HostFileSystemTest, FullDiskRaisesDiskFull) {
 }
 
 // The new file is registered while it exists, so that a program ended by a signal removes it.
-TEST_F(HostFileSystemTest, NewFilesAreRegisteredAsTemporaryUntilCommitted) {
+TEST_F(HostFileSystemTest, NewFilesAreRegisteredAsTemporaryUntilPutInPlace) {
   auto replaced = files_.CreateOutput("C:\\NEWS.ANS");
   replaced->Write("kept");
   replaced->Close();
-  replaced->Commit();
+  files_.PutInPlace(*replaced);
   auto pending = files_.CreateOutput("C:\\NEWS.ASC");
   pending->Write("new");
   pending->Close();

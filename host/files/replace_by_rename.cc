@@ -143,7 +143,7 @@ void ReplacementFile::DropOld() {
   swap_ = Swap::None;
 }
 
-int ReplacementFile::PutAllInPlace(const std::vector<ReplacementFile*>& files) {
+int ReplacementFile::PutAllInPlace(const std::vector<ReplacementFile*>& files, size_t* failed) {
   // No signal may end the program between two exchanges: it would leave a new file of one kind
   // beside an old one of the other, and its clean-up would remove the old files that wait under
   // the temporary names to be put back. One that arrives meanwhile ends it right after.
@@ -153,6 +153,7 @@ int ReplacementFile::PutAllInPlace(const std::vector<ReplacementFile*>& files) {
   int err = 0;
   for (size_t i = 0; i < files.size() && err == 0; ++i) {
     if ((err = files[i]->SwapIn()) != 0) {
+      if (failed != nullptr) *failed = i;
       while (i-- > 0) files[i]->SwapBack();
     }
   }

@@ -37,16 +37,19 @@ class ReplacementFile {
   // The temporary file's descriptor, open for reading and writing from Create until the object
   // goes: after Finish, the file as it was written, wherever its name has moved meanwhile.
   int fd() const { return fd_; }
+  // The target's name in its directory.
+  const std::string& name() const { return name_; }
   // Forces the content to the disk; nothing more is written. 0 or an errno.
   int Finish();
   // Renames the finished file over the target; 0 or an errno, the temporary file kept for
   // Discard then.
   int PutInPlace();
-  // Finished files of one directory that replace their targets together: each takes its
-  // target's place keeping the old file (or its absence) at hand, so that the first failure can
-  // put every old one back. Returns 0 or the errno of that failure, after which the targets are
-  // as they were (on a file system that cannot exchange two names, those renamed before stay).
-  static int PutAllInPlace(const std::vector<ReplacementFile*>& files);
+  // Finished files that replace their targets together: each takes its target's place keeping
+  // the old file (or its absence) at hand, so that the first failure can put every old one back.
+  // Returns 0 or the errno of that failure, after which the targets are as they were (on a file
+  // system that cannot exchange two names, those renamed before stay); *failed, when given, is
+  // then the index of the file that failed.
+  static int PutAllInPlace(const std::vector<ReplacementFile*>& files, size_t* failed = nullptr);
   // Removes the temporary file, if it still exists.
   void Discard();
 

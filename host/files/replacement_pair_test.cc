@@ -76,29 +76,37 @@ class ReplacementPairTest : public HostFileSystemTest {
     signal(SIGUSR1, SIG_DFL);
   }
 
-  // The new bulletin written in the working directory and committed as a pair.
-  void CommitNewBulletin() {
+  // The new bulletin written in the working directory and put in place as a pair.
+  std::vector<std::unique_ptr<WrittenFile>> PutNewBulletinInPlace() {
     auto ansi = files_.CreateOutput("C:\\NEWS.ANS");
     auto plain = files_.CreateOutput("C:\\NEWS.ASC");
     ansi->Write("new ansi");
     plain->Write("new plain");
     ansi->Close();
     plain->Close();
-    ansi->CommitWith(*plain);
+    return files_.PutInPlace({ansi.get(), plain.get()});
   }
   // Both bulletin files copied into the board's directory.
   void CopyNewBulletin() {
-    dir_.Write("NEWS.ANS", "new ansi");
-    dir_.Write("NEWS.ASC", "new plain");
-    EXPECT_EQ(files_.CopyFiles({"C:\\NEWS.ANS", "C:\\NEWS.ASC"}, "C:\\BOARD", {}),
+    const int calls = g_calls;
+    const int act_on = g_act_on_call;
+    g_act_on_call = 0;
+    const auto written = PutNewBulletinInPlace();
+    g_calls = calls;
+    g_act_on_call = act_on;
+    EXPECT_EQ(files_.CopyFiles({{written[0].get(), ""}, {written[1].get(), ""}}, "C:\\BOARD"),
               CopyResult::Delivered);
   }
 };
 
+// The refusal names the file that could not take its place, the second one.
 TEST_F(ReplacementPairTest, ARefusedSecondExchangePutsTheFirstOldFileBack) {
   g_act_on_call = 2;
   g_refuse_with = EIO;
-  EXPECT_THROW(CommitNewBulletin(), RunError);
+  const std::optional<RunError> error = ErrorRaisedBy([&] { PutNewBulletinInPlace(); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->file(), "NEWS.ASC");
+  EXPECT_EQ(error->cause().subject, dir_ / "NEWS.ASC");
   EXPECT_EQ(ReadHostFile(dir_ / "NEWS.ANS"), "old ansi");
   EXPECT_EQ(ReadHostFile(dir_ / "NEWS.ASC"), "old plain");
   EXPECT_EQ(ListHostDirectory(dir_.path()), "NEWS.ANS NEWS.ASC board");
@@ -116,7 +124,7 @@ TEST_F(ReplacementPairTest, ASignalBetweenTheExchangesWaitsUntilBothAreDone) {
     if (copies) {
       CopyNewBulletin();
     } else {
-      CommitNewBulletin();
+      PutNewBulletinInPlace();
     }
     EXPECT_EQ(g_seen_at_signal, "new ansi+new plain");
     EXPECT_EQ(ReadHostFile(g_watched_directory + "/NEWS.ASC"), "new plain");

@@ -178,22 +178,5 @@ TEST(OutputSet, CloseClosesEverythingAndReportsTheFirstFailure) {
   EXPECT_EQ(devices.printer.flushes, 1);
 }
 
-// The new bulletin takes the place of the previous one only when both files are whole: a failed
-// close of either puts neither in place.
-TEST(OutputSet, BothFilesArePutInPlaceOnlyWhenBothAreClosed) {
-  for (int failing : {0, 1, 2}) {
-    SCOPED_TRACE(failing);
-    Devices devices;
-    if (failing == 1) devices.ansi.failCloseWith = ErrorCode::DiskFull;
-    if (failing == 2) devices.plain.failCloseWith = ErrorCode::DiskFull;
-    auto output = devices.Make(Config(), false);
-    output->WriteRow(Targets::AnsiPlainPrinter, "ansi", "plain");
-    EXPECT_EQ(ErrorOf([&] { output->Close(); }),
-              failing == 0 ? std::nullopt : std::optional(ErrorCode::DiskFull));
-    EXPECT_EQ(devices.ansi.committed, failing == 0);
-    EXPECT_EQ(devices.plain.committed, failing == 0);
-  }
-}
-
 }  // namespace
 }  // namespace bbs

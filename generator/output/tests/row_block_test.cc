@@ -54,7 +54,6 @@ class FailingFile : public OutputFile {
     bytes_.append(bytes);
   }
   void Close() override {}
-  void Commit() override {}
 
  private:
   std::string& bytes_;

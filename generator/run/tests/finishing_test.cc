@@ -37,18 +37,23 @@ class FinishingTest : public testing::Test {
   }
 
   void OpenBulletin() {
-    output_ = std::make_unique<OutputSet>(files_.CreateOutput(request_.workDir + "NEWS.ANS"),
-                                          files_.CreateOutput(request_.workDir + "NEWS.ASC"),
-                                          nullptr, config_);
+    files_of_run_.output.reset();
+    files_of_run_ = RunFiles();
+    auto ansi = files_of_run_.delivery.Add(files_.CreateOutput(request_.workDir + "NEWS.ANS"),
+                                           CopyName::Own());
+    auto plain = files_of_run_.delivery.Add(files_.CreateOutput(request_.workDir + "NEWS.ASC"),
+                                            CopyName::Own());
+    files_of_run_.output =
+        std::make_unique<OutputSet>(std::move(ansi), std::move(plain), nullptr, config_);
     for (int i = 0; i < 2000; ++i)
-      output_->WriteRow(Targets::AnsiPlainPrinter, "\x1B[0;1;33mansi row", "plain row");
+      files_of_run_.output->WriteRow(Targets::AnsiPlainPrinter, "\x1B[0;1;33mansi row",
+                                     "plain row");
   }
 
   // Finishes the run; the exit status, whether it returned or stopped with a message.
   int Finish() {
     OpenBulletin();
-    const RunOutcome outcome =
-        FinishRun(request_, config_, {nullptr, std::move(output_)}, services_);
+    const RunOutcome outcome = FinishRun(request_, config_, std::move(files_of_run_), services_);
     EXPECT_TRUE(outcome.endsProgram);
     return outcome.exitStatus;
   }
@@ -79,7 +84,7 @@ class FinishingTest : public testing::Test {
   const RunServices services_;
   RunRequest request_;
   NewsConfig config_;
-  std::unique_ptr<OutputSet> output_;  // the bulletin being written
+  RunFiles files_of_run_;  // the bulletin being written
 };
 
 TEST_F(FinishingTest, CopiesLandWholeInAMixedCasePath) {
@@ -136,7 +141,9 @@ TEST_F(FinishingTest, ARunStoppedBeforeFinishingLeavesThePreviousBulletin) {
   scratch_.Write("work/NEWS.ANS", "the bulletin of yesterday");
   scratch_.Write("work/NEWS.ASC", "the plain bulletin of yesterday");
   OpenBulletin();
-  output_.reset();  // as the end of the program after an error
+  // As the end of the program after an error: the writers first, then the delivery.
+  files_of_run_.output.reset();
+  files_of_run_.delivery = Delivery();
   EXPECT_EQ(ListHostDirectory(work_), "NEWS.ANS NEWS.ASC");
   EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ANS"), "the bulletin of yesterday");
   EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ASC"), "the plain bulletin of yesterday");
@@ -177,17 +184,21 @@ TEST_F(FinishingTest, UndeliveredCopiesStopWithTheDirectory) {
 TEST_F(FinishingTest, AFailedCloseStopsBeforeAnyCopy) {
   const std::string board = scratch_.MakeDirectory("board");
   config_.value(ConfigValue::CopyDirectory) = board;
-  FakeFileRecord ansi, plain;
+  FakeFileRecord plain;
   plain.failCloseWith = ErrorCode::DiskFull;
-  output_ = std::make_unique<OutputSet>(std::make_unique<FakeOutputFile>(ansi),
-                                        std::make_unique<FakeOutputFile>(plain), nullptr, config_);
-  EXPECT_EQ(ErrorOf([&] {
-              (void)FinishRun(request_, config_, {nullptr, std::move(output_)}, services_);
-            }),
-            ErrorCode::DiskFull);
-  EXPECT_TRUE(ansi.closed);
-  EXPECT_FALSE(ansi.committed) << "a whole NEWS.ANS waits for a whole NEWS.ASC";
-  EXPECT_FALSE(plain.committed);
+  auto ansi = files_of_run_.delivery.Add(files_.CreateOutput(request_.workDir + "NEWS.ANS"),
+                                         CopyName::Own());
+  files_of_run_.output = std::make_unique<OutputSet>(
+      std::move(ansi),
+      files_of_run_.delivery.Add(std::make_unique<FakeOutputFile>(plain), CopyName::Own()), nullptr,
+      config_);
+  files_of_run_.output->WriteRow(Targets::AnsiPlain, "ansi row", "plain row");
+  EXPECT_EQ(
+      ErrorOf([&] { (void)FinishRun(request_, config_, std::move(files_of_run_), services_); }),
+      ErrorCode::DiskFull);
+  EXPECT_TRUE(plain.closed);
+  EXPECT_FALSE(HostFileExists(work_ + "/NEWS.ANS"))
+      << "a whole NEWS.ANS waits for a whole NEWS.ASC";
   EXPECT_FALSE(HostFileExists(board + "/NEWS.ANS"));
   EXPECT_FALSE(HostFileExists(board + "/NEWS.ASC"));
 }

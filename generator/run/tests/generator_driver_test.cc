@@ -332,12 +332,18 @@ class StatusRecordingFiles : public MemoryFileSystem {
     Note("create " + path);
     return std::make_unique<NotedClose>(*this, path, MemoryFileSystem::CreateOutput(path));
   }
-  CopyResult CopyFiles(const std::vector<std::string>& sources, const std::string& directory,
-                       const std::vector<std::string>& names) override {
+  // The disk puts its own files in place: those that NotedClose wraps.
+  std::vector<std::unique_ptr<WrittenFile>> PutInPlace(
+      const std::vector<OutputFile*>& made) override {
+    std::vector<OutputFile*> own;
+    for (OutputFile* file : made) own.push_back(&dynamic_cast<NotedClose&>(*file).file());
+    return MemoryFileSystem::PutInPlace(own);
+  }
+  CopyResult CopyFiles(const std::vector<FileCopy>& copies, const std::string& directory) override {
     std::string step = "copy";
-    for (const std::string& source : sources) step += " " + source;
+    for (const FileCopy& copy : copies) step += " " + copy.file->path();
     Note(step + " into " + directory);
-    return MemoryFileSystem::CopyFiles(sources, directory, names);
+    return MemoryFileSystem::CopyFiles(copies, directory);
   }
 
  private:
@@ -346,16 +352,19 @@ class StatusRecordingFiles : public MemoryFileSystem {
     NotedClose(StatusRecordingFiles& files, std::string path, std::unique_ptr<OutputFile> file)
         : files_(files), path_(std::move(path)), file_(std::move(file)) {}
     void Write(std::string_view bytes) override { file_->Write(bytes); }
+    // Noted once: the run's delivery closes a closed file again before it puts it in place.
     void Close() override {
-      files_.Note("close " + path_);
+      if (!closed_) files_.Note("close " + path_);
+      closed_ = true;
       file_->Close();
     }
-    void Commit() override { file_->Commit(); }
+    OutputFile& file() { return *file_; }
 
    private:
     StatusRecordingFiles& files_;
     std::string path_;
     std::unique_ptr<OutputFile> file_;
+    bool closed_ = false;
   };
 
   void Note(const std::string& step) { seen.push_back(step + ": " + field()); }
