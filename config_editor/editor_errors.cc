@@ -13,7 +13,7 @@ namespace {
 constexpr ErrorText kTexts[] = {
     {ErrorCode::OutOfData, "Out of DATA."},
     {ErrorCode::IllegalFunctionCall, "Illegal function call. Notify author!"},
-    {ErrorCode::Overflow, "ErrorCode::Overflow. Buffer too big."},
+    {ErrorCode::Overflow, "Overflow. Buffer too big."},
     {ErrorCode::OutOfMemory, "Out of memory. Can't continue."},
     {ErrorCode::SubscriptOutOfRange, "Subscript out of range."},
     {ErrorCode::OutOfStringSpace, "Out of string space."},

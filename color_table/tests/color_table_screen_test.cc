@@ -8,6 +8,7 @@
 #include <string>
 
 #include "terminal/terminal_console.h"
+#include "testing/fixed_texts.h"
 #include "testing/map_environment.h"
 #include "testing/memory_printer.h"
 #include "testing/read_to_end.h"
@@ -73,6 +74,16 @@ TEST_F(ColorTableTest, TitleOnRowTwoInYellowOnBlue) {
   EXPECT_EQ(At(2, 77), (Cell{' ', 14, 1}));
   EXPECT_EQ(At(2, 78).back, 0);  // 77 characters, then the line end
   EXPECT_EQ(screen_.grid().RowText(3), std::string(80, ' '));
+}
+
+TEST_F(ColorTableTest, TheTextsOfTheTable) {
+  FixedTextSection texts("bravhue.table");
+  Run();
+  EXPECT_EQ(Text(2, 1, 77), texts["title"]);
+  // Each code's line: the code, then the word and its colour's number.
+  EXPECT_EQ(Text(4, 22, 11), "^A" + texts["color"] + " 1 ");
+  EXPECT_EQ(Text(18, 43, 12), "^^" + texts["color"] + " 31 ");
+  EXPECT_EQ(screen_.grid().RowText(20).substr(0, texts["background"].size()), texts["background"]);
 }
 
 struct CodeLine {

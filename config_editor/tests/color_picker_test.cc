@@ -3,6 +3,7 @@
 
 #include "common/news_config.h"
 #include "config_editor/tests/editor_fixture.h"
+#include "testing/fixed_texts.h"
 
 namespace bbs {
 namespace {
@@ -27,25 +28,28 @@ class ColorPickerTest : public EditorTest {
 };
 
 TEST_F(ColorPickerTest, OpensOnTheDefaultBorderColorWithItsKeys) {
+  FixedTextSection texts("bravset.picker");
   EXPECT_EQ(Run(kEnter), 1);
   EXPECT_EQ(Text(4, 40, 37), "╔" + Times(35, "═") + "╗");
-  EXPECT_EQ(Text(5, 40, 37), "║           COLOR SAMPLE            ║");
+  EXPECT_EQ(Text(5, 40, 37), "║" + texts["sample"] + "║");
   EXPECT_EQ(ColorsAt(5, 41), std::make_pair(9, 0));
   EXPECT_EQ(ColorsAt(5, 75), std::make_pair(9, 0));
   EXPECT_EQ(ColorsAt(5, 40), std::make_pair(8, 0));
 
-  EXPECT_EQ(Text(10, 47, 22), "╔═══════ Keys ═══════╗");
+  EXPECT_EQ(Text(10, 47, 22), "╔═══════" + texts["keys"] + "═══════╗");
   EXPECT_EQ(ColorsAt(10, 55), std::make_pair(7, 4));
-  const char* lines[] = {"►  Next foreground", "◄  Last foreground", "↑  Next background",
-                         "↓  Last background", "◄┘ Accept colors"};
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
-    std::string line = lines[i];
+    const std::string number = std::to_string(i + 1);
+    const std::string line = texts.Utf8("sign." + number) + texts.Utf8("key." + number);
     EXPECT_EQ(Text(11 + i, 49, 18).substr(0, line.size()), line);
     EXPECT_EQ(ColorsAt(11 + i, 49), std::make_pair(7, 4));
     EXPECT_EQ(ColorsAt(11 + i, 52), std::make_pair(15, 4));
   }
-  EXPECT_EQ(Text(16, 49, 18), "Fore: 9   Back: 0 ");
+  // Each number a space, its digits and a space, from column 54 and 64.
+  std::string numbers = texts["numbers"];
+  numbers.replace(5, 3, " 9 ").append(" 0 ");
+  EXPECT_EQ(Text(16, 49, 18), numbers);
   EXPECT_EQ(ColorsAt(16, 53), std::make_pair(15, 4));
   EXPECT_EQ(ColorsAt(16, 57), std::make_pair(15, 0));
   EXPECT_EQ(ColorsAt(16, 64), std::make_pair(15, 0));

@@ -7,6 +7,7 @@
 #include "common/news_config.h"
 #include "config_editor/tests/editor_fixture.h"
 #include "host/files/host_file_system.h"
+#include "testing/fixed_texts.h"
 
 namespace bbs {
 namespace {
@@ -28,15 +29,16 @@ class DirectoryEntryTest : public EditorTest {
 };
 
 TEST_F(DirectoryEntryTest, OpensWithAnEmptyFieldAndTheLastAcceptedDirectory) {
+  FixedTextSection texts("bravset.directory");
   EXPECT_EQ(Run(kOpenEntry), 1);
   EXPECT_EQ(Text(7, 40, 37), "╔" + Times(35, "═") + "╗");
-  EXPECT_EQ(Text(8, 41, 20), " Directory to copy: ");
+  EXPECT_EQ(Text(8, 41, 20), " " + texts["prompt"]);
   EXPECT_EQ(ColorsAt(8, 42), std::make_pair(15, 1));
   EXPECT_EQ(Field(), "▬" + std::string(32, '_'));
   EXPECT_EQ(ColorsAt(9, 42), std::make_pair(31, 0));
   EXPECT_EQ(ColorsAt(9, 43), std::make_pair(8, 0));
   EXPECT_EQ(ColorsAt(9, 74), std::make_pair(8, 0));
-  EXPECT_EQ(Text(10, 42, 13), "Default: C:\\ ");
+  EXPECT_EQ(Text(10, 42, 13), texts["default"] + "C:\\ ");
   EXPECT_EQ(ColorsAt(10, 42), std::make_pair(11, 1));
   EXPECT_EQ(Text(11, 40, 37), "╚" + Times(35, "═") + "╝");
 }
@@ -164,9 +166,10 @@ TEST_F(DirectoryEntryTest, BlankEdgedDirectoryIsSavedAsItself) {
 }
 
 TEST_F(DirectoryEntryTest, MissingDirectoryIsCreatedOnYes) {
+  FixedTextSection texts("bravset.directory_missing");
   EXPECT_EQ(Run(kOpenEntry + "c:\\bbs\\Out" + kEnter), 1);
   // The question box on rows 18 to 20, its shadow reaching row 21 and column 60.
-  EXPECT_EQ(Text(19, 26, 33), "║ Path not found. Create (Y/N)? ║");
+  EXPECT_EQ(Text(19, 26, 33), "║ " + texts["question"] + " ║");
   EXPECT_EQ(ColorsAt(19, 28), std::make_pair(15, 4));
   EXPECT_EQ(At(21, 60), (Cell{176, 7, 0}));
   EXPECT_EQ(Bells(), 1);

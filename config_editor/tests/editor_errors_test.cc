@@ -4,51 +4,34 @@
 
 #include "config_editor/editor_errors.h"
 #include "config_editor/tests/editor_fixture.h"
+#include "testing/fixed_texts.h"
 
 namespace bbs {
 namespace {
 
 const std::string kEightLines =
     "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\nC:\\\r\n0;1;33\r\n";
-const std::string kMissingParameters = "Some configuration parameters are missing in BRAVIK.CFG";
-const std::string kNotFound = "BRAVIK.CFG not found! If you don't have it, run BRAVSET /CREATE";
+const std::string kMissingParameters = FixedText("bravset.error.62");
+// The closing line: the thanks with the editor's version.
+const std::string kThanks = FixedText("bravset.closing.thanks") + FixedText("bravset.main.version");
 
 using EditorErrorsTest = EditorTest;
 
+// Every number of the editor's table has the message the fixed texts give it.
 TEST(EditorErrorMessageTest, EveryFatalNumberHasItsMessage) {
-  const struct {
-    int code;
-    const char* message;
-  } cases[] = {
-      {4, "Out of DATA."},
-      {5, "Illegal function call. Notify author!"},
-      {6, "ErrorCode::Overflow. Buffer too big."},
-      {7, "Out of memory. Can't continue."},
-      {9, "Subscript out of range."},
-      {14, "Out of string space."},
-      {16, "String formula too complex."},
-      {25, "Your printer is not ready. Verify!"},
-      {27, "Out of paper."},
-      {57, "You should probably format the disk. (DEVICE I/O ERROR)"},
-      {61, "Disk full!"},
-      {62, kMissingParameters.c_str()},
-      {64, "The drive name you specified was not correct."},
-      {67, "Too many files. Your computer not support this program!"},
-      {68, "The drive you named is unavailable."},
-      {71, "The drive was not ready. Check the drive!"},
-      {72, "Disk media error."},
-      {75, "Path/File access error."},
-      {24, "An unexpected FATAL error has occurred."},
-      {70, "An unexpected FATAL error has occurred."},
-      {255, "An unexpected FATAL error has occurred."},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(EditorErrorMessage(RunError(ErrorCode{c.code}, "BRAVIK.CFG")), c.message)
-        << "code " << c.code;
+  FixedTextSection texts("bravset.error");
+  for (const int code : {4, 5, 6, 7, 9, 14, 16, 25, 27, 57, 61, 62, 64, 67, 68, 71, 72, 75}) {
+    EXPECT_EQ(EditorErrorMessage(RunError(ErrorCode{code}, "BRAVIK.CFG")),
+              texts[std::to_string(code)])
+        << "code " << code;
+  }
+  for (const int code : {24, 70, 255}) {
+    EXPECT_EQ(EditorErrorMessage(RunError(ErrorCode{code}, "BRAVIK.CFG")), texts["other"])
+        << "code " << code;
   }
   // A missing file other than BRAVIK.CFG is named by the file the error carries.
   EXPECT_EQ(EditorErrorMessage(RunError(ErrorCode::FileNotFound, "$$$TMP.BRV")),
-            "$$$TMP.BRV not found.");
+            "$$$TMP.BRV" + texts["53"]);
 }
 
 TEST_F(EditorErrorsTest, ShortConfigurationShowsTheFatalBoxUntilEnter) {
@@ -60,7 +43,8 @@ TEST_F(EditorErrorsTest, ShortConfigurationShowsTheFatalBoxUntilEnter) {
   EXPECT_EQ(Text(5, 71, 1), "╗");
   EXPECT_EQ(Text(6, 13, 59), "║ " + kMissingParameters + " ║");
   EXPECT_EQ(ColorsAt(6, 15), std::make_pair(31, 4));
-  EXPECT_EQ(Text(7, 35, 15), "═ Press Enter ═");
+  FixedTextSection texts("bravset.fatal");
+  EXPECT_EQ(Text(7, 35, 15), "═" + texts["press_enter"] + "═");
   EXPECT_EQ(ColorsAt(7, 36), std::make_pair(7, 4));
   EXPECT_EQ(ColorsAt(8, 73), std::make_pair(7, 0));
   EXPECT_EQ(Config(), kEightLines);
@@ -69,8 +53,9 @@ TEST_F(EditorErrorsTest, ShortConfigurationShowsTheFatalBoxUntilEnter) {
 TEST_F(EditorErrorsTest, EnterAtTheFatalBoxLeavesTheClosingScreenWithTheMessage) {
   WriteFile("bbs/BRAVIK.CFG", kEightLines);
   EXPECT_EQ(Run(std::string("ab") + kEsc + kEnter + "z"), 1);
-  EXPECT_EQ(Screen().grid().ToUtf8Text(),
-            "Thanks for using BRAVSET 2.02\n\nERROR: " + kMissingParameters + "\n");
+  FixedTextSection texts("bravset.closing");
+  EXPECT_EQ(Screen().grid().ToUtf8Text(), texts["thanks"] + FixedText("bravset.main.version") +
+                                              "\n\n" + texts["error"] + kMissingParameters + "\n");
   EXPECT_EQ(ColorsAt(1, 1), std::make_pair(14, 0));
   EXPECT_EQ(ColorsAt(3, 1), std::make_pair(12, 0));
   EXPECT_EQ(ColorsAt(3, 8), std::make_pair(28, 0));
@@ -86,9 +71,10 @@ TEST_F(EditorErrorsTest, MissingConfigurationEndsAtOnceWithItsOwnScreen) {
     std::string keys;
     std::string message;
   };
-  const std::string path_not_found = "Path not found.";
+  FixedTextSection texts("bravset.missing");
+  const std::string path_not_found = texts["working_directory"];
   const Case cases[] = {
-      {"no file", "c:\\bbs", {}, "x", kNotFound},
+      {"no file", "c:\\bbs", {}, "x", texts["config"]},
       {"no working directory", "c:\\gone", {}, "x", path_not_found},
       {"no working directory for /CREATE", "c:\\gone", {"/CREATE"}, "yx", path_not_found},
   };
@@ -96,7 +82,7 @@ TEST_F(EditorErrorsTest, MissingConfigurationEndsAtOnceWithItsOwnScreen) {
     SCOPED_TRACE(c.name);
     env_.Set("BRAVIK", c.bravik);
     EXPECT_EQ(Run(c.keys, c.args), 1);
-    EXPECT_EQ(Row(1).substr(0, 29), "Thanks for using BRAVSET 2.02");
+    EXPECT_EQ(Row(1).substr(0, 29), kThanks);
     EXPECT_EQ(Row(2), std::string(80, ' '));
     EXPECT_EQ(Text(3, 1, 70), ("ERROR: " + c.message).append(63 - c.message.size(), ' '));
     EXPECT_EQ(ColorsAt(3, 1), std::make_pair(12, 0));

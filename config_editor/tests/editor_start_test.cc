@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config_editor/tests/editor_fixture.h"
+#include "testing/fixed_texts.h"
 
 namespace bbs {
 namespace {
@@ -13,11 +14,10 @@ TEST_F(StartTest, WithoutBravikExplainsHowToSetItAndEnds) {
   env_.Set("BRAVIK", "");
   WriteDefaultConfig();
   EXPECT_EQ(Run("x"), 1);
-  EXPECT_EQ(Keyboard().streamed(),
-            "\nEnvironment buffer was not detected.\n"
-            "You must set it up like this, in your AUTOEXEC.BAT:\n\n"
-            "Syntax : SET BRAVIK={drive}{path}\nExample: SET BRAVIK=C:\\RA\\NEWS\n"
-            "On Linux: export BRAVIK=/srv/bbs/news\n\n\n");
+  FixedTextSection texts("bravset.environment");
+  std::string explanation;
+  for (const std::string& line : texts.NamesIn("")) explanation += texts[line] + "\n";
+  EXPECT_EQ(Keyboard().streamed(), explanation);
   EXPECT_FALSE(Keyboard().gridMode());
   EXPECT_FALSE(Exists("bbs/$$$TMP.BRV"));
 }
@@ -77,9 +77,11 @@ TEST_F(StartTest, OnlyTheExactTailSlashCreateAsksTheCreateQuestion) {
 TEST_F(StartTest, CreateAnsweredYesWritesTheDefaultsOverAnyFileAndOpensOnThem) {
   WriteFile("bbs/BRAVIK.CFG", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nD:\\X\r\n8\r\n9\r\n");
   EXPECT_EQ(Run("y" + std::string(kEnter), {"/create"}), 1);
+  FixedTextSection question("bravset.create.question");
+  FixedTextSection yes("bravset.create.yes");
+  // The answer lands after the question mark; an empty line stands before the last line.
   EXPECT_EQ(Keyboard().streamed(),
-            "Although BRAVIK.CFG already exists, BRAVSET will put default configuration\n"
-            "there. Proceed anyway (y/n)? YES!!!\n\nDEFAULT CONFIGURATION CREATED!\n");
+            question["1"] + "\n" + question["2"] + yes["1"] + "\n\n" + yes["2"] + "\n");
   // The copy directory is left empty: the working directory, where the bulletin is made.
   EXPECT_EQ(Config(), kCreatedConfigBytes);
   EXPECT_EQ(Config().size(), 50u);
@@ -123,10 +125,10 @@ TEST_F(StartTest, CreateAnsweredNoKeepsTheFile) {
   const std::string custom = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nD:\\X\r\n8\r\n9\r\n";
   WriteFile("bbs/BRAVIK.CFG", custom);
   EXPECT_EQ(Run("N", {"/create"}), 1);
-  EXPECT_EQ(Keyboard().streamed(),
-            "Although BRAVIK.CFG already exists, BRAVSET will put default configuration\n"
-            "there. Proceed anyway (y/n)? NO!!!\n\nCURRENT CONFIGURATION STILL WORKING!\n"
-            "IF BRAVIK.CFG DOESN'T EXISTS, YOU MUST ACCEPT IT!\n");
+  FixedTextSection question("bravset.create.question");
+  FixedTextSection no("bravset.create.no");
+  EXPECT_EQ(Keyboard().streamed(), question["1"] + "\n" + question["2"] + no["1"] + "\n\n" +
+                                       no["2"] + "\n" + no["3"] + "\n");
   EXPECT_EQ(Config(), custom);
   EXPECT_EQ(Scratch(), "D:\\X\r\n");
   // No key came during the pause: it lasted its two seconds.
@@ -163,17 +165,17 @@ TEST_F(StartTest, MainScreenShowsTheShadedBackgroundTitleAndMenu) {
   EXPECT_EQ(Row(25), bottom);
   EXPECT_EQ(ColorsAt(25, 40), std::make_pair(9, 0));
 
-  EXPECT_EQ(Text(21, 34, 17), "░ BRAVSET; 2.02 ░");
+  FixedTextSection texts("bravset.main");
+  EXPECT_EQ(Text(21, 34, 17),
+            "░" + texts["title_before"] + texts["version"] + texts["title_after"] + "░");
   EXPECT_EQ(ColorsAt(21, 35), std::make_pair(0, 7));
   EXPECT_EQ(ColorsAt(21, 49), std::make_pair(0, 7));
 
   EXPECT_EQ(Text(4, 5, 21), "╔═══════════════════╗");
   EXPECT_EQ(Text(11, 5, 21), "╚═══════════════════╝");
-  const char* items[] = {" Border color      ", " Header color      ", " Text color        ",
-                         " Date color        ", " Directory to copy ", " End configuration "};
   for (int item = 1; item <= 6; ++item) {
     SCOPED_TRACE(item);
-    EXPECT_EQ(Text(item + 4, 5, 21), std::string("║") + items[item - 1] + "║");
+    EXPECT_EQ(Text(item + 4, 5, 21), "║" + texts["menu." + std::to_string(item)] + "║");
     EXPECT_EQ(ColorsAt(item + 4, 6), item == 1 ? std::make_pair(15, 3) : std::make_pair(7, 1));
     EXPECT_EQ(ColorsAt(item + 4, 24), item == 1 ? std::make_pair(15, 3) : std::make_pair(7, 1));
     EXPECT_EQ(ColorsAt(item + 4, 5), std::make_pair(11, 1));

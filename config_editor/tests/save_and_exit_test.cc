@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "config_editor/tests/editor_fixture.h"
+#include "testing/fixed_texts.h"
 
 namespace bbs {
 namespace {
@@ -16,10 +17,11 @@ class SaveAndExitTest : public EditorTest {
 
 TEST_F(SaveAndExitTest, QuestionWaitsWithTheCursorAfterIt) {
   EXPECT_EQ(Run(std::string(kEsc) + "a" + kEnter + kF1), 1);
-  EXPECT_EQ(Text(7, 40, 26), "╔═══════════ BRAVIK.CFG ═╗");
+  FixedTextSection texts("bravset.save");
+  EXPECT_EQ(Text(7, 40, 26), "╔═══════════" + texts["title"] + "═╗");
   EXPECT_EQ(ColorsAt(7, 52), std::make_pair(14, 1));
   EXPECT_EQ(ColorsAt(7, 40), std::make_pair(15, 7));
-  EXPECT_EQ(Text(8, 40, 26), "║ Save Changes (Y/N) ?   ║");
+  EXPECT_EQ(Text(8, 40, 26), "║ " + texts["question"] + "  ║");
   EXPECT_EQ(ColorsAt(8, 42), std::make_pair(1, 7));
   EXPECT_EQ(Text(9, 40, 26), "╚════════════════════════╝");
   EXPECT_TRUE(Screen().cursorVisible());
@@ -58,7 +60,8 @@ TEST_F(SaveAndExitTest, AnswersEndTheEditorWithTheClosingScreen) {
     EXPECT_EQ(Run(kChangeBorder + kEsc + c.answer), 0);
     EXPECT_EQ(Config(), c.config);
     EXPECT_FALSE(Exists("bbs/$$$TMP.BRV"));
-    EXPECT_EQ(Screen().grid().ToUtf8Text(), "Thanks for using BRAVSET 2.02\n");
+    EXPECT_EQ(Screen().grid().ToUtf8Text(),
+              FixedText("bravset.closing.thanks") + FixedText("bravset.main.version") + "\n");
     EXPECT_EQ(ColorsAt(1, 1), std::make_pair(14, 0));
     EXPECT_EQ(ColorsAt(3, 1), std::make_pair(15, 0));
     EXPECT_EQ(Screen().cursorRow(), 3);

@@ -18,6 +18,7 @@
 #include "generator/run/run_outcome.h"
 #include "generator/run/run_request.h"
 #include "generator/run/run_services.h"
+#include "generator/run/start_up.h"
 #include "generator/run/title_screen.h"
 #include "host/run_error.h"
 #include "screen/palette.h"
@@ -27,30 +28,6 @@ namespace bbs {
 namespace {
 
 constexpr std::string_view kParameterError = "Parameter error! Please, type BRAVIK /?";
-
-void PrintLine(TextScreen& screen, std::string_view utf8) { screen.Print(Utf8ToCp437(utf8), true); }
-
-// The plain-console lines of start-up and the text mode. Without the working directory there is
-// nothing to read: the outcome is then the explanation of how to set it and the end. The help
-// screen reads nothing, so it needs none.
-RunOutcome StartUp(const RunRequest& request, const RunServices& run) {
-  TextScreen& screen = run.screen;
-  screen.SetColor(Color::Cyan, std::nullopt);
-  PrintLine(screen, "■ Clearing Buffers.");
-  if (request.workDir.empty() && !request.helpScreen) {
-    ExplainMissingEnvironment(screen, "defined");
-    run.context.Report(kMissingEnvironmentLine);
-    return RunOutcome::EndProgram(1);
-  }
-  screen.SetColor(Color::Cyan, Color::Black);
-  PrintLine(screen, "■ Setting screen text mode.");
-  screen.SetTextMode();
-  PrintLine(screen, "■ Reseting Files.");
-  PrintLine(screen, "■ Declaring a variable and allocating storage space.");
-  PrintLine(screen, "■ Setting version.");
-  PrintLine(screen, std::string("■ Starting BRAVIK ") + kGeneratorVersion + ".");
-  return RunOutcome::GoOn();
-}
 
 // Whether --board names a board that has no profile.
 bool NamesUnknownBoard(const RunRequest& request) {

@@ -10,7 +10,7 @@ namespace {
 constexpr ErrorText kTexts[] = {
     {ErrorCode::OutOfData, "Out of DATA."},
     {ErrorCode::IllegalFunctionCall, "Illegal function call! Verify your NEWS.TXT"},
-    {ErrorCode::Overflow, "ErrorCode::Overflow."},
+    {ErrorCode::Overflow, "Overflow."},
     {ErrorCode::OutOfMemory, "Out of memory. Can't continue."},
     {ErrorCode::SubscriptOutOfRange, "Subscript out of range."},
     {ErrorCode::OutOfStringSpace, "Out of string space."},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/fixed_texts.h"
 #include "testing/map_environment.h"
 #include "testing/memory_file_system.h"
 #include "testing/memory_printer.h"
@@ -71,17 +72,10 @@ TEST_F(DriverTest, WithoutTheWorkingDirectoryItExplainsHowToSetIt) {
     console_ = ScriptedConsole();
     environment_ = set_but_empty ? WorkingDirectory("") : MapEnvironment();
     EXPECT_EQ(Run({"/2"}), 1);
-    EXPECT_EQ(console_.streamed(),
-              "\xFE Clearing Buffers.\n"
-              "\n"
-              "Environment buffer was not defined.\n"
-              "You must set it up like this, in your AUTOEXEC.BAT:\n"
-              "\n"
-              "Syntax : SET BRAVIK={drive}{path}\n"
-              "Example: SET BRAVIK=C:\\RA\\NEWS\n"
-              "On Linux: export BRAVIK=/srv/bbs/news\n"
-              "\n"
-              "\n");
+    FixedTextSection texts("bravik.environment");
+    std::string explanation = FixedTexts::Get().Text("bravik.start.clearing") + "\n";
+    for (const std::string& line : texts.NamesIn("")) explanation += texts[line] + "\n";
+    EXPECT_EQ(console_.streamed(), explanation);
     EXPECT_FALSE(console_.gridMode()) << "no screen is drawn";
     EXPECT_TRUE(files_.opened.empty());
     EXPECT_EQ(screen_->fore(), 3);
@@ -118,18 +112,19 @@ TEST_F(DriverTest, WorkingDirectoryIsUpperCaseWithOneFinalBackslash) {
 }
 
 TEST_F(DriverTest, OptionErrorsStopOnTheTitleScreenBeforeAnyFile) {
+  FixedTextSection texts("bravik.options");
   const struct {
     std::vector<std::string> args;
-    const char* message;
+    std::string message;
     int beeps;
   } cases[] = {
-      {{}, "Parameter missing! Please, type BRAVIK /?", 1},
-      {{"/p"}, "Parameter error! Please, specify the output mode.", 1},
-      {{"/P "}, "Parameter error! Please, type BRAVIK /?", 0},
-      {{"/P", ""}, "Parameter error! Please, type BRAVIK /?", 0},
-      {{"/1/P"}, "Parameter error! Please, type BRAVIK /?", 0},
-      {{"/P", "/6"}, "Parameter error! Please, type BRAVIK /?", 0},
-      {{"a", "b", "c", "/1"}, "Parameter error! Please, type BRAVIK /?", 0},
+      {{}, texts["missing"], 1},
+      {{"/p"}, texts["printer_only"], 1},
+      {{"/P "}, texts["error"], 0},
+      {{"/P", ""}, texts["error"], 0},
+      {{"/1/P"}, texts["error"], 0},
+      {{"/P", "/6"}, texts["error"], 0},
+      {{"a", "b", "c", "/1"}, texts["error"], 0},
   };
   GiveFiles();
   for (const auto& c : cases) {
@@ -237,6 +232,24 @@ TEST_F(DriverTest, OpeningErrorsStopWithTwoBeepsAndTheirMessage) {
     EXPECT_EQ(files_.files.count(kPlainPath), 0u) << "no bulletin file was created";
     ExpectStoppedBelowTheTitleScreen();
   }
+}
+
+// The two stops of the Linux host: a news text that holds nothing, and a bulletin that could not
+// be copied to where the board shows it.
+TEST_F(DriverTest, TheHostsOwnStopsSayWhatStoppedTheRun) {
+  FixedTextSection texts("bravik.stop");
+  GiveFiles();
+  files_.files[kNewsPath] = "";
+  EXPECT_EQ(Run({"/2"}), 1);
+  EXPECT_EQ(Status(), texts["news_empty"]);
+
+  console_ = ScriptedConsole();
+  GiveFiles();
+  files_.everyDirectoryExists = false;
+  files_.AddDirectory("C:\\WORK");
+  EXPECT_EQ(Run({"/2"}), 1);
+  EXPECT_EQ(Status(), texts["copy_failed"] + "C:\\BBS");
+  EXPECT_EQ(console_.bells(), 2);
 }
 
 TEST_F(DriverTest, CompleteRunHandsTheScreenOverAndDelivers) {
@@ -370,35 +383,54 @@ class StatusRecordingFiles : public MemoryFileSystem {
   void Note(const std::string& step) { seen.push_back(step + ": " + field()); }
 };
 
+// The status field after each text in turn: each is written over the field without erasing it.
+class StatusOverlay {
+ public:
+  // The field once text is written over it.
+  const std::string& After(const std::string& text) {
+    field_.replace(0, text.size(), text);
+    return field_;
+  }
+
+ private:
+  std::string field_ = std::string(49, '.');
+};
+
 TEST_F(DriverTest, StatusTextsLeadEachStepOfTheRun) {
+  FixedTextSection texts("bravik.status");
   // Longer than the 22 characters the copy line shows, and in lower case.
   const std::string copy_dir = "c:\\bulletins\\board\\news\\today";
   const std::string config =
       "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n" + copy_dir + "\r\n0;1;33\r\n44\r\n";
-  const std::string checking = "Checking parameters..." + std::string(27, '.');
-  const std::string verifying = "Verifying configuration file..." + std::string(18, '.');
-  const std::string ans = "create " + kAnsiPath + ": Opening NEWS.ANS..." + std::string(13, ' ');
-  const std::string asc = "create " + kPlainPath + ": Opening NEWS.ASC..." + std::string(13, ' ');
-  const std::string writing = "printer: Writing in ANSI and ASCII files..." + std::string(15, '.');
-  const std::string closing = "Closing files..." + std::string(33, ' ');
-  const std::string copying = "Copying genereted files to C:\\BULLETINS\\BOARD\\NEW";
+  const std::string copying = texts["copying"] + "C:\\BULLETINS\\BOARD\\NEW";
+  // Each file step with the field as it meets it.
+  const auto steps_of = [&](bool continuous) {
+    StatusOverlay field;
+    std::vector<std::string> seen;
+    const std::string& checking = field.After(texts["checking"]);
+    // Fan-fold paper is announced first, and its reading text is one blank longer.
+    if (continuous) seen.push_back("printer: " + checking);
+    seen.push_back("read " + kConfigPath + ": " + field.After(texts["verifying"]));
+    seen.push_back("read " + kNewsPath + ": " +
+                    field.After(texts[continuous ? "reading_continuous" : "reading"]));
+    seen.push_back("create " + kAnsiPath + ": " + field.After(texts["opening_ansi"]));
+    seen.push_back("create " + kPlainPath + ": " + field.After(texts["opening_plain"]));
+    const std::string& writing = field.After(texts["writing"]);
+    if (!continuous) seen.push_back("printer: " + writing);
+    const std::string& closing = field.After(texts["closing"]);
+    seen.push_back("close " + kAnsiPath + ": " + closing);
+    seen.push_back("close " + kPlainPath + ": " + closing);
+    seen.push_back("copy " + kAnsiPath + " " + kPlainPath + " into " + copy_dir + ": " +
+                    field.After(copying));
+    return seen;
+  };
   const struct {
     std::vector<std::string> args;
     std::vector<std::string> steps;
+    bool announced;  // the printer's first line announces the fan-fold paper
   } cases[] = {
-      {{"/2", "/P"},
-       {"read " + kConfigPath + ": " + verifying,
-        "read " + kNewsPath + ": Reading NEWS.TXT..." + std::string(13, ' ') + std::string(17, '.'),
-        ans + std::string(17, '.'), asc + std::string(17, '.'), writing,
-        "close " + kAnsiPath + ": " + closing, "close " + kPlainPath + ": " + closing,
-        "copy " + kAnsiPath + " " + kPlainPath + " into " + copy_dir + ": " + copying}},
-      // Fan-fold paper is announced first, and its reading text is one blank longer.
-      {{"/P", "/1"},
-       {"printer: " + checking, "read " + kConfigPath + ": " + verifying,
-        "read " + kNewsPath + ": Reading NEWS.TXT..." + std::string(14, ' ') + std::string(16, '.'),
-        ans + " " + std::string(16, '.'), asc + " " + std::string(16, '.'),
-        "close " + kAnsiPath + ": " + closing, "close " + kPlainPath + ": " + closing,
-        "copy " + kAnsiPath + " " + kPlainPath + " into " + copy_dir + ": " + copying}},
+      {{"/2", "/P"}, steps_of(false), false},
+      {{"/P", "/1"}, steps_of(true), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -417,8 +449,8 @@ TEST_F(DriverTest, StatusTextsLeadEachStepOfTheRun) {
     EXPECT_EQ(RunGenerator(*screen_, files, files.printer, ProgramContext(environment_, c.args)),
               0);
     EXPECT_EQ(files.seen, c.steps);
-    EXPECT_EQ(Status(), "Completed!");
-    EXPECT_EQ(screen_->grid().RowText(14).substr(14, 49), "Completed!" + std::string(39, ' '));
+    EXPECT_EQ(files.printer.printed.starts_with(texts["printer_first"] + "\r\n"), c.announced);
+    EXPECT_EQ(screen_->grid().RowText(14).substr(14, 49), texts["completed"]);
     ExpectStoppedBelowTheTitleScreen();
   }
 }

@@ -8,6 +8,7 @@
 
 #include "generator/run/generator_driver.h"
 #include "generator/run/tests/screen_expectation.h"
+#include "testing/fixed_texts.h"
 #include "testing/map_environment.h"
 #include "testing/memory_file_system.h"
 #include "testing/memory_printer.h"
@@ -26,42 +27,27 @@ void PutPieces(ExpectedScreen& expected, int row, const Pieces& pieces) {
   }
 }
 
+// The help screen with its texts as written down in the fixed texts, each piece in its colour.
 ExpectedScreen HelpScreen() {
-  ExpectedScreen expected;
-  PutPieces(expected, 3,
-            {{15, "Syntax: "},
-             {12, "BRAVIK "},
-             {9, "["},
-             {11, "/P"},
-             {9, "] <"},
-             {11, "/1"},
-             {9, "|"},
-             {11, "/2"},
-             {9, "|"},
-             {11, "/3"},
-             {9, "|"},
-             {11, "/4"},
-             {9, "|"},
-             {11, "/5"},
-             {9, ">"}});
-  const std::pair<std::string, std::string> options[] = {
-      {"   /P   ", "Allow simultaneous printer output."},
-      {"   /1   ", "Continuous form screen style. Like printer paper."},
-      {"   /2   ", "Standart form screen."},
-      {"   /3   ", "Full screen style. One news per page."},
-      {"   /4   ", "Windowed mode!"},
-      {"   /5   ", "Shadowed screen output! "},
+  FixedTextSection texts("bravik.help");
+  // Pieces named by number in their order, each in its colour.
+  const auto pieces = [&texts](std::string_view name, std::vector<int> colors, size_t first = 1) {
+    Pieces row;
+    for (size_t i = 0; i < colors.size(); ++i) {
+      row.emplace_back(colors[i], texts[std::string(name) + "." + std::to_string(first + i)]);
+    }
+    return row;
   };
-  int row = 5;
-  for (const auto& [option, explanation] : options) {
-    PutPieces(expected, row++, {{3, option}, {11, explanation}});
+  ExpectedScreen expected;
+  PutPieces(expected, 3, pieces("syntax", {15, 12, 9, 11, 9, 11, 9, 11, 9, 11, 9, 11, 9, 11, 9}));
+  for (int option = 1; option <= 6; ++option) {
+    const std::string number = std::to_string(option);
+    PutPieces(expected, 4 + option,
+              {{3, texts["option." + number]}, {11, texts["explanation." + number]}});
   }
-  PutPieces(expected, 12,
-            {{12, "REMEMBER: "},
-             {15, "Parameters inside "},
-             {9, "<>"},
-             {15, ", are necessary, and you should pick up ONLY one."}});
-  PutPieces(expected, 13, {{15, "          Parameter inside "}, {9, "[]"}, {15, ", is optional."}});
+  PutPieces(expected, 12, pieces("remember", {12, 15, 9, 15}));
+  // The second sentence does not fit into the one column left on row 12.
+  PutPieces(expected, 13, pieces("remember", {15, 9, 15}, 5));
   return expected;
 }
 

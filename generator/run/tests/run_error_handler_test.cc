@@ -6,6 +6,7 @@
 
 #include "generator/run/title_screen.h"
 #include "host/run_error.h"
+#include "testing/fixed_texts.h"
 #include "testing/map_environment.h"
 #include "testing/memory_file_system.h"
 #include "testing/memory_printer.h"
@@ -14,42 +15,22 @@
 namespace bbs {
 namespace {
 
+// Every number of the table has the message the fixed texts give it; a missing file is named by
+// the file the error carries.
 TEST(RunErrorHandlerTest, EveryNumberHasItsMessage) {
-  const struct {
-    int code;
-    const char* message;
-  } cases[] = {
-      {4, "Out of DATA."},
-      {5, "Illegal function call! Verify your NEWS.TXT"},
-      {6, "ErrorCode::Overflow."},
-      {7, "Out of memory. Can't continue."},
-      {9, "Subscript out of range."},
-      {14, "Out of string space."},
-      {16, "String formula too complex."},
-      {25, "Your printer is not ready. Verify!"},
-      {27, "Out of paper."},
-      {57, "Device Input/Output error!"},
-      {61, "Disk full!"},
-      {62, "Some configuration parameters are missing."},
-      {64, "The drive name you specified was not correct."},
-      {67, "Too many files. I can't continue."},
-      {68, "The drive you named is unavailable."},
-      {71, "The drive was not ready. Check the drive!"},
-      {72, "Disk media error."},
-      {75, "Path/File access error."},
-      {76, "Path not found."},
-      // No message of their own: a printer that does not answer, a refused permission.
-      {24, "An unexpected FATAL error has occurred."},
-      {70, "An unexpected FATAL error has occurred."},
-      {255, "An unexpected FATAL error has occurred."},
-      {0, "An unexpected FATAL error has occurred."},
-  };
-  for (const auto& c : cases) {
+  FixedTextSection texts("bravik.error");
+  for (const int code : {4, 5, 6, 7, 9, 14, 16, 25, 27, 57, 61, 62, 64, 67, 68, 71, 72, 75, 76}) {
+    const std::string& message = texts[std::to_string(code)];
     // The file an error met matters only to a missing file.
-    EXPECT_EQ(RunErrorMessage(RunError(ErrorCode{c.code}, "BRAVIK.CFG")), c.message)
-        << "code " << c.code;
-    EXPECT_EQ(RunErrorMessage(RunError(ErrorCode{c.code})), c.message) << "code " << c.code;
+    EXPECT_EQ(RunErrorMessage(RunError(ErrorCode{code}, "BRAVIK.CFG")), message) << "code " << code;
+    EXPECT_EQ(RunErrorMessage(RunError(ErrorCode{code})), message) << "code " << code;
   }
+  // No message of their own: a printer that does not answer, a refused permission.
+  for (const int code : {24, 70, 255, 0}) {
+    EXPECT_EQ(RunErrorMessage(RunError(ErrorCode{code})), texts["other"]) << "code " << code;
+  }
+  EXPECT_EQ(RunErrorMessage(RunError(ErrorCode::FileNotFound, "NEWS.TXT")),
+            "NEWS.TXT" + texts["53"]);
 }
 
 TEST(RunErrorHandlerTest, MissingFileIsNamedByTheFileTheErrorCarries) {

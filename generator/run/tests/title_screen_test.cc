@@ -7,6 +7,7 @@
 #include "generator/run/tests/screen_expectation.h"
 #include "generator/run/title_logo.h"
 #include "host/run_error.h"
+#include "testing/fixed_texts.h"
 #include "testing/scripted_console.h"
 #include "text/cp437.h"
 
@@ -76,20 +77,21 @@ TEST_F(TitleScreenTest, CentringRoundsAHalfToTheEvenColumn) {
 }
 
 TEST_F(TitleScreenTest, TitleScreenOutsideTheLogo) {
+  FixedTextSection texts("bravik.title");
   DrawTitleScreen(screen_, "4.07");
   ExpectedScreen expected;
-  expected.Put(3, 33, " BRAVIK 4.07", 12, 0);
+  expected.Put(3, 33, texts["name"] + "4.07", 12, 0);
   expected.Put(4, 10, "┌" + Times("─", 56), 15, 7).Put(4, 67, "┐", 0, 7);
   for (int row = 5; row <= 15; ++row) {
     expected.Put(row, 10, "│", 15, 7).Blanks(row, 11, 56, 7).Put(row, 67, "│", 0, 7);
   }
   expected.Put(16, 10, "└", 15, 7).Put(16, 11, Times("─", 56) + "┘", 0, 7);
-  expected.Put(12, 29, "Bulletin Board System", 1, 7);
+  expected.Put(12, 29, texts["board"], 1, 7);
   expected.Put(12, 29, "B", 11, 7).Put(12, 38, "B", 11, 7).Put(12, 44, "S", 11, 7);
   expected.Put(13, 13, "┌" + Times("─", 50), 0, 7).Put(13, 64, "┐", 15, 7);
   expected.Put(14, 13, "│", 0, 7).Blanks(14, 14, 50, 7).Put(14, 64, "│", 15, 7);
   expected.Put(15, 13, "└", 0, 7).Put(15, 14, Times("─", 50) + "┘", 15, 7);
-  expected.Put(18, 18, "Compiled in October, 11th of 1994 at 12:28pm", 9, 0);
+  expected.Put(18, 18, texts["compiled"], 9, 0);
   const auto in_logo = [](int row, int column) {
     return row >= kLogoTop && row < kLogoTop + kLogoRows && column >= kLogoLeft &&
            column < kLogoLeft + kLogoWidth;
