@@ -412,7 +412,7 @@ TEST_F(DriverTest, StatusTextsLeadEachStepOfTheRun) {
     if (continuous) seen.push_back("printer: " + checking);
     seen.push_back("read " + kConfigPath + ": " + field.After(texts["verifying"]));
     seen.push_back("read " + kNewsPath + ": " +
-                    field.After(texts[continuous ? "reading_continuous" : "reading"]));
+                   field.After(texts[continuous ? "reading_continuous" : "reading"]));
     seen.push_back("create " + kAnsiPath + ": " + field.After(texts["opening_ansi"]));
     seen.push_back("create " + kPlainPath + ": " + field.After(texts["opening_plain"]));
     const std::string& writing = field.After(texts["writing"]);
@@ -421,7 +421,7 @@ TEST_F(DriverTest, StatusTextsLeadEachStepOfTheRun) {
     seen.push_back("close " + kAnsiPath + ": " + closing);
     seen.push_back("close " + kPlainPath + ": " + closing);
     seen.push_back("copy " + kAnsiPath + " " + kPlainPath + " into " + copy_dir + ": " +
-                    field.After(copying));
+                   field.After(copying));
     return seen;
   };
   const struct {
