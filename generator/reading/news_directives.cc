@@ -1,15 +1,13 @@
 #include "generator/reading/news_directives.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "generator/reading/news_date.h"
-#include "text/cp437.h"
 
 namespace bbs {
 namespace {
-
-// A warning quotes no more of a line than this.
-constexpr size_t kQuoteKeep = 40;
 
 constexpr struct {
   std::string_view name;
@@ -36,13 +34,47 @@ bool SameWord(std::string_view typed, std::string_view name) {
   return true;
 }
 
-// The line as the operator wrote it, in UTF-8, its end left off when long.
-std::string Quoted(const BodyLine& line) {
-  std::string_view text = TrimBlanks(line.text);
-  const bool shortened = line.cut || text.size() > kQuoteKeep;
-  text = text.substr(0, kQuoteKeep);
-  return "\"" + Cp437ToUtf8(text) + (shortened ? "...\"" : "\"");
+// How many letters must be put in, left out, changed or swapped with their neighbour to make
+// typed (in any case) the name.
+size_t EditDistance(std::string_view typed, std::string_view name) {
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  // Three rows of the table: two back, one back, this one.
+  std::vector<size_t> before(name.size() + 1), last(name.size() + 1), row(name.size() + 1);
+  for (size_t j = 0; j <= name.size(); ++j) last[j] = j;
+  for (size_t i = 1; i <= typed.size(); ++i) {
+    row[0] = i;
+    for (size_t j = 1; j <= name.size(); ++j) {
+      const bool same = upper(typed[i - 1]) == name[j - 1];
+      row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + (same ? 0 : 1)});
+      if (i > 1 && j > 1 && upper(typed[i - 1]) == name[j - 2] &&
+          upper(typed[i - 2]) == name[j - 1]) {
+        row[j] = std::min(row[j], before[j - 2] + 1);
+      }
+    }
+    std::swap(before, last);
+    std::swap(last, row);
+  }
+  return last[name.size()];
 }
+
+// The directive words a mistyped word is nearest to: one slip away, or two for a long word.
+// None for a word that is right, whatever follows it.
+std::string Suggestion(std::string_view typed) {
+  size_t best = 3;
+  std::string names;
+  for (const auto& known : kWords) {
+    const size_t distance = EditDistance(typed, known.name);
+    if (distance == 0) return {};
+    if (distance > (known.name.size() >= 6 ? 2u : 1u) || distance > best) continue;
+    if (distance < best) names.clear();
+    best = distance;
+    names += (names.empty() ? "" : " or ") + std::string(known.name);
+  }
+  return names;
+}
+
+// The line as the operator wrote it, in UTF-8, its end left off when long.
+std::string Quoted(const BodyLine& line) { return QuotedText(TrimBlanks(line.text), line.cut); }
 
 }  // namespace
 
@@ -66,10 +98,13 @@ std::optional<Directive> ReadDirective(const BodyLine& line, NewsWarnings& warni
                                          "shows as if the line were not there");
     return std::nullopt;
   }
+  const std::string suggestion = line.cut || word.empty() ? std::string() : Suggestion(word);
   warnings.AtLine(line.lineNumber,
                   Quoted(line) +
-                      " is no directive (FROM date, UNTIL date, LEFT, CENTER, WRAP, "
-                      "NOWRAP); the line is left out");
+                      (suggestion.empty()
+                           ? " is no directive (FROM date, UNTIL date, LEFT, CENTER, WRAP, NOWRAP)"
+                           : " is no directive (did you mean " + suggestion + "?)") +
+                      "; the line is left out");
   return std::nullopt;
 }
 

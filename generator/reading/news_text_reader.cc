@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "generator/reading/tab_expanding_input.h"
+#include "generator/reading/title_warnings.h"
 #include "generator/reading/vector_scanning.h"
 #include "host/run_error.h"
 
@@ -96,7 +97,9 @@ bool AppendKept(std::string& out, size_t keep, const char* begin, const char* en
 }  // namespace
 
 NewsTextReader::NewsTextReader(std::unique_ptr<InputFile> file)
-    : file_(std::make_unique<TabExpandingInput>(std::move(file))), buffer_(new char[kBufferSize]) {}
+    : file_(std::make_unique<TabExpandingInput>(std::move(file))),
+      buffer_(new char[kBufferSize]),
+      titleCodes_{&CaretColorCodes()} {}
 
 bool NewsTextReader::Fill() {
   if (pos_ < length_) return true;
@@ -166,6 +169,7 @@ const TitleLine& NewsTextReader::ReadTitleLine() {
   title_.lineNumber = ++linesRead_;
   title_.titleLonger =
       ReadLine(title_.title, kTitleKeep, &title_.date, kDateKeep, &title_.dateLonger);
+  WarnOfTitleLine(title_, titleCodes_, *warnings_);
   return title_;
 }
 

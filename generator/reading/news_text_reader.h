@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generator/reading/news_warnings.h"
 #include "host/files/file_system.h"
@@ -57,6 +58,8 @@ class ReadTextKeeper {
 
 class ShownItemListener;
 
+class TitleCodes;
+
 class NewsTextReader {
  public:
   // file gives the text in CP437; see OpenNewsText for a text that may be UTF-8.
@@ -90,6 +93,9 @@ class NewsTextReader {
   // without one tells nobody. The layouts tell it through their reader too.
   void SetWarnings(NewsWarnings& warnings) { warnings_ = &warnings; }
   NewsWarnings& warnings() const { return *warnings_; }
+  // Title lines are warned of the caret colour codes they show as typed (title_warnings.h), and
+  // of the codes of each kind added here, which must outlive the reader.
+  void AddTitleCodes(const TitleCodes& codes) { titleCodes_.push_back(&codes); }
 
   // Who hears of the items that show, as the layouts read them (shown_items.h); none by default.
   void SetItemListener(ShownItemListener* listener) { itemListener_ = listener; }
@@ -121,6 +127,7 @@ class NewsTextReader {
   CalendarDate runDate_;
   ReadTextKeeper* keeper_ = nullptr;
   ShownItemListener* itemListener_ = nullptr;
+  std::vector<const TitleCodes*> titleCodes_;
 };
 
 }  // namespace bbs

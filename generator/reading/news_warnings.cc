@@ -2,28 +2,40 @@
 
 #include <string>
 
+#include "text/cp437.h"
+
 namespace bbs {
+
+std::string QuotedText(std::string_view cp437, bool longer) {
+  constexpr size_t kQuoteKeep = 40;
+  const bool shortened = longer || cp437.size() > kQuoteKeep;
+  return "\"" + Cp437ToUtf8(cp437.substr(0, kQuoteKeep)) + (shortened ? "...\"" : "\"");
+}
+
+namespace {
+
+// "NEWS.TXT:<place>: <what>".
+std::string AtPlace(const std::string& place, std::string_view what) {
+  std::string text = "NEWS.TXT:" + place + ": ";
+  text += what;
+  return text;
+}
+
+}  // namespace
 
 void NewsWarnings::AtLine(NewsLineNumber line, std::string_view what) {
   if (!NextIsTold()) return Untold();
-  std::string text = "NEWS.TXT:" + std::to_string(line) + ": ";
-  text += what;
-  Say(text);
+  Say(AtPlace(std::to_string(line), what));
 }
 
 void NewsWarnings::AtColumn(NewsLineNumber line, int64_t column, std::string_view what) {
   if (!NextIsTold()) return Untold();
-  std::string text = "NEWS.TXT:" + std::to_string(line) + ":" + std::to_string(column) + ": ";
-  text += what;
-  Say(text);
+  Say(AtPlace(std::to_string(line) + ":" + std::to_string(column), what));
 }
 
 void NewsWarnings::SummaryAtLine(NewsLineNumber line, std::string_view what) {
   ++count_;
-  if (context_ == nullptr) return;
-  std::string text = "NEWS.TXT:" + std::to_string(line) + ": ";
-  text += what;
-  context_->Report(text);
+  if (context_ != nullptr) context_->Report(AtPlace(std::to_string(line), what));
 }
 
 void NewsWarnings::AboutText(std::string_view what) {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "host/process/program_context.h"
@@ -17,6 +18,10 @@ namespace bbs {
 
 // Where a line stands in NEWS.TXT, counting from 1: what a warning names.
 using NewsLineNumber = int64_t;
+
+// A piece of the text as a warning quotes it: in double quotes and UTF-8, its first 40
+// characters, "..." after them when it is longer or longer was true.
+std::string QuotedText(std::string_view cp437, bool longer = false);
 
 class NewsWarnings {
  public:

@@ -43,7 +43,7 @@ for case in '2026-06-14:Ends today Always ' '2026-06-15:Starts today Ends today 
   cmp -s "$work/NEWS.ASC" "$work/board/NEWS.ASC" || fail "on $day the copy differs"
 done
 
-expected_said='bravik: NEWS.TXT:10: "^@CENTRE" is no directive (FROM date, UNTIL date, LEFT, CENTER, WRAP, NOWRAP); the line is left out
+expected_said='bravik: NEWS.TXT:10: "^@CENTRE" is no directive (did you mean CENTER?); the line is left out
 bravik: NEWS.TXT:11: "^@FROM 2026-02-30" names no day YYYY-MM-DD or DD.MM.YYYY; the item shows as if the line were not there
 bravik: NEWS.TXT:13: wrapped line cut after 4000 characters'
 [[ $said == "$expected_said" ]] || fail "standard error held:"$'\n'"$said"

@@ -72,14 +72,35 @@ TEST(ReadDirective, ABadDateIsAWarningAndNoDirective) {
 }
 
 TEST(ReadDirective, AnythingElseIsAWarningAndNoDirective) {
-  for (const std::string text :
-       {"^@CENTRE", "^@", "^@LEFT now", "^@WRAP^N", "^@FROM2026-01-01", "^@^NLEFT"}) {
+  for (const std::string text : {"^@WRAPPING", "^@", "^@LEFT now", "^@WRAP now", "^@WRAP^N",
+                                 "^@FROM2026-01-01", "^@^NLEFT", "^@X"}) {
     const Heard heard = Read(text);
     EXPECT_FALSE(heard.directive) << text;
     ASSERT_EQ(heard.warnings.size(), 1u) << text;
     EXPECT_EQ(heard.warnings[0], "NEWS.TXT:14: \"" + text +
                                      "\" is no directive (FROM date, UNTIL date, LEFT, CENTER, "
                                      "WRAP, NOWRAP); the line is left out");
+  }
+}
+
+// A word one slip from a directive word (two for the long ones): a letter too many, too few,
+// another, or two swapped.
+TEST(ReadDirective, AMistypedWordGetsASuggestion) {
+  const struct {
+    std::string text;
+    std::string suggestion;
+  } cases[] = {
+      {"^@NOWARP", "NOWRAP"},       {"^@CENTRE", "CENTER"},
+      {"^@centr", "CENTER"},        {"^@UNTILL 2027-01-01", "UNTIL"},
+      {"^@FRM 2027-01-01", "FROM"}, {"^@Lefft", "LEFT"},
+      {"^@NOWRP", "NOWRAP"},        {"^@NWRAP", "WRAP or NOWRAP"},
+  };
+  for (const auto& c : cases) {
+    const Heard heard = Read(c.text);
+    EXPECT_FALSE(heard.directive) << c.text;
+    ASSERT_EQ(heard.warnings.size(), 1u) << c.text;
+    EXPECT_EQ(heard.warnings[0], "NEWS.TXT:14: \"" + c.text + "\" is no directive (did you mean " +
+                                     c.suggestion + "?); the line is left out");
   }
 }
 
