@@ -1,7 +1,8 @@
 // The bulletin from any news text: every layout, with and without the printer echo, under any
 // configuration values, written into memory.
 //
-// Input: byte 1 chooses the layout ("1" to "5"; any other byte counts modulo 5), byte 2 the
+// Input: byte 1 chooses the layout ("1" to "5" under the classic board; any other byte counts
+// modulo 5, and a fifth of it, modulo the number of boards, chooses the board), byte 2 the
 // printer echo (its lowest bit), the character set of the text (the next two bits: 1 CP437,
 // 2 UTF-8, otherwise judged from the text) and the size of the pieces the text is read in (the
 // rest), then nine configuration values each ended by a line feed, then the bytes of NEWS.TXT.
@@ -27,6 +28,7 @@
 #include "common/news_config.h"
 #include "generator/layouts/layouts.h"
 #include "generator/layouts/output_mode.h"
+#include "generator/output/board_profile.h"
 #include "generator/output/output_set.h"
 #include "generator/reading/news_text_charset.h"
 #include "generator/reading/news_text_reader.h"
@@ -107,18 +109,20 @@ void CheckNoForeignControls(std::string_view target, std::string_view text, cons
 // The bulletin of the text in the layout, into the records; false when the text has no first
 // title line (the driver then opens no bulletin file).
 bool MakeBulletin(const std::string& text, size_t piece, NewsCharset charset,
-                  const NewsConfig& config, int mode_number, bool printer_echo,
-                  FakeFileRecord& ansi, FakeFileRecord& plain, MemoryPrinter& printer) {
+                  const NewsConfig& config, int mode_number, const BoardProfile& board,
+                  bool printer_echo, FakeFileRecord& ansi, FakeFileRecord& plain,
+                  MemoryPrinter& printer) {
   // Decoding changes no line end, 0x1A or control byte, so the text's own counts hold.
   NewsTextReader reader(OpenNewsText(std::make_unique<MemoryInputFile>(text, piece), charset));
   // The day the life spans ("^@FROM", "^@UNTIL") of the seeds are written around.
   reader.SetRunDate(CalendarDate{2026, 6, 15});
+  reader.SetBoardCodes(BoardCodes(board.codes));
   if (reader.AtEnd()) return false;
   try {
     const TitleLine first = reader.ReadTitleLine();
     OutputSet output(std::make_unique<FakeOutputFile>(ansi),
                      std::make_unique<FakeOutputFile>(plain), printer_echo ? &printer : nullptr,
-                     config);
+                     config, board);
     LayoutFor(static_cast<OutputMode>(mode_number - 1))(config, reader, first, output);
     output.Close();
   } catch (const RunError& error) {
@@ -141,6 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const unsigned char mode_byte = static_cast<unsigned char>(input[0]);
   const int mode_number =
       mode_byte >= '1' && mode_byte <= '5' ? mode_byte - '0' : mode_byte % 5 + 1;
+  const BoardProfile& board = mode_byte >= '1' && mode_byte <= '5'
+                                  ? ClassicBoard()
+                                  : BoardProfileAt((mode_byte / 5) % BoardProfileCount());
   const unsigned char echo_byte = static_cast<unsigned char>(input[1]);
   const bool printer_echo = (echo_byte & 1) != 0;
   const int charset_bits = (echo_byte >> 1) & 3;
@@ -159,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   FakeFileRecord ansi, plain;
   MemoryPrinter printer;
-  if (!MakeBulletin(text, piece, charset, config, mode_number, printer_echo, ansi, plain,
+  if (!MakeBulletin(text, piece, charset, config, mode_number, board, printer_echo, ansi, plain,
                     printer)) {
     return 0;
   }
@@ -167,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FakeFileRecord portable_ansi, portable_plain;
   MemoryPrinter portable_printer;
   VectorScanners::Use(false);
-  MakeBulletin(text, piece, charset, config, mode_number, printer_echo, portable_ansi,
+  MakeBulletin(text, piece, charset, config, mode_number, board, printer_echo, portable_ansi,
                portable_plain, portable_printer);
   VectorScanners::Use(true);
   if (portable_ansi.bytes != ansi.bytes || portable_plain.bytes != plain.bytes ||

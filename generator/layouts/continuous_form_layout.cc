@@ -95,9 +95,8 @@ class ContinuousFormSteps : public LayoutSteps {
 
   void BodyLine(const ShownLine& line) override {
     const PlacedLine field =
-        line.left
-            ? LeftPlaced(line.text, kFieldWidth)
-            : FitPlaced(CenterPlaced(CutTo(line.text, kBodyLineWidth), kFieldColumns), kFieldWidth);
+        line.left ? LeftPlaced(line.text, line.codes, kFieldWidth)
+                  : FitPlaced(CenterPlaced(line.text, line.codes, kFieldColumns), kFieldWidth);
     CountRow();
     WriteBodyRow(output_, bodyFrame_, field, replacements_);
     cuts.Body(line, field.text.size());

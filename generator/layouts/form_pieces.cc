@@ -105,8 +105,9 @@ FormBodyRows::FormBodyRows(const OutputSet& output, const NewsConfig& config)
 size_t FormBodyRows::WriteFormBodyRow(OutputSet& output, const ShownLine& body_line) const {
   // A line set from the first column fills the field, so only a centred one can be narrow.
   const PlacedLine field =
-      body_line.left ? LeftPlaced(body_line.text, kFieldWidth)
-                     : CutPlaced(CenterPlaced(body_line.text, kFieldColumns), kFieldWidth);
+      body_line.left
+          ? LeftPlaced(body_line.text, body_line.codes, kFieldWidth)
+          : CutPlaced(CenterPlaced(body_line.text, body_line.codes, kFieldColumns), kFieldWidth);
   WriteBodyRow(output, field.size() == kFieldWidth - 1 ? narrowFrame_ : frame_, field,
                replacements_);
   return field.text.size();

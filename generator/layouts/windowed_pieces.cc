@@ -123,12 +123,12 @@ WindowBodyRows::WindowBodyRows(const OutputSet& output, const NewsConfig& config
 
 size_t WindowBodyRows::WriteWindowBodyRow(OutputSet& output, const ShownLine& body_line) const {
   if (body_line.left) {
-    const PlacedLine field = LeftPlaced(body_line.text, kFieldWidth);
+    const PlacedLine field = LeftPlaced(body_line.text, body_line.codes, kFieldWidth);
     WriteBodyRow(output, frame_, field, replacements_);
     return field.text.size();
   }
   PlacedLine field =
-      CutPlaced(CenterPlaced(CutTo(body_line.text, kBodyLineWidth), kFieldColumns), kFieldWidth);
+      CutPlaced(CenterPlaced(body_line.text, body_line.codes, kFieldColumns), kFieldWidth);
   // A field rounded down to 68 gets its missing column in front, so every row is as wide.
   if (field.size() == kFieldWidth - 1) ++field.left;
   WriteBodyRow(output, frame_, field, replacements_);

@@ -1,6 +1,7 @@
 #include "generator/output/board_profile.h"
 
 #include <array>
+#include <cstddef>
 
 namespace bbs {
 namespace {
@@ -21,14 +22,16 @@ constexpr std::string_view kPressEnter = "Press [ENTER] to continue: ";
 // - enigma: clears and pauses by its menu's settings, so the files hold neither.
 // - plain: one sheet for viewers, web pages and cat, without a control byte.
 constexpr std::array<BoardProfile, 8> kProfiles = {{
-    {"classic", "\x0C\x02", "\x0C\x02", kPressEnter, "\x03\x01", "", ""},
-    {"synchronet", "\x1B[2J\x1B[H", "\x01Q\x01L", kPressEnter, "@GETKEY@", "news.ans", "news.asc"},
-    {"mystic", "|CL", "|CL", kPressEnter, "|PN", "news.ans", "news.asc"},
-    {"wwiv", "|[2J", "|[2J", "", "|@!", "news.ans", "news.msg"},
-    {"talisman", "\x1B[2J\x1B[1;1H", "", "", "@PAUSE@", "news.ans", "news.asc"},
-    {"pcboard", "@CLS@", "@CLS@", "", "@WAIT@", "news.ans", "news.asc"},
-    {"enigma", "", "", "", "", "news.ans", "news.asc"},
-    {"plain", "", "", "", "", "NEWS.ANS", "NEWS.ASC"},
+    {"classic", "\x0C\x02", "\x0C\x02", kPressEnter, "\x03\x01", "", "", BoardDialect::None},
+    {"synchronet", "\x1B[2J\x1B[H", "\x01Q\x01L", kPressEnter, "@GETKEY@", "news.ans", "news.asc",
+     BoardDialect::Synchronet},
+    {"mystic", "|CL", "|CL", kPressEnter, "|PN", "news.ans", "news.asc", BoardDialect::Mystic},
+    {"wwiv", "|[2J", "|[2J", "", "|@!", "news.ans", "news.msg", BoardDialect::Wwiv},
+    {"talisman", "\x1B[2J\x1B[1;1H", "", "", "@PAUSE@", "news.ans", "news.asc",
+     BoardDialect::Talisman},
+    {"pcboard", "@CLS@", "@CLS@", "", "@WAIT@", "news.ans", "news.asc", BoardDialect::PcBoard},
+    {"enigma", "", "", "", "", "news.ans", "news.asc", BoardDialect::Enigma},
+    {"plain", "", "", "", "", "NEWS.ANS", "NEWS.ASC", BoardDialect::None},
 }};
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
@@ -52,6 +55,10 @@ const BoardProfile* FindBoardProfile(std::string_view name) {
   }
   return nullptr;
 }
+
+size_t BoardProfileCount() { return kProfiles.size(); }
+
+const BoardProfile& BoardProfileAt(size_t index) { return kProfiles.at(index); }
 
 std::string BoardProfileNames() {
   std::string names;

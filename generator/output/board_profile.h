@@ -8,8 +8,11 @@
 #ifndef GENERATOR_OUTPUT_BOARD_PROFILE_H_
 #define GENERATOR_OUTPUT_BOARD_PROFILE_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "generator/reading/board_codes.h"
 
 namespace bbs {
 
@@ -27,6 +30,8 @@ struct BoardProfile {
   // NEWS.ASC, replacing the file there that DOS would take for them, whatever its case.
   std::string_view ansiCopyName;
   std::string_view plainCopyName;
+  // The codes the board reads in the files it shows (board_codes.h).
+  BoardDialect codes = BoardDialect::None;
 
   bool HasPromptLine() const { return !promptText.empty() || !promptWait.empty(); }
   // Whether each row sets its own colours, every attribute, before it paints anything. Today's
@@ -41,6 +46,9 @@ const BoardProfile& ClassicBoard();
 const BoardProfile* FindBoardProfile(std::string_view name);
 // Every profile's name, in the order of the table: "classic, synchronet, ...".
 std::string BoardProfileNames();
+// The profiles by their place in the table, from 0.
+size_t BoardProfileCount();
+const BoardProfile& BoardProfileAt(size_t index);
 
 }  // namespace bbs
 

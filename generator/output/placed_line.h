@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "generator/output/centering.h"
+#include "generator/reading/board_codes.h"
 
 namespace bbs {
 
@@ -23,8 +24,13 @@ struct PlacedLine {
   // half after, so a centred text stays centred; or all after, so a text set from the field's
   // first column stays there.
   bool codeBlanksAfter = false;
+  // The bytes of text that take no column, a board's colour codes, and that board's codes,
+  // which a cut keeps whole; none for most texts.
+  size_t hidden = 0;
+  const BoardCodes* codes = nullptr;
 
-  size_t size() const { return left + text.size() + right; }
+  // In columns.
+  size_t size() const { return left + text.size() - hidden + right; }
 };
 
 // text centred in width (see centering.h); raises as CenterPad does.
@@ -39,15 +45,47 @@ inline PlacedLine LeftPlaced(std::string_view text, size_t width) {
   return PlacedLine{0, text, width - text.size(), true};
 }
 
-// The first n characters of line: the right blanks go first, then the end of the text.
+// A body line's text, codes the board's codes in it or none.
+inline PlacedLine CodedText(std::string_view text, const BoardCodes* codes) {
+  PlacedLine line{0, text, 0};
+  if (codes != nullptr) {
+    line.hidden = codes->HiddenBytes(text);
+    line.codes = codes;
+  }
+  return line;
+}
+
+// The same centred in width, its colour codes taking no column; raises as CenterPad does.
+inline PlacedLine CenterPlaced(std::string_view text, const BoardCodes* codes, int width) {
+  PlacedLine line = CodedText(text, codes);
+  line.left = line.right = CenterPad(line.size(), width);
+  return line;
+}
+
+// The same from the first column of a field of width blanks, cut to the width.
+inline PlacedLine LeftPlaced(std::string_view text, const BoardCodes* codes, size_t width) {
+  if (codes == nullptr) return LeftPlaced(text, width);
+  PlacedLine line = CodedText(text.substr(0, codes->FitColumns(text, width)), codes);
+  line.right = width - line.size();
+  line.codeBlanksAfter = true;
+  return line;
+}
+
+// The first n columns of line: the right blanks go first, then the end of the text.
 inline PlacedLine CutPlaced(PlacedLine line, size_t n) {
   if (line.size() <= n) return line;
   size_t excess = line.size() - n;
   const size_t from_right = std::min(excess, line.right);
   line.right -= from_right;
   excess -= from_right;
-  const size_t from_text = std::min(excess, line.text.size());
-  line.text.remove_suffix(from_text);
+  const size_t text_columns = line.text.size() - line.hidden;
+  const size_t from_text = std::min(excess, text_columns);
+  if (line.hidden == 0) {
+    line.text.remove_suffix(from_text);
+  } else {
+    line.text = line.text.substr(0, line.codes->FitColumns(line.text, text_columns - from_text));
+    line.hidden = line.codes->HiddenBytes(line.text);
+  }
   line.left -= excess - from_text;
   return line;
 }

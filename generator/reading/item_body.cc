@@ -50,11 +50,13 @@ ItemEnd ItemBody::Read() {
     ++shown_lines;
     // Nothing brings a left-out item back.
     if (!shown_) continue;
-    // A line that is not wrapped is held a little beyond its 70 characters: what a warning
-    // shows of it when a layout cuts it.
+    // A line that is not wrapped is held a little beyond its 70 columns: what a warning shows
+    // of it when a layout cuts it. The board's colour codes take no column.
     constexpr size_t kHeldBeyond = kBodyLineWidth + kCutShown;
-    const size_t length = wrap_ || line.text.size() <= kHeldBeyond ? line.text.size() : kHeldBeyond;
-    const size_t text_length = wrap_ ? length : std::min(length, size_t{kBodyLineWidth});
+    const BoardCodes& codes = reader_.boardCodes();
+    const size_t length = wrap_ ? line.text.size() : codes.FitColumns(line.text, kHeldBeyond);
+    const size_t text_length =
+        wrap_ ? length : codes.FitColumns(line.text.substr(0, length), kBodyLineWidth);
     lines_[held_++] = HeldLine{line.text.data(),
                                length,
                                line.lineNumber,
@@ -94,8 +96,25 @@ void ItemBody::TakeDirective(const BodyLine& line) {
   }
 }
 
+void ItemBody::TellBoardCodes(std::string_view text, NewsLineNumber line) const {
+  const BoardCodes& codes = reader_.boardCodes();
+  size_t pos = 0;
+  for (BoardCode code; codes.Next(text, pos, code);) {
+    if (code.colour) continue;
+    NewsWarnings& warnings = reader_.warnings();
+    if (!warnings.NextIsTold()) {
+      warnings.Untold();
+      continue;
+    }
+    warnings.AtColumn(line, static_cast<int64_t>(code.at) + 1,
+                      BoardCodeWarning(codes.dialect(), text.substr(code.at, code.length)));
+  }
+}
+
 void ItemBody::WriteRows(LayoutSteps& steps) {
   ShownItemListener* listener = reader_.itemListener();
+  const BoardCodes& board_codes = reader_.boardCodes();
+  const BoardCodes* codes = board_codes.none() ? nullptr : &board_codes;
   for (size_t i = 0; i < held_; ++i) {
     const HeldLine& held = lines_[i];
     if (held.cut) {
@@ -105,15 +124,17 @@ void ItemBody::WriteRows(LayoutSteps& steps) {
     }
     const std::string_view text(held.where, held.textLength);
     if (listener != nullptr) listener->BodyLine(text, held.wrap);
-    if (!held.wrap || text.size() <= kFieldWidth) {
+    // What the bulletin carries of the line as typed: the board acts on its codes.
+    if (codes != nullptr) TellBoardCodes(text, held.lineNumber);
+    if (!held.wrap || board_codes.FitColumns(text, kFieldWidth) == text.size()) {
       const std::string_view beyond(held.where + held.textLength, held.length - held.textLength);
-      steps.BodyLine(
-          ShownLine{text, held.left, held.lineNumber, false, beyond, !held.wrap && held.longer});
+      steps.BodyLine(ShownLine{text, held.left, held.lineNumber, false, beyond,
+                               !held.wrap && held.longer, codes});
       continue;
     }
-    wrapped_.Start(text, kFieldWidth);
+    wrapped_.Start(text, kFieldWidth, codes);
     for (std::string_view row; wrapped_.Next(row);) {
-      steps.BodyLine(ShownLine{row, held.left, held.lineNumber, true, {}, false});
+      steps.BodyLine(ShownLine{row, held.left, held.lineNumber, true, {}, false, codes});
     }
   }
   // Written: nothing is left to keep when the reader reads on.

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "generator/reading/news_text_reader.h"
 #include "generator/reading/reading_loop.h"
@@ -58,6 +59,8 @@ class ItemBody : private ReadTextKeeper {
 
   void KeepReadText() override;
   void TakeDirective(const BodyLine& line);
+  // Warns of each code in text that the board acts on instead of showing it.
+  void TellBoardCodes(std::string_view text, NewsLineNumber line) const;
 
   NewsTextReader& reader_;
   // Room for the longest item, so that what is copied here never moves; only the part that

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/reading/board_codes.h"
 #include "generator/reading/news_warnings.h"
 #include "host/files/file_system.h"
 #include "host/process/calendar_date.h"
@@ -100,6 +101,10 @@ class NewsTextReader {
   // Who hears of the items that show, as the layouts read them (shown_items.h); none by default.
   void SetItemListener(ShownItemListener* listener) { itemListener_ = listener; }
   ShownItemListener* itemListener() const { return itemListener_; }
+  // The codes of the board the bulletin is written for: which of a body line's codes take none
+  // of its room, and which are told; none by default.
+  void SetBoardCodes(BoardCodes codes) { boardCodes_ = codes; }
+  const BoardCodes& boardCodes() const { return boardCodes_; }
 
  private:
   static constexpr size_t kBufferSize = 64 * 1024;
@@ -128,6 +133,7 @@ class NewsTextReader {
   ReadTextKeeper* keeper_ = nullptr;
   ShownItemListener* itemListener_ = nullptr;
   std::vector<const TitleCodes*> titleCodes_;
+  BoardCodes boardCodes_;
 };
 
 }  // namespace bbs

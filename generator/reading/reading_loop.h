@@ -12,6 +12,7 @@
 
 #include <string_view>
 
+#include "generator/reading/board_codes.h"
 #include "generator/reading/news_text_reader.h"
 
 namespace bbs {
@@ -21,14 +22,18 @@ inline constexpr std::string_view kNoNewsTitle = "No news today";
 
 // One body row as a layout writes it: a body line, or one row of a wrapped line.
 struct ShownLine {
-  std::string_view text;  // at most 70 characters; a row of a wrapped line at most 69
-  bool left = false;      // starts in the field's first column ("^@LEFT"), else centred
+  // At most 70 columns; a row of a wrapped line at most 69. A column is a character, but for
+  // the colour codes of the board's codes, which take none.
+  std::string_view text;
+  bool left = false;  // starts in the field's first column ("^@LEFT"), else centred
   NewsLineNumber lineNumber = 0;
   bool wrapped = false;  // a row of a line broken to the field's width ("^@WRAP")
   // What the line holds after text, up to kCutShown characters (empty for a wrapped row), and
   // whether it holds more than that: what a warning shows of a cut line.
   std::string_view beyond;
   bool longer = false;
+  // The board's codes in text, or none.
+  const BoardCodes* codes = nullptr;
 };
 
 // How much of what a cut leaves out a warning shows.

@@ -1,10 +1,13 @@
 #include "generator/reading/wrapped_rows.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "common/color_code_table.h"
 
 namespace bbs {
 
-void WrappedRows::Start(std::string_view line, size_t width) {
+void WrappedRows::Start(std::string_view line, size_t width, const BoardCodes* codes) {
   line_ = line;
   width_ = width;
   pos_ = 0;
@@ -16,6 +19,13 @@ void WrappedRows::Start(std::string_view line, size_t width) {
     if (line[i] != '^') continue;
     roles_[i] = CodeStart;
     if (i + 1 < line.size()) roles_[++i] = CodeEnd;
+  }
+  // The board's codes are found between the caret codes, so none of them holds a caret's byte.
+  if (codes == nullptr) return;
+  size_t pos = 0;
+  for (BoardCode code; codes->Next(line, pos, code);) {
+    if (code.colour)
+      std::fill_n(roles_.begin() + static_cast<ptrdiff_t>(code.at), code.length, Hidden);
   }
 }
 
@@ -30,7 +40,12 @@ bool WrappedRows::Next(std::string_view& row) {
   if (done_) return false;
   const size_t length = line_.size();
   const size_t room = width_ - carried_.size();
-  if (length - pos_ <= room) {
+  // The first character past the row's room; hidden codes take none of it.
+  size_t past = pos_;
+  for (size_t columns = 0; past < length && (columns < room || roles_[past] == Hidden); ++past) {
+    if (roles_[past] != Hidden) ++columns;
+  }
+  if (past == length) {
     row = Joined(line_.substr(pos_));
     done_ = true;
     return true;
@@ -38,14 +53,15 @@ bool WrappedRows::Next(std::string_view& row) {
   // The last word end within the row's room that a blank follows; the blank itself may be the
   // first character past the room, since it is dropped.
   size_t end = 0;
-  for (size_t at = pos_ + room; at > pos_; --at) {
+  for (size_t at = past; at > pos_; --at) {
     if (IsBreakBlank(at) && !IsBreakBlank(at - 1)) {
       end = at;
       break;
     }
   }
   if (end == 0) {
-    end = pos_ + room;
+    end = past;
+    while (roles_[end - 1] == Hidden) --end;  // they colour what follows them
     if (roles_[end - 1] == CodeStart) --end;  // the code goes on in the next row whole
   }
   row = Joined(line_.substr(pos_, end - pos_));

@@ -138,6 +138,7 @@ RunOutcome MakeBulletin(const RunRequest& request, const RunServices& run) {
   files.news = std::make_unique<NewsTextReader>(
       OpenNewsText(run.files.OpenInput(news_path), request.charset, &run.warnings));
   files.news->SetWarnings(run.warnings);
+  files.news->SetBoardCodes(BoardCodes(request.board.profile->codes));
   // One day for the whole run, told once when BRAVIK_TODAY is no date.
   TellUnreadDay(request.today, run.warnings);
   files.news->SetRunDate(request.today.date);

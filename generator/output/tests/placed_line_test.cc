@@ -74,5 +74,27 @@ TEST(PlacedLine, RendersAsTheFieldItStandsFor) {
   }
 }
 
+// A board's colour codes take no column: a centred line counts the columns of what shows, and a
+// cut takes columns off its end, never part of a code.
+TEST(PlacedLine, ABoardsColourCodesTakeNoColumn) {
+  const BoardCodes synchronet(BoardDialect::Synchronet);
+  const std::string text = "\x01Yabc\x01N";  // 3 columns
+  const PlacedLine centred = CenterPlaced(text, &synchronet, 9);
+  EXPECT_EQ(centred.left, 3u);
+  EXPECT_EQ(centred.right, 3u);
+  EXPECT_EQ(centred.size(), 9u);
+  const PlacedLine cut = CutPlaced(centred, 5);
+  EXPECT_EQ(cut.left, 3u);
+  EXPECT_EQ(cut.text, "\x01Yab");
+  EXPECT_EQ(cut.right, 0u);
+  EXPECT_EQ(cut.size(), 5u);
+  const PlacedLine left = LeftPlaced("\x01Yabcdef", &synchronet, 4);
+  EXPECT_EQ(left.text, "\x01Yabcd");
+  EXPECT_EQ(left.right, 0u);
+  EXPECT_TRUE(left.codeBlanksAfter);
+  const PlacedLine fitted = FitPlaced(CenterPlaced("@X1Fhi", nullptr, 9), 9);
+  EXPECT_EQ(fitted.left + fitted.text.size() + fitted.right, 9u);  // without codes: characters
+}
+
 }  // namespace
 }  // namespace bbs

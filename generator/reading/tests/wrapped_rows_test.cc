@@ -8,9 +8,10 @@
 namespace bbs {
 namespace {
 
-std::vector<std::string> RowsOf(const std::string& line, size_t width) {
+std::vector<std::string> RowsOf(const std::string& line, size_t width,
+                                const BoardCodes* codes = nullptr) {
   WrappedRows rows;
-  rows.Start(line, width);
+  rows.Start(line, width, codes);
   std::vector<std::string> out;
   for (std::string_view row; rows.Next(row);) out.emplace_back(row);
   return out;
@@ -52,6 +53,28 @@ TEST(WrappedRows, BreaksAtTheLastBlankThatFits) {
        {"^Nabcdefgh", "^Nijklmnop", "^Nqrstu"}},
   };
   for (const WrapCase& c : cases) EXPECT_EQ(RowsOf(c.line, 10), c.rows) << c.what;
+}
+
+// A board's colour codes take no column and are never broken; caret codes keep their rules.
+TEST(WrappedRows, ABoardsColourCodesTakeNoColumn) {
+  const BoardCodes mystic(BoardDialect::Mystic);
+  const WrapCase cases[] = {
+      {"codes in a line that fits", "|14aaaa|07 bbbb|15.", {"|14aaaa|07 bbbb|15."}},
+      {"the break counts the columns only",
+       "|14aaaa|07 bbbb|15 cccc",
+       {"|14aaaa|07 bbbb|15", "cccc"}},
+      {"a long word: the codes before the break start the next row",
+       "abcdefghij|14|07klm",
+       {"abcdefghij", "|14|07klm"}},
+      {"a code is never broken", "abcdefghi|14jkl", {"abcdefghi|14j", "kl"}},
+      {"another code takes its columns", "aaaa |CLbbbb", {"aaaa", "|CLbbbb"}},
+      {"a caret code counts as before", "^N|14aaaa bbbb", {"^N|14aaaa", "^Nbbbb"}},
+  };
+  for (const WrapCase& c : cases) EXPECT_EQ(RowsOf(c.line, 10, &mystic), c.rows) << c.what;
+  // A WWIV heart with a blank is a colour code: its blank is no break.
+  const BoardCodes wwiv(BoardDialect::Wwiv);
+  EXPECT_EQ(RowsOf("aaaaaaa\x03 bb cc", 10, &wwiv),
+            (std::vector<std::string>{"aaaaaaa\x03 bb", "cc"}));
 }
 
 TEST(WrappedRows, RowsOfABodyFieldKeepTheWholeText) {

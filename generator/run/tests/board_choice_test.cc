@@ -151,6 +151,40 @@ TEST_F(BoardChoiceTest, AnUnknownBoardInTheEnvironmentStopsOnlyARunThatMakesABul
   }
 }
 
+// Text pasted from callers must not steer the board unseen: every code of the board's that is no
+// colour is told with its line and column and fails the check; the bulletin carries it as typed.
+TEST_F(BoardChoiceTest, TheBoardsCodesThatAreNoColourAreToldAndFailTheCheck) {
+  files_.PutFile("C:\\WORK\\NEWS.TXT",
+                 "Title\r\nA |14colour|07 and |CL a clear, |PA a pause.\r\n\x01L and @CLS@\r\n");
+  const struct {
+    const char* board;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"mystic",
+       {"NEWS.TXT:2:20: board code \"|CL\" is no colour: the board acts on it (a clear, a "
+        "pause, a caller's data, a file or a module) instead of showing it",
+        "NEWS.TXT:2:33: board code \"|PA\" is no colour: the board acts on it (a clear, a "
+        "pause, a caller's data, a file or a module) instead of showing it"}},
+      {"synchronet",
+       {"NEWS.TXT:3:1: board code \"Ctrl-A L\" is no colour: the board acts on it (a clear, a "
+        "pause, a caller's data, a file or a module) instead of showing it",
+        "NEWS.TXT:3:8: board code \"@CLS@\" is no colour: the board acts on it (a clear, a "
+        "pause, a caller's data, a file or a module) instead of showing it"}},
+      {"classic", {}},
+      {"plain", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.board);
+    EXPECT_EQ(Run({"--check", std::string("--board=") + c.board, "/2"}), c.told.empty() ? 0 : 1);
+    EXPECT_EQ(said_.lines, c.told);
+    EXPECT_EQ(Run({std::string("--board=") + c.board, "/2"}), 0);
+    const std::string* plain = files_.File("C:\\WORK\\NEWS.ASC");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(plain->find("A |14colour|07 and |CL a clear, |PA a pause."), std::string::npos);
+    EXPECT_NE(plain->find("\x01L and @CLS@"), std::string::npos);
+  }
+}
+
 TEST(BoardProfileTable, NamesEveryProfileOnceAndFindsThemWithoutRegardToCase) {
   EXPECT_EQ(BoardProfileNames(), kNames);
   EXPECT_EQ(FindBoardProfile("Classic"), &ClassicBoard());
