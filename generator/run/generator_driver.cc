@@ -11,6 +11,7 @@
 #include "common/version.h"
 #include "common/working_directory.h"
 #include "generator/layouts/layouts.h"
+#include "generator/reading/board_title_codes.h"
 #include "generator/run/dry_run.h"
 #include "generator/run/finishing.h"
 #include "generator/run/help_screen.h"
@@ -139,6 +140,8 @@ RunOutcome MakeBulletin(const RunRequest& request, const RunServices& run) {
       OpenNewsText(run.files.OpenInput(news_path), request.charset, &run.warnings));
   files.news->SetWarnings(run.warnings);
   files.news->SetBoardCodes(BoardCodes(request.board.profile->codes));
+  if (request.board.profile->codes != BoardDialect::None)
+    files.news->AddTitleCodes(BoardTitleCodes(request.board.profile->codes));
   // One day for the whole run, told once when BRAVIK_TODAY is no date.
   TellUnreadDay(request.today, run.warnings);
   files.news->SetRunDate(request.today.date);

@@ -185,6 +185,17 @@ TEST_F(BoardChoiceTest, TheBoardsCodesThatAreNoColourAreToldAndFailTheCheck) {
   }
 }
 
+// The bulletin writes a title line as typed, so the board reads its codes there: every one of
+// them, colour or not, joins the warning of codes a title line shows as typed.
+TEST_F(BoardChoiceTest, TheBoardsCodesInATitleLineAreTold) {
+  files_.PutFile("C:\\WORK\\NEWS.TXT", "@X1FNews @CLS@|today\r\nBody.\r\n");
+  EXPECT_EQ(Run({"--check", "--board=pcboard", "/2"}), 1);
+  EXPECT_EQ(said_.lines, std::vector<std::string>{"NEWS.TXT:1: codes in a title line are shown as "
+                                                  "typed: \"@X1F\", \"@CLS@\""});
+  EXPECT_EQ(Run({"--check", "--board=classic", "/2"}), 0);
+  EXPECT_TRUE(said_.lines.empty());
+}
+
 TEST(BoardProfileTable, NamesEveryProfileOnceAndFindsThemWithoutRegardToCase) {
   EXPECT_EQ(BoardProfileNames(), kNames);
   EXPECT_EQ(FindBoardProfile("Classic"), &ClassicBoard());
