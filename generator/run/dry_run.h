@@ -8,7 +8,6 @@
 
 #include "host/files/file_system.h"
 #include "host/printer/printer.h"
-#include "host/process/standard_output.h"
 #include "screen/console.h"
 
 namespace bbs {
@@ -34,18 +33,12 @@ class NoPrinter : public Printer {
   void Flush() override {}
 };
 
-// A bulletin file that is never written: its bytes are dropped, or with a preview passed on to
-// standard output as they come, so that a bulletin of any size costs no memory.
+// A bulletin file that is never written: its bytes are dropped as they come (a preview's NEWS.ANS
+// goes to the terminal instead: preview_file.h), so that a bulletin of any size costs no memory.
 class UnwrittenFile : public OutputFile {
  public:
-  explicit UnwrittenFile(TextOutput* preview = nullptr) : preview_(preview) {}
-  void Write(std::string_view bytes) override {
-    if (preview_ != nullptr) preview_->Write(bytes);
-  }
+  void Write(std::string_view) override {}
   void Close() override {}
-
- private:
-  TextOutput* preview_;
 };
 
 }  // namespace bbs

@@ -15,6 +15,7 @@
 #include "generator/run/dry_run.h"
 #include "generator/run/finishing.h"
 #include "generator/run/help_screen.h"
+#include "generator/run/preview_file.h"
 #include "generator/run/run_error_handler.h"
 #include "generator/run/run_outcome.h"
 #include "generator/run/run_request.h"
@@ -106,10 +107,14 @@ std::unique_ptr<OutputSet> OpenBulletinFiles(const RunRequest& request, const Ne
 // without the board's page controls and without a SAUCE record.
 std::unique_ptr<OutputSet> UnwrittenBulletin(const RunRequest& request, const NewsConfig& config,
                                              const RunServices& run) {
-  TextOutput* preview = request.options.preview ? &run.context.Output() : nullptr;
-  return std::make_unique<OutputSet>(std::make_unique<UnwrittenFile>(preview),
-                                     std::make_unique<UnwrittenFile>(), nullptr, config,
-                                     *request.board.profile, PageControls::LeftOut);
+  std::unique_ptr<OutputFile> ansi;
+  if (request.options.preview) {
+    ansi = std::make_unique<PreviewFile>(run.context.Output());
+  } else {
+    ansi = std::make_unique<UnwrittenFile>();
+  }
+  return std::make_unique<OutputSet>(std::move(ansi), std::make_unique<UnwrittenFile>(), nullptr,
+                                     config, *request.board.profile, PageControls::LeftOut);
 }
 
 // The screen as the layouts leave it for finishing.

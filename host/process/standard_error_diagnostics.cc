@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host/fd_write.h"
+#include "text/cp437.h"
 
 namespace bbs {
 
@@ -33,9 +34,25 @@ void StandardErrorDiagnostics::Flush() {
 
 namespace {
 
+// The length of the valid UTF-8 sequence at text[i], 0 when none begins there.
+size_t Utf8SequenceLength(std::string_view text, size_t i) {
+  const Utf8Lead lead = Utf8LeadOf(static_cast<unsigned char>(text[i]));
+  if (lead.length == 0 || i + static_cast<size_t>(lead.length) > text.size()) return 0;
+  unsigned low = lead.secondLow;
+  unsigned high = lead.secondHigh;
+  for (int k = 1; k < lead.length; ++k) {
+    const auto byte = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+    if (byte < low || byte > high) return 0;
+    low = 0x80;
+    high = 0xBF;
+  }
+  return static_cast<size_t>(lead.length);
+}
+
 // A line names host paths and news text as they are, and either may hold control bytes: each
 // is written as \xHH, so that nothing but the text reaches a terminal (no escape sequence, no
-// bell, no line end of its own). The C1 controls in UTF-8 (C2 80 to C2 9F) too.
+// bell, no line end of its own). The C1 controls too, whether in UTF-8 (C2 80 to C2 9F) or a
+// lone byte 0x80 to 0x9F, which a terminal taking 8-bit controls reads as one (0x9B is CSI).
 void AppendShown(std::string& line, std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   auto hex = [&line](unsigned char byte) {
@@ -46,14 +63,27 @@ void AppendShown(std::string& line, std::string_view text) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x20 || byte == 0x7F) {
       hex(byte);
-    } else if (byte == 0xC2 && i + 1 < text.size() &&
-               static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-               static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-      hex(byte);
-      hex(static_cast<unsigned char>(text[++i]));
-    } else {
-      line.push_back(static_cast<char>(byte));
+      continue;
     }
+    if (byte < 0x80) {
+      line.push_back(static_cast<char>(byte));
+      continue;
+    }
+    const size_t length = Utf8SequenceLength(text, i);
+    if (length == 0) {
+      // Not UTF-8: passed as it is unless it is a control.
+      if (byte <= 0x9F) {
+        hex(byte);
+      } else {
+        line.push_back(static_cast<char>(byte));
+      }
+    } else if (byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      hex(byte);
+      hex(static_cast<unsigned char>(text[i + 1]));
+    } else {
+      line.append(text.substr(i, length));
+    }
+    i += length == 0 ? 0 : length - 1;
   }
 }
 

@@ -37,6 +37,20 @@ TEST_F(StandardErrorDiagnosticsTest, ControlBytesAreShownNeverSent) {
       "bravik: /srv/\\x1B]2;PWN\\x07\\x0D\\x0A\\x7F\\xC2\\x9B1m caf\xC3\xA9 \xC2\xA0: gone\n");
 }
 
+// A byte 0x80 to 0x9F that is no part of a UTF-8 sequence is a C1 control to a terminal that
+// takes 8-bit controls (0x9B is CSI, 0x9D OSC): shown too. The same bytes inside a valid
+// sequence, and bytes that are not UTF-8 but no control either, pass as they are.
+TEST_F(StandardErrorDiagnosticsTest, LoneC1ControlsAreShownNeverSent) {
+  StandardErrorDiagnostics diagnostics("bravik", fds_[1], false);
+  diagnostics.Line(
+      "/srv/\x9B"
+      "2J \x9D"
+      "0;x\x9C \xE2\x82\xAC \xE2\x82 \xC3\x9B\xFF\xA9 \xF0\x9F\x98\x80\x80");
+  EXPECT_EQ(Written(),
+            "bravik: /srv/\\x9B2J \\x9D0;x\\x9C \xE2\x82\xAC \xE2\\x82 \xC3\x9B\xFF\xA9 "
+            "\xF0\x9F\x98\x80\\x80\n");
+}
+
 TEST_F(StandardErrorDiagnosticsTest, HeldLinesWaitForFlushAndTheSurplusIsCounted) {
   {
     StandardErrorDiagnostics diagnostics("bravset", fds_[1], true);

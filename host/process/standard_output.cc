@@ -12,15 +12,16 @@
 namespace bbs {
 
 std::string OutputBytes(std::string_view cp437, bool utf8) {
-  if (!utf8) return std::string(cp437);
   std::string out;
-  out.reserve(cp437.size() + cp437.size() / 4);
+  out.reserve(cp437.size() + (utf8 ? cp437.size() / 4 : 0));
   for (char c : cp437) {
     const auto byte = static_cast<uint8_t>(c);
     if (byte < 0x80) {
       out.push_back(c);
-    } else {
+    } else if (utf8) {
       AppendUtf8(Cp437Glyph(byte), out);
+    } else {
+      out.push_back('?');
     }
   }
   return out;

@@ -1,9 +1,11 @@
 // A program's own text on standard output, beside its screen: a bulletin shown as a caller's
 // terminal would show it (bravik --preview).
 //
-// The text is code page 437 with whatever control bytes and escape sequences it holds; those
-// reach the output as they are, and each byte from 0x80 up becomes its glyph in UTF-8 when the
-// locale's character set is UTF-8 (nl_langinfo(CODESET)), else stays the CP437 byte it is.
+// The text is code page 437; what it holds below 0x80 reaches the output as it is (a caller that
+// writes a text of others to a terminal first makes its control bytes harmless), and each byte
+// from 0x80 up becomes its glyph in UTF-8 when the locale's character set is UTF-8
+// (nl_langinfo(CODESET)), else "?": a terminal of another character set would take the CP437
+// letters for its own, and one that takes 8-bit controls 0x9B (¢) for CSI.
 #ifndef HOST_PROCESS_STANDARD_OUTPUT_H_
 #define HOST_PROCESS_STANDARD_OUTPUT_H_
 
@@ -27,7 +29,7 @@ class DiscardedOutput : public TextOutput {
   int writeError() const override { return 0; }
 };
 
-// The CP437 text as the output takes it: the upper half in UTF-8 when utf8.
+// The CP437 text as the output takes it: the upper half in UTF-8 when utf8, else "?".
 std::string OutputBytes(std::string_view cp437, bool utf8);
 
 class StandardOutput : public TextOutput {
