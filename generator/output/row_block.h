@@ -3,8 +3,10 @@
 // A layout builds each row in place, piece by piece, so a row needs no string of its own. The
 // block goes to the file when the next piece does not fit (only the finished lines; the line in
 // hand moves to the front, so it stays whole), at Close, and at destruction, so that the file
-// always holds a beginning of the rows, whatever becomes of it then. The block is larger than
-// the host file's own, which therefore writes it straight out without copying it again.
+// always holds a beginning of the rows, whatever becomes of it then. The block is a little larger
+// than the host file's own, which therefore writes it straight out without copying it again; a
+// block of that size stays in the processor's cache from its filling to its writing (a larger
+// one is slower to write, and stays resident for nothing).
 #ifndef GENERATOR_OUTPUT_ROW_BLOCK_H_
 #define GENERATOR_OUTPUT_ROW_BLOCK_H_
 
@@ -21,7 +23,7 @@ namespace bbs {
 
 class RowBlock {
  public:
-  static constexpr size_t kBlockSize = 1024 * 1024;
+  static constexpr size_t kBlockSize = 320 * 1024;
 
   explicit RowBlock(std::unique_ptr<OutputFile> file);
   // Hands over what is gathered, ignoring a failure: nobody is left to hear of it.

@@ -1,38 +1,15 @@
 // CopyFiles of the host file system.
-#include <errno.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <string>
 
 #include "host/files/early_writeback.h"
 #include "host/files/host_file_system.h"
 #include "testing/captured_diagnostics.h"
 #include "testing/host_file_system_fixture.h"
-
-namespace {
-
-// Calls of the kernel's copy, counted; a test may make the kernel refuse it with an errno.
-std::atomic<int> g_kernel_copies{0};
-std::atomic<int> g_kernel_copy_refused_with{0};
-
-}  // namespace
-
-// Stands in for the C library's copy_file_range in this test program, to see that copies are
-// made by the kernel and to refuse them as an old kernel or another file system does.
-extern "C" ssize_t copy_file_range(int in_fd, off64_t* in_offset, int out_fd, off64_t* out_offset,
-                                   size_t length, unsigned int flags) {
-  ++g_kernel_copies;
-  if (int err = g_kernel_copy_refused_with.load()) {
-    errno = err;
-    return -1;
-  }
-  return syscall(SYS_copy_file_range, in_fd, in_offset, out_fd, out_offset, length, flags);
-}
 
 namespace bbs {
 namespace {
@@ -47,7 +24,6 @@ class HostCopyTest : public HostFileSystemTest {
     plainFile_ = WriteThrough("C:\\WORK\\NEWS.ASC", std::string(200000, 'p') + "end");
     dir_.MakeDirectory("Files");
   }
-  ~HostCopyTest() override { g_kernel_copy_refused_with = 0; }
 
   CopyResult CopyBoth(const std::string& directory, const std::string& ansi_name = "",
                       const std::string& plain_name = "") {
@@ -236,24 +212,6 @@ TEST_F(HostCopyTest, TheSourcesOwnDirectoryHoldsThemAlready) {
 
   dir_.Write("Files/NEWS.ANS", "a copy is another file");
   EXPECT_EQ(CopyBoth("C:\\FILES"), CopyResult::Delivered);
-}
-
-TEST_F(HostCopyTest, TheKernelMakesTheCopy) {
-  g_kernel_copies = 0;
-  EXPECT_EQ(CopyBoth("C:\\FILES"), CopyResult::Delivered);
-  EXPECT_GE(g_kernel_copies.load(), 2);
-  EXPECT_EQ(ReadHostFile(dir_ / "Files/News.Ans"), ReadHostFile(ansi_));
-}
-
-TEST_F(HostCopyTest, WithoutTheKernelsCopyTheBytesAreReadAndWritten) {
-  for (int refusal : {EXDEV, ENOSYS, EINVAL, EOPNOTSUPP}) {
-    SCOPED_TRACE(refusal);
-    const std::string board = dir_.MakeDirectory("Board" + std::to_string(refusal));
-    g_kernel_copy_refused_with = refusal;
-    EXPECT_EQ(CopyBoth(board), CopyResult::Delivered);
-    EXPECT_EQ(ReadHostFile(board + "/News.Ans"), ReadHostFile(ansi_));
-    EXPECT_EQ(ReadHostFile(board + "/News.Asc"), ReadHostFile(plain_));
-  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <new>
 #include <optional>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "host/files/host_file_handles.h"
 #include "host/files/host_names.h"
 #include "host/files/replace_by_rename.h"
+#include "host/files/side_by_side.h"
 #include "host/files/trusted_links.h"
 #include "host/run_error.h"
 
@@ -85,36 +88,24 @@ void CheckReplaceableTarget(const std::string& dos_path, const HostPath& path) {
   if (IsReadOnlyFile(info)) throw HostError(dos_path, EACCES, path.path, kReadOnly);
 }
 
-// The copy in the kernel, without passing the bytes through the program; where the kernel
-// cannot copy between the two files (another file system, an old kernel), by read and write.
-// The source is read from its first byte whatever its descriptor's offset. The copy goes in steps
-// of EarlyWriteback's, so that the disk writes each while the next is copied.
+// The copy goes through a buffer of the program that stays in the processor's cache: on ext4 the
+// kernel's own copy between files (copy_file_range, a splice page by page) is slower than reading
+// and writing such blocks. The source is read from its first byte whatever its descriptor's
+// offset. The disk is told to write each step of EarlyWriteback's while the next is copied.
 int CopyFd(int from, int to) {
-  constexpr size_t kChunk = EarlyWriteback::kStep;
+  constexpr size_t kBuffer = 256 * 1024;
   EarlyWriteback writeback(to);
+  std::unique_ptr<char[]> buffer(new char[kBuffer]);
   off_t offset = 0;
   for (;;) {
-    ssize_t n = copy_file_range(from, &offset, to, nullptr, kChunk, 0);
-    if (n > 0) {
-      writeback.Written(static_cast<uint64_t>(n));
-      continue;
-    }
-    if (n == 0) return 0;
-    if (errno == EINTR) continue;
-    if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP) break;
-    return errno;
-  }
-  // The offsets stand where the kernel's copy left them.
-  std::vector<char> buffer(HostOutputFile::kBlockSize);
-  for (;;) {
-    ssize_t n = pread(from, buffer.data(), buffer.size(), offset);
+    ssize_t n = pread(from, buffer.get(), kBuffer, offset);
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno;
     }
     if (n == 0) return 0;
     offset += n;
-    if (int err = WriteAllToFd(to, std::string_view(buffer.data(), static_cast<size_t>(n)))) {
+    if (int err = WriteAllToFd(to, std::string_view(buffer.get(), static_cast<size_t>(n)))) {
       return err;
     }
     writeback.Written(static_cast<uint64_t>(n));
@@ -318,31 +309,46 @@ CopyResult HostFileSystem::CopyInto(const std::vector<FileCopy>& sources,
     size_t source;
     std::string target;
     std::unique_ptr<ReplacementFile> copy;
+    std::unique_ptr<CopyTarget> from;  // holds the source open until it is copied
+    int error = 0;
   };
   std::vector<Written> copies;
   std::vector<std::string> warnings;  // told once the copies are delivered
   std::optional<HostCause> failure;
   size_t failed_source = sources.size();
   for (size_t i = 0; i < sources.size(); ++i) {
-    CopyTarget target;
+    auto target = std::make_unique<CopyTarget>();
     HostCause why;
     std::unique_ptr<ReplacementFile> copy;
-    const bool found = FindCopyTarget(*sources[i].file, directory, &target, &why);
+    const bool found = FindCopyTarget(*sources[i].file, directory, target.get(), &why);
     // A name that is given is the name the board looks for, in its own case; a name found
     // regardless of case may have twins that the board could show instead.
     if (found && !sources[i].exactName.empty()) {
-      target.name = sources[i].exactName;
+      target->name = sources[i].exactName;
     } else if (found) {
-      std::string warning = CaseTwinWarning(target.directory, target.directoryFd, target.name);
+      std::string warning = CaseTwinWarning(target->directory, target->directoryFd, target->name);
       if (!warning.empty()) warnings.push_back(std::move(warning));
     }
-    if (!found || !MakeCopy(target, &copy, &why)) {
+    if (!found || !MakeCopy(*target, &copy, &why)) {
       if (!failure) {
         failure = std::move(why);
         failed_source = i;
       }
     } else if (copy) {
-      copies.push_back(Written{i, why.subject, std::move(copy)});
+      copies.push_back(Written{i, why.subject, std::move(copy), std::move(target)});
+    }
+  }
+  // The files are copied side by side: the kernel copies each on a thread of its own.
+  std::vector<std::function<void()>> copying;
+  for (Written& written : copies) {
+    copying.emplace_back(
+        [&written] { written.error = CopyFd(written.from->sourceFd, written.copy->fd()); });
+  }
+  RunSideBySide(copying);
+  for (const Written& written : copies) {
+    if (written.error != 0 && written.source < failed_source) {
+      failure = HostCause{written.target, written.error, {}};
+      failed_source = written.source;
     }
   }
   // Forced to the disk once all are written, so that the disk writes one while the next is
@@ -392,9 +398,7 @@ bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<Replacem
   }
 
   auto made = std::make_unique<ReplacementFile>(target.directoryFd, target.directory, target.name);
-  int err = made->Create();
-  if (err == 0) err = CopyFd(target.sourceFd, made->fd());
-  if (err != 0) {
+  if (int err = made->Create(); err != 0) {
     why->systemError = err;
     return false;
   }

@@ -65,9 +65,9 @@ class HostFileSystem : public FileSystem {
   bool FindCopyTarget(const WrittenFile& source, const std::string& directory, CopyTarget* target,
                       HostCause* why) const;
   CopyResult CopyInto(const std::vector<FileCopy>& copies, const std::string& directory) const;
-  // A copy of the source written beside its target, to be finished (forced to the disk) before
-  // it takes its place; none when the target is the source itself. False when the copy cannot be
-  // made, *why naming the target and saying why.
+  // A new file beside the target for the copy of the source, to be written (CopyFd), then
+  // finished (forced to the disk) before it takes its place; none when the target is the source
+  // itself. False when the copy cannot be made, *why naming the target and saying why.
   static bool MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy,
                        HostCause* why);
 
