@@ -54,6 +54,11 @@ void RunCreateDialog(EditorState& state) {
 EditorOutcome StartUp(EditorState& state, const ProgramContext& context) {
   state.workDir = WorkingDirectoryFrom(context.ReadEnvironment("BRAVIK"));
   if (state.workDir.empty()) return EndWithoutEnvironment(state);
+  // Looked up once and held: BRAVIK.CFG and the scratch file are saved where the lookup found
+  // them, whatever is put at the directory's name meanwhile.
+  for (const std::string& warning : state.files.HoldWorkingDirectory(state.workDir)) {
+    context.Report(warning);
+  }
   // One session at a time in a working directory: two would share the scratch file and save
   // each other's edits. Claimed before any file is touched, so that a second one changes nothing.
   state.files.ClaimWorkingDirectory(state.workDir, DirectoryUser::Editor);

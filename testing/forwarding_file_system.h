@@ -41,6 +41,9 @@ class ForwardingFileSystem : public FileSystem {
   void ChangeDirectory(const std::string& path) override { wrapped_.ChangeDirectory(path); }
   void MakeDirectory(const std::string& path) override { wrapped_.MakeDirectory(path); }
   void DeleteFile(const std::string& path) override { wrapped_.DeleteFile(path); }
+  std::vector<std::string> HoldWorkingDirectory(const std::string& directory) override {
+    return wrapped_.HoldWorkingDirectory(directory);
+  }
   void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override {
     wrapped_.ClaimWorkingDirectory(directory, user);
   }

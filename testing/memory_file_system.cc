@@ -196,6 +196,11 @@ void MemoryFileSystem::DeleteFile(const std::string& path) {
   if (files.erase(Key(path)) == 0) throw Fault(ErrorCode::FileNotFound, path);
 }
 
+std::vector<std::string> MemoryFileSystem::HoldWorkingDirectory(const std::string& directory) {
+  held.push_back(directory);
+  return holdWarnings;
+}
+
 void MemoryFileSystem::ClaimWorkingDirectory(const std::string& directory, DirectoryUser) {
   if (heldElsewhere) throw RunError(ErrorCode::PathFileAccessError);
   claimed.push_back(directory);

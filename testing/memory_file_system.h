@@ -43,8 +43,11 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, size_t> room;
   // Every path opened for reading, as the program named it, in order.
   std::vector<std::string> opened;
-  // Every working directory claimed, as the program named it, in order.
+  // Every working directory held and claimed, as the program named it, in order.
+  std::vector<std::string> held;
   std::vector<std::string> claimed;
+  // What HoldWorkingDirectory warns of.
+  std::vector<std::string> holdWarnings;
   // Every new file put in place, by its key, in order.
   std::vector<std::string> committed;
   // Another process of the same kind holds every working directory.
@@ -77,6 +80,7 @@ class MemoryFileSystem : public FileSystem {
   void ChangeDirectory(const std::string& path) override;
   void MakeDirectory(const std::string& path) override;
   void DeleteFile(const std::string& path) override;
+  std::vector<std::string> HoldWorkingDirectory(const std::string& directory) override;
   void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override;
 
  private:

@@ -24,6 +24,9 @@ class NoFiles : public FileSystem {
   std::unique_ptr<InputFile> OpenInput(const std::string&, InputKind) override {
     return Used(nullptr);
   }
+  std::vector<std::string> HoldWorkingDirectory(const std::string&) override {
+    return Used(std::vector<std::string>());
+  }
   void ClaimWorkingDirectory(const std::string&, DirectoryUser) override { Used(0); }
   std::unique_ptr<OutputFile> CreateOutput(const std::string&) override { return Used(nullptr); }
   void ReplaceFile(const std::string&, std::string_view) override { Used(0); }

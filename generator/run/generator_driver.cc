@@ -170,11 +170,20 @@ RunOutcome MakeBulletin(const RunRequest& request, const RunServices& run) {
   return FinishRun(request, config, std::move(files), run);
 }
 
+// The working directory looked up once and held, so that every file of the run is where the
+// lookup found it; what the lookup warns of is a warning of the run.
+void HoldWorkingDirectory(const RunRequest& request, const RunServices& run) {
+  for (const std::string& warning : run.files.HoldWorkingDirectory(request.workDir)) {
+    run.warnings.About(warning);
+  }
+}
+
 // Everything after start-up: the help screen, or the title screen, the claim on the working
 // directory, the options and the bulletin.
 RunOutcome RunArmed(const RunRequest& request, const RunServices& run) {
   if (request.helpScreen && !HasBadLongOption(request)) return ShowHelpScreen(run.screen);
   DrawTitleScreen(run.screen, kGeneratorVersion);
+  HoldWorkingDirectory(request, run);
   // One run at a time in a working directory: two would write their bulletins over each other.
   // Claimed before any file is touched, so that a second run leaves everything as it was.
   run.files.ClaimWorkingDirectory(request.workDir, DirectoryUser::Generator);
@@ -187,6 +196,7 @@ RunOutcome RunArmed(const RunRequest& request, const RunServices& run) {
 // no file written or copied. Exit status 0 when there was neither a warning nor an error.
 RunOutcome RunDry(const RunRequest& request, const RunServices& run) {
   if (const RunOutcome checked = CheckOptions(request, run); checked.endsProgram) return checked;
+  HoldWorkingDirectory(request, run);
   return MakeBulletin(request, run);
 }
 

@@ -113,31 +113,60 @@ std::vector<std::string> DirectoryEntriesIgnoringCase(const std::string& directo
 }
 
 HostPath DosPathResolver::Resolve(std::string_view dos_path) const {
-  HostPath result;
   const PathParts parts = SplitPath(dos_path);
   std::string base;  // where the components start: "" (current directory), "/" or a drive
   if (parts.root == PathParts::Root::Drive) {
     base = env_.Get(std::string("BRAVIK_DRIVE_") + parts.drive);
     if (base.empty()) {
+      HostPath result;
       result.driveUnavailable = true;
       return result;
     }
   } else if (parts.root == PathParts::Root::HostRoot) {
     base = "/";
   }
+  // ".." climbs above where a relative path starts, never above a root: "C:\..\X" is "C:\X", as
+  // on DOS.
+  return Find(base, parts.components, WrittenSpellings(parts, env_.Get("BRAVIK")),
+              parts.root == PathParts::Root::CurrentDirectory);
+}
 
-  const std::vector<std::string> written = WrittenSpellings(parts, env_.Get("BRAVIK"));
+HostPath DosPathResolver::ResolveBelow(const std::string& base, std::string_view rest) const {
+  const PathParts parts = SplitPath(rest);
+  std::vector<std::string> written;
+  for (std::string_view component : parts.components) written.push_back(HostNameFromDos(component));
+  return Find(base, parts.components, written, false);
+}
+
+bool ClimbsAbove(std::string_view rest) {
+  const PathParts parts = SplitPath(rest);
+  if (parts.root != PathParts::Root::CurrentDirectory) return true;
+  int depth = 0;
+  for (std::string_view component : parts.components) {
+    if (component == "..") {
+      if (--depth < 0) return true;
+    } else if (component != ".") {
+      ++depth;
+    }
+  }
+  return false;
+}
+
+HostPath DosPathResolver::Find(const std::string& base,
+                               const std::vector<std::string_view>& components,
+                               const std::vector<std::string>& written, bool may_climb) {
+  HostPath result;
   std::vector<std::string> names;  // the host names below base, as found or as given
   std::string current = base;      // base joined with names
   bool found_so_far = true;
-  for (size_t i = 0; i < parts.components.size(); ++i) {
-    const std::string_view component = parts.components[i];
+  for (size_t i = 0; i < components.size(); ++i) {
+    const std::string_view component = components[i];
     if (component == ".") continue;
     if (component == "..") {
-      // Up one level, never above a root: "C:\..\X" is "C:\X", as on DOS.
+      // Up one level, never above where a root or the base stands.
       if (!names.empty() && names.back() != "..") {
         names.pop_back();
-      } else if (parts.root == PathParts::Root::CurrentDirectory) {
+      } else if (may_climb) {
         names.push_back("..");
       }
     } else {
@@ -148,7 +177,7 @@ HostPath DosPathResolver::Resolve(std::string_view dos_path) const {
         } else {
           // From here on nothing exists to be matched; the host call reports what is missing.
           found_so_far = false;
-          if (i + 1 < parts.components.size()) result.directoryMissing = true;
+          if (i + 1 < components.size()) result.directoryMissing = true;
         }
       }
       names.push_back(std::move(name));
@@ -162,6 +191,7 @@ HostPath DosPathResolver::Resolve(std::string_view dos_path) const {
     // itself.
     result.directory = base.empty() ? "." : base;
     result.path = result.directory;
+    result.shown = result.path;
     return result;
   }
   std::string directory = base;
@@ -169,6 +199,7 @@ HostPath DosPathResolver::Resolve(std::string_view dos_path) const {
   result.directory = directory.empty() ? "." : directory;
   result.name = names.back();
   result.path = current;
+  result.shown = result.path;
   return result;
 }
 

@@ -24,6 +24,9 @@ namespace bbs {
 struct HostPath {
   // The whole host path; empty components dropped.
   std::string path;
+  // The path as the operator knows it, for messages: path itself, except where path leads
+  // through a directory held open (HostFileSystem), which it names by its host path.
+  std::string shown;
   // The host directory that holds the last component ("." for a bare relative name), and that
   // component as found on disk or as given. For a root ("C:", "\") directory is the root itself
   // and name is empty.
@@ -40,10 +43,21 @@ class DosPathResolver {
   explicit DosPathResolver(const Environment& env) : env_(env) {}
 
   HostPath Resolve(std::string_view dos_path) const;
+  // rest, a relative DOS path that does not climb above its start (ClimbsAbove), looked up below
+  // the host directory base.
+  HostPath ResolveBelow(const std::string& base, std::string_view rest) const;
 
  private:
+  // The components below base, each found by its written spelling first; ".." climbs above
+  // base only when may_climb.
+  static HostPath Find(const std::string& base, const std::vector<std::string_view>& components,
+                       const std::vector<std::string>& written, bool may_climb);
+
   const Environment& env_;
 };
+
+// Whether a DOS path is not relative, or climbs with ".." above where it starts.
+bool ClimbsAbove(std::string_view rest);
 
 // The entry of a host directory that a host name means: the exact name when it exists, otherwise
 // the first case-insensitive match in byte order; nothing when there is none.

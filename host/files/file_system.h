@@ -154,7 +154,16 @@ class FileSystem {
   // FileNotFound when there is no such file.
   virtual void DeleteFile(const std::string& path) = 0;
 
-  // Claims the working directory for user until the process ends, however it ends:
+  // Looks the working directory up once, under the rule for links, and holds it: from then on
+  // every file of a path that starts with directory as the program spells it (workDir +
+  // "NEWS.TXT") is reached through the directory held, whatever stands at its name by now, and a
+  // directory missing then stays missing for them. A link on the way that the rule does not
+  // follow is PathFileAccessError. Gives back the warnings for the operator: for a run as root,
+  // each directory on the way that a user other than root and the directory's owner could
+  // replace, and who. Holding it again changes nothing.
+  virtual std::vector<std::string> HoldWorkingDirectory(const std::string& directory) = 0;
+  // Claims the working directory for user until the process ends, however it ends (holding it
+  // first, HoldWorkingDirectory, when it is not held yet):
   // PathFileAccessError when another process of the same kind holds it, or when the claim cannot
   // be made in a directory that exists. A missing directory is not claimed; the program's first
   // file there fails with its own error.

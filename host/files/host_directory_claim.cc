@@ -58,7 +58,8 @@ struct flock SlotRange(int slot) {
 }  // namespace
 
 HostDirectoryClaim::HostDirectoryClaim(const std::string& directory, int slot,
-                                       const std::string& taken) {
+                                       const std::string& taken, const std::string& shown) {
+  const std::string& shown_directory = shown.empty() ? directory : shown;
   // Every refusal is PathFileAccessError; the operator learns what stood in the way.
   const auto refuse = [](const std::string& subject, int err, std::string detail) {
     return RunError(ErrorCode::PathFileAccessError, {},
@@ -68,26 +69,28 @@ HostDirectoryClaim::HostDirectoryClaim(const std::string& directory, int slot,
   if (stat(directory.c_str(), &dir_info) != 0) {
     // Missing: there is nothing to mix up, and the first file there says what is wrong.
     if (errno == ENOENT || errno == ENOTDIR) return;
-    throw HostError({}, errno, directory);
+    throw HostError({}, errno, shown_directory);
   }
   if (!S_ISDIR(dir_info.st_mode)) return;
   const std::string path = JoinHostPath(directory, kLockFileName);
+  const std::string lock_named = JoinHostPath(shown_directory, kLockFileName);
   for (int tries = 0; tries < kTries; ++tries) {
     bool created = false;
     const int fd = OpenLockFile(path, dir_info, &created);
-    if (fd < 0) throw refuse(path, errno, {});
+    if (fd < 0) throw refuse(lock_named, errno, {});
     struct stat held;
     struct stat named;
     if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
       close(fd);
-      throw refuse(path, 0, "not a regular file");
+      throw refuse(lock_named, 0, "not a regular file");
     }
     // A lock file with another name too (a hard link) is some other file that somebody put here:
     // a claim on it would be no claim on this directory alone, and it is locked from wherever
     // its other names are. It is left as it is and the run stops, so that the operator sees it.
     if (!created && held.st_nlink != 1) {
       close(fd);
-      throw refuse(path, 0, "a file with other names (hard links), not used as the lock file");
+      throw refuse(lock_named, 0,
+                   "a file with other names (hard links), not used as the lock file");
     }
     struct flock range = SlotRange(slot);
     if (fcntl(fd, F_OFD_SETLK, &range) != 0) {
@@ -95,9 +98,9 @@ HostDirectoryClaim::HostDirectoryClaim(const std::string& directory, int slot,
       const int err = errno;
       close(fd);
       if (err == EAGAIN || err == EACCES) {
-        throw refuse(directory, 0, taken.empty() ? "claimed by another process" : taken);
+        throw refuse(shown_directory, 0, taken.empty() ? "claimed by another process" : taken);
       }
-      throw refuse(path, err, {});
+      throw refuse(lock_named, err, {});
     }
     // The lock counts only on the file that bears the name now.
     if (lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
@@ -107,7 +110,7 @@ HostDirectoryClaim::HostDirectoryClaim(const std::string& directory, int slot,
     }
     close(fd);
   }
-  throw refuse(path, 0, "replaced again and again while it was locked");
+  throw refuse(lock_named, 0, "replaced again and again while it was locked");
 }
 
 HostDirectoryClaim::~HostDirectoryClaim() {

@@ -30,8 +30,10 @@ class HostDirectoryClaim {
 
   // Claims slot of the host directory: PathFileAccessError when another process holds it (taken
   // says so, in words, as the error's cause), or when the claim cannot be made. A directory that
-  // does not exist leaves nothing claimed.
-  HostDirectoryClaim(const std::string& directory, int slot, const std::string& taken = {});
+  // does not exist leaves nothing claimed. shown names the directory for the operator (the
+  // directory itself when empty): directory may be the path of a descriptor that holds it.
+  HostDirectoryClaim(const std::string& directory, int slot, const std::string& taken = {},
+                     const std::string& shown = {});
   ~HostDirectoryClaim();
   HostDirectoryClaim(const HostDirectoryClaim&) = delete;
   HostDirectoryClaim& operator=(const HostDirectoryClaim&) = delete;

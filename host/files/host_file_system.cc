@@ -18,6 +18,7 @@
 #include "host/files/host_file_handles.h"
 #include "host/files/host_names.h"
 #include "host/files/replace_by_rename.h"
+#include "host/files/replaceable_directories.h"
 #include "host/files/side_by_side.h"
 #include "host/files/trusted_links.h"
 #include "host/run_error.h"
@@ -43,8 +44,7 @@ std::string UnmappedDrive(const std::string& dos_path) {
 }
 
 // The DOS path resolved, when it can be used at all: its drive exists (68 otherwise).
-HostPath ResolveReachable(const DosPathResolver& resolver, const std::string& dos_path) {
-  HostPath host = resolver.Resolve(dos_path);
+HostPath Reachable(HostPath host, const std::string& dos_path) {
   if (host.driveUnavailable) {
     // No host path to name: the path as written, which the drive letter begins.
     throw RunError(ErrorCodeForErrno(ENODEV), DosFileName(dos_path),
@@ -59,9 +59,9 @@ HostPath ResolveReachable(const DosPathResolver& resolver, const std::string& do
 [[noreturn]] void RaiseForExistingFile(const std::string& dos_path, int err, const HostPath& path) {
   struct stat info;
   if (err == ENOENT && (path.directoryMissing || stat(path.directory.c_str(), &info) != 0)) {
-    throw HostError(dos_path, ENOTDIR, path.path, ENOENT);
+    throw HostError(dos_path, ENOTDIR, path.shown, ENOENT);
   }
-  throw HostError(dos_path, err, path.path);
+  throw HostError(dos_path, err, path.shown);
 }
 
 // Raises for a file that is to be created: ENOENT can only mean its directory is missing.
@@ -80,12 +80,12 @@ bool IsReadOnlyFile(const struct stat& info) {
 // new file from taking the name. A link, FIFO or device there is replaced, so only what is at the
 // name itself counts.
 void CheckReplaceableTarget(const std::string& dos_path, const HostPath& path) {
-  if (path.directoryMissing) throw HostError(dos_path, ENOTDIR, path.path, ENOENT);
-  if (path.name.empty()) throw HostError(dos_path, EISDIR, path.path);  // a root is a directory
+  if (path.directoryMissing) throw HostError(dos_path, ENOTDIR, path.shown, ENOENT);
+  if (path.name.empty()) throw HostError(dos_path, EISDIR, path.shown);  // a root is a directory
   struct stat info;
   if (lstat(path.path.c_str(), &info) != 0) return;
-  if (S_ISDIR(info.st_mode)) throw HostError(dos_path, EISDIR, path.path);
-  if (IsReadOnlyFile(info)) throw HostError(dos_path, EACCES, path.path, kReadOnly);
+  if (S_ISDIR(info.st_mode)) throw HostError(dos_path, EISDIR, path.shown);
+  if (IsReadOnlyFile(info)) throw HostError(dos_path, EACCES, path.shown, kReadOnly);
 }
 
 // The copy goes through a buffer of the program that stays in the processor's cache: on ext4 the
@@ -139,11 +139,15 @@ HostFileSystem::HostFileSystem(const Environment& env, std::function<void()> bef
 
 HostFileSystem::~HostFileSystem() {
   if (currentDirectoryFd_ >= 0) close(currentDirectoryFd_);
+  if (held_ && held_->fd >= 0) close(held_->fd);
 }
 
 std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, InputKind kind) {
   BeforeBlocking();
-  const HostPath host = ResolveReachable(resolver_, path);
+  const HostPath host = Reachable(Resolve(path), path);
+  // Nothing is opened in a directory that was missing when it was looked up, whatever stands at
+  // its name by now.
+  if (host.directoryMissing) throw HostError(path, ENOTDIR, host.shown, ENOENT);
   const bool regular_only = kind != InputKind::AnyFile;
   // A device, and for a settings file anything but a regular file, is refused before it is
   // opened: opening a device can do things of its own, and reading one may never end. A FIFO
@@ -167,10 +171,10 @@ std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, In
   // Without O_NONBLOCK a FIFO that took the file's place would hold the open until a writer came.
   const int flags = O_RDONLY | O_NOCTTY | (regular_only ? O_NONBLOCK : 0);
   const TrustedOpen opened = OpenThroughTrustedLinks(host.path, flags, rules);
-  if (opened.refused != nullptr) throw HostError(path, EACCES, host.path, opened.refused);
+  if (opened.refused != nullptr) throw HostError(path, EACCES, host.shown, opened.refused);
   if (opened.linkRefused) {
     throw HostError(
-        path, EACCES, host.path,
+        path, EACCES, host.shown,
         rules.noLinkAtName ? "a symbolic link, which is not followed here" : kLinkRefused);
   }
   if (opened.fd < 0) RaiseForExistingFile(path, opened.error, host);
@@ -179,19 +183,19 @@ std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, In
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || IsDevice(info) ||
       (regular_only && !S_ISREG(info.st_mode))) {
     close(fd);
-    if (S_ISDIR(info.st_mode)) throw HostError(path, EISDIR, host.path);
-    throw HostError(path, EISDIR, host.path, IsDevice(info) ? "a device" : kNotRegular);
+    if (S_ISDIR(info.st_mode)) throw HostError(path, EISDIR, host.shown);
+    throw HostError(path, EISDIR, host.shown, IsDevice(info) ? "a device" : kNotRegular);
   }
-  return std::make_unique<HostInputFile>(fd, path, host.path);
+  return std::make_unique<HostInputFile>(fd, path, host.shown);
 }
 
 std::unique_ptr<OutputFile> HostFileSystem::CreateOutput(const std::string& path) {
   BeforeBlocking();
-  const HostPath host = ResolveReachable(resolver_, path);
+  const HostPath host = Reachable(Resolve(path), path);
   CheckReplaceableTarget(path, host);
   auto file = std::make_unique<ReplacementFile>(host.directory, host.name);
-  if (int err = file->Create()) RaiseForNewFile(path, err, host.path);
-  return std::make_unique<HostOutputFile>(std::move(file), path, host.path, beforeBlocking_);
+  if (int err = file->Create()) RaiseForNewFile(path, err, host.shown);
+  return std::make_unique<HostOutputFile>(std::move(file), path, host.shown, beforeBlocking_);
 }
 
 std::vector<std::unique_ptr<WrittenFile>> HostFileSystem::PutInPlace(
@@ -216,25 +220,25 @@ std::vector<std::unique_ptr<WrittenFile>> HostFileSystem::PutInPlace(
 
 void HostFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
   BeforeBlocking();
-  const HostPath host = ResolveReachable(resolver_, path);
+  const HostPath host = Reachable(Resolve(path), path);
   CheckReplaceableTarget(path, host);
   int err = ReplaceByRename(host.directory, host.name,
                             [content](int fd) { return WriteAllToFd(fd, content); });
-  if (err != 0) RaiseForNewFile(path, err, host.path);
+  if (err != 0) RaiseForNewFile(path, err, host.shown);
 }
 
 std::string HostFileSystem::HostName(const std::string& path) { return ShownName(path); }
 
 std::string HostFileSystem::ShownName(const std::string& path) const {
-  const HostPath host = resolver_.Resolve(path);
+  const HostPath host = Resolve(path);
   if (host.driveUnavailable) return HostNameFromDos(path);
-  return WholeHostPath(host.path);
+  return WholeHostPath(host.shown);
 }
 
 bool HostFileSystem::FindCopyTarget(const WrittenFile& source, const std::string& directory,
                                     CopyTarget* target, HostCause* why) const {
-  HostPath into = resolver_.Resolve(directory);
-  why->subject = into.driveUnavailable ? HostNameFromDos(directory) : WholeHostPath(into.path);
+  HostPath into = Resolve(directory);
+  why->subject = into.driveUnavailable ? HostNameFromDos(directory) : WholeHostPath(into.shown);
   // A file of this run is copied from what it wrote, whatever stands at its name by now.
   const auto* written = dynamic_cast<const HostWrittenFile*>(&source);
   const auto source_failed = [&](int err) {
@@ -246,6 +250,10 @@ bool HostFileSystem::FindCopyTarget(const WrittenFile& source, const std::string
   if (fstat(target->sourceFd, &target->sourceInfo) != 0) return source_failed(errno);
   if (into.driveUnavailable) {
     why->detail = UnmappedDrive(directory);
+    return false;
+  }
+  if (into.directoryMissing) {
+    why->systemError = ENOENT;
     return false;
   }
   // The directory is found one name at a time, links held to the rule of trusted links, and
@@ -265,7 +273,7 @@ bool HostFileSystem::FindCopyTarget(const WrittenFile& source, const std::string
     why->systemError = ENOTDIR;
     return false;
   }
-  target->directory = into.path;
+  target->directory = into.shown;
   // The source's name as it stands on disk, or the entry of the directory that DOS would take
   // for it, so that a copy replaces "news.ans" instead of adding "NEWS.ANS" beside it.
   target->name =
@@ -431,37 +439,91 @@ void HostFileSystem::ChangeDirectory(const std::string& path) {
     }
     return;
   }
-  const HostPath host = ResolveReachable(resolver_, path);
-  if (host.directoryMissing) throw HostError(path, ENOTDIR, host.path, ENOENT);
-  if (chdir(host.path.c_str()) != 0) throw HostError(path, ENOTDIR, host.path, errno);
+  const HostPath host = Reachable(Resolve(path), path);
+  if (host.directoryMissing) throw HostError(path, ENOTDIR, host.shown, ENOENT);
+  if (chdir(host.path.c_str()) != 0) throw HostError(path, ENOTDIR, host.shown, errno);
 }
 
 void HostFileSystem::MakeDirectory(const std::string& path) {
-  const HostPath host = ResolveReachable(resolver_, path);
-  if (host.directoryMissing) throw HostError(path, ENOTDIR, host.path, ENOENT);
-  if (host.name.empty()) throw HostError(path, EEXIST, host.path);  // a root always exists
+  const HostPath host = Reachable(Resolve(path), path);
+  if (host.directoryMissing) throw HostError(path, ENOTDIR, host.shown, ENOENT);
+  if (host.name.empty()) throw HostError(path, EEXIST, host.shown);  // a root always exists
   // The name in any case is taken: a directory is not made beside a file or directory that DOS
   // would take for it.
   struct stat info;
-  if (lstat(host.path.c_str(), &info) == 0) throw HostError(path, EEXIST, host.path);
+  if (lstat(host.path.c_str(), &info) == 0) throw HostError(path, EEXIST, host.shown);
   // A full disk or a bad name keeps its own number. The new directory is named as typed: host
   // names differ by case, and the name written into BRAVIK.CFG must be the one made here.
-  const std::string created = JoinHostPath(host.directory, host.name);
-  if (mkdir(created.c_str(), 0777) != 0) RaiseForNewFile(path, errno, created);
+  if (mkdir(JoinHostPath(host.directory, host.name).c_str(), 0777) != 0) {
+    RaiseForNewFile(path, errno, host.shown);
+  }
 }
 
 void HostFileSystem::DeleteFile(const std::string& path) {
-  const HostPath host = ResolveReachable(resolver_, path);
+  const HostPath host = Reachable(Resolve(path), path);
+  if (host.directoryMissing) throw HostError(path, ENOTDIR, host.shown, ENOENT);
   if (unlink(host.path.c_str()) != 0) RaiseForExistingFile(path, errno, host);
 }
 
-void HostFileSystem::ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) {
+std::vector<std::string> HostFileSystem::HoldWorkingDirectory(const std::string& directory) {
+  if (held_ && held_->dos == directory) return {};
+  if (held_ && held_->fd >= 0) close(held_->fd);
+  held_.reset();
   const HostPath host = resolver_.Resolve(directory);
-  if (host.driveUnavailable || host.directoryMissing) return;
+  // On a drive without a directory every path of it fails as such; nothing to hold.
+  if (host.driveUnavailable) return {};
+  HeldDirectory held;
+  held.dos = directory;
+  held.shown = WholeHostPath(host.path);
+  const TrustedOpen found = LookUpThroughTrustedLinks(host.path);
+  if (found.linkRefused) throw HostError({}, EACCES, held.shown, kLinkRefused);
+  struct stat info;
+  if (found.fd >= 0 && (fstat(found.fd, &info) != 0 || !S_ISDIR(info.st_mode))) {
+    close(found.fd);
+    held_ = std::move(held);  // no directory there: as missing
+    return {};
+  }
+  if (found.fd < 0) {
+    if (found.error != ENOENT && found.error != ENOTDIR) {
+      throw HostError({}, found.error, held.shown);
+    }
+    // Missing: every file below it is a file of a missing directory, whatever is made there
+    // later.
+    held_ = std::move(held);
+    return {};
+  }
+  held.fd = found.fd;
+  held_ = std::move(held);
+  if (geteuid() != 0) return {};
+  return ReplaceableDirectoryWarnings(held_->fd, held_->shown);
+}
+
+void HostFileSystem::ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) {
+  HoldWorkingDirectory(directory);
+  if (!held_ || held_->fd < 0) return;
   const bool generator = user == DirectoryUser::Generator;
   claim_ = std::make_unique<HostDirectoryClaim>(
-      host.path, generator ? 0 : 1,
-      generator ? "another bravik run is working here" : "another bravset session is working here");
+      PathOfDescriptor(held_->fd), generator ? 0 : 1,
+      generator ? "another bravik run is working here" : "another bravset session is working here",
+      held_->shown);
+}
+
+HostPath HostFileSystem::Resolve(const std::string& dos_path) const {
+  if (!held_ || !dos_path.starts_with(held_->dos)) return resolver_.Resolve(dos_path);
+  const std::string_view rest = std::string_view(dos_path).substr(held_->dos.size());
+  // A path that climbs out of the working directory is another directory's, found by its path.
+  if (ClimbsAbove(rest)) return resolver_.Resolve(dos_path);
+  if (held_->fd < 0) {
+    HostPath missing = resolver_.ResolveBelow(held_->shown, rest);
+    missing.directoryMissing = true;
+    return missing;
+  }
+  // Through the descriptor, which the kernel takes to the directory held whatever stands at its
+  // name by now; named for the operator by the path it was found at.
+  const std::string base = PathOfDescriptor(held_->fd);
+  HostPath host = resolver_.ResolveBelow(base, rest);
+  host.shown = held_->shown + host.path.substr(base.size());
+  return host;
 }
 
 }  // namespace bbs

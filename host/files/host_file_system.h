@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,9 +57,19 @@ class HostFileSystem : public FileSystem {
   void MakeDirectory(const std::string& path) override;
   void DeleteFile(const std::string& path) override;
 
+  std::vector<std::string> HoldWorkingDirectory(const std::string& directory) override;
   void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override;
 
  private:
+  // The working directory, looked up once and held.
+  struct HeldDirectory {
+    std::string dos;    // as the program spells it
+    int fd = -1;        // O_PATH; -1 when nothing was there to hold
+    std::string shown;  // its host path as it was found, whole
+  };
+  // A DOS path on the host: below the working directory held, through the directory held.
+  HostPath Resolve(const std::string& dos_path) const;
+
   // Where a copy of a written file into directory lands; false when the directory cannot be
   // reached. *why names the directory and says why it failed.
   struct CopyTarget;
@@ -89,6 +100,7 @@ class HostFileSystem : public FileSystem {
   // The directory that CurrentDirectory last named, held open, and the name it gave.
   int currentDirectoryFd_ = -1;
   std::string currentDirectoryName_;
+  std::optional<HeldDirectory> held_;
   std::unique_ptr<HostDirectoryClaim> claim_;
 };
 

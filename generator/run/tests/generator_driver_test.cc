@@ -473,5 +473,19 @@ TEST_F(DriverTest, DiskFullMidBulletinKeepsTheOldBulletinAndCopiesNothing) {
   ExpectStoppedBelowTheTitleScreen();
 }
 
+// The working directory is looked up once before anything is read, by a run and a dry run
+// alike; what the lookup warns of fails --check and leaves a run as it was.
+TEST_F(DriverTest, TheWorkingDirectoryIsHeldAndItsWarningsAreTheRunsWarnings) {
+  GiveFiles();
+  files_.holdWarnings = {"warning: the working directory C:\\WORK can be replaced"};
+  EXPECT_EQ(Run({"--check", "/2"}), 1);
+  EXPECT_EQ(files_.held, std::vector<std::string>{kWork});
+  EXPECT_EQ(Run({"/2"}), 0);
+  EXPECT_EQ(Status(), "Completed!");
+  EXPECT_EQ(files_.held, (std::vector<std::string>{kWork, kWork}));
+  files_.holdWarnings.clear();
+  EXPECT_EQ(Run({"--check", "/2"}), 0);
+}
+
 }  // namespace
 }  // namespace bbs
