@@ -37,6 +37,9 @@ class ForwardingFileSystem : public FileSystem {
   CopyResult CopyFiles(const std::vector<FileCopy>& copies, const std::string& directory) override {
     return wrapped_.CopyFiles(copies, directory);
   }
+  std::vector<std::string> DirectoryNames(const std::string& directory) override {
+    return wrapped_.DirectoryNames(directory);
+  }
   std::string CurrentDirectory() override { return wrapped_.CurrentDirectory(); }
   void ChangeDirectory(const std::string& path) override { wrapped_.ChangeDirectory(path); }
   void MakeDirectory(const std::string& path) override { wrapped_.MakeDirectory(path); }

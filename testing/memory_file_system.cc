@@ -151,6 +151,18 @@ std::vector<std::unique_ptr<WrittenFile>> MemoryFileSystem::PutInPlace(
   return written;
 }
 
+std::vector<std::string> MemoryFileSystem::DirectoryNames(const std::string& directory) {
+  std::vector<std::string> names;
+  const std::string key = Key(directory);
+  if (!IsDirectory(key)) return names;
+  const std::string prefix = key + "\\";
+  for (const auto& [file, content] : files) {
+    if (file.starts_with(prefix) && file.find('\\', prefix.size()) == std::string::npos)
+      names.push_back(file.substr(prefix.size()));
+  }
+  return names;
+}
+
 CopyResult MemoryFileSystem::CopyFiles(const std::vector<FileCopy>& copies,
                                        const std::string& directory) {
   std::map<std::string, std::string> made;

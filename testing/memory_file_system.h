@@ -75,6 +75,7 @@ class MemoryFileSystem : public FileSystem {
   // all. A copy onto the written file itself is none, as long as the name still holds what was
   // written.
   CopyResult CopyFiles(const std::vector<FileCopy>& copies, const std::string& directory) override;
+  std::vector<std::string> DirectoryNames(const std::string& directory) override;
   // "C:\" at first.
   std::string CurrentDirectory() override;
   void ChangeDirectory(const std::string& path) override;

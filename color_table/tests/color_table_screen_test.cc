@@ -36,6 +36,9 @@ class NoFiles : public FileSystem {
   CopyResult CopyFiles(const std::vector<FileCopy>&, const std::string&) override {
     return Used(CopyResult::Failed);
   }
+  std::vector<std::string> DirectoryNames(const std::string&) override {
+    return Used(std::vector<std::string>());
+  }
   std::string CurrentDirectory() override { return Used(std::string()); }
   void ChangeDirectory(const std::string&) override { Used(0); }
   void MakeDirectory(const std::string&) override { Used(0); }

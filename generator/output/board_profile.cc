@@ -19,19 +19,24 @@ constexpr std::string_view kPressEnter = "Press [ENTER] to continue: ";
 //   news.ans to ANSI callers and news.msg to the others.
 // - talisman: no clear code of its own, so the ANSI one; @PAUSE@ prints its own prompt.
 // - pcboard (and the boards that read its codes): @CLS@ clears, @WAIT@ prints its own prompt.
-// - enigma: clears and pauses by its menu's settings, so the files hold neither.
+// - enigma: clears and pauses by its menu's settings, so the files hold neither; its theme
+//   picks news.ans or news.asc at random when both stand there, so it gets news.ans alone.
 // - plain: one sheet for viewers, web pages and cat, without a control byte.
 constexpr std::array<BoardProfile, 8> kProfiles = {{
-    {"classic", "\x0C\x02", "\x0C\x02", kPressEnter, "\x03\x01", "", "", BoardDialect::None},
+    {"classic", "\x0C\x02", "\x0C\x02", kPressEnter, "\x03\x01", "", "", BoardDialect::None,
+     BulletinCopies::Both},
     {"synchronet", "\x1B[2J\x1B[H", "\x01Q\x01L", kPressEnter, "@GETKEY@", "news.ans", "news.asc",
-     BoardDialect::Synchronet},
-    {"mystic", "|CL", "|CL", kPressEnter, "|PN", "news.ans", "news.asc", BoardDialect::Mystic},
-    {"wwiv", "|[2J", "|[2J", "", "|@!", "news.ans", "news.msg", BoardDialect::Wwiv},
+     BoardDialect::Synchronet, BulletinCopies::Both},
+    {"mystic", "|CL", "|CL", kPressEnter, "|PN", "news.ans", "news.asc", BoardDialect::Mystic,
+     BulletinCopies::Both},
+    {"wwiv", "|[2J", "|[2J", "", "|@!", "news.ans", "news.msg", BoardDialect::Wwiv,
+     BulletinCopies::Both},
     {"talisman", "\x1B[2J\x1B[1;1H", "", "", "@PAUSE@", "news.ans", "news.asc",
-     BoardDialect::Talisman},
-    {"pcboard", "@CLS@", "@CLS@", "", "@WAIT@", "news.ans", "news.asc", BoardDialect::PcBoard},
-    {"enigma", "", "", "", "", "news.ans", "news.asc", BoardDialect::Enigma},
-    {"plain", "", "", "", "", "NEWS.ANS", "NEWS.ASC", BoardDialect::None},
+     BoardDialect::Talisman, BulletinCopies::Both},
+    {"pcboard", "@CLS@", "@CLS@", "", "@WAIT@", "news.ans", "news.asc", BoardDialect::PcBoard,
+     BulletinCopies::Both},
+    {"enigma", "", "", "", "", "news.ans", "", BoardDialect::Enigma, BulletinCopies::AnsiOnly},
+    {"plain", "", "", "", "", "NEWS.ANS", "NEWS.ASC", BoardDialect::None, BulletinCopies::Both},
 }};
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
@@ -43,9 +48,50 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// Synchronet looks for a menu file by the caller's terminal: an exact-width news.80col.ans
+// (any width), then the widest minimum-width news.c<N>.ans that fits, then news.ans, for each
+// of its extensions in turn; news.mon for ANSI without colour before news.ans, news.msg before
+// news.asc for a terminal that is not plain ASCII. Names are found without regard to case.
+std::string_view SynchronetShowsInsteadOf(std::string_view name) {
+  std::string lower;
+  for (const char c : name) lower += Lower(c);
+  constexpr std::string_view kStem = "news.";
+  if (!lower.starts_with(kStem)) return {};
+  std::string_view rest = std::string_view(lower).substr(kStem.size());
+  const auto copy_of = [](std::string_view extension) -> std::string_view {
+    if (extension == "ans" || extension == "mon") return "news.ans";
+    if (extension == "asc" || extension == "msg") return "news.asc";
+    return {};
+  };
+  if (rest == "mon" || rest == "msg") return copy_of(rest);
+  const size_t dot = rest.find('.');
+  if (dot == std::string_view::npos) return {};
+  const std::string_view width = rest.substr(0, dot);
+  const std::string_view extension = rest.substr(dot + 1);
+  const bool exact_width = width.ends_with("col") && AllDigits(width.substr(0, width.size() - 3));
+  const bool least_width = width.starts_with('c') && AllDigits(width.substr(1)) &&
+                           width.substr(1).find_first_not_of('0') != std::string_view::npos;
+  return exact_width || least_width ? copy_of(extension) : std::string_view();
+}
+
 }  // namespace
 
 const BoardProfile& ClassicBoard() { return kProfiles[0]; }
+
+std::string_view ShownInsteadOf(const BoardProfile& board, std::string_view name) {
+  return board.codes == BoardDialect::Synchronet ? SynchronetShowsInsteadOf(name)
+                                                 : std::string_view();
+}
 
 bool BoardProfile::RowsSetOwnColours() const { return this != &ClassicBoard(); }
 

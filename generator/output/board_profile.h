@@ -16,6 +16,13 @@
 
 namespace bbs {
 
+// Which of the bulletin's files the copy directory gets.
+enum class BulletinCopies : unsigned char {
+  Both,
+  // NEWS.ANS alone: a board that would show the plain file in its place now and then.
+  AnsiOnly,
+};
+
 struct BoardProfile {
   std::string_view name;  // as --board and BRAVIK_BOARD give it, in lower case
   // The clear of a page start: in NEWS.ANS after "\x1B[0;37m \x1B[D", in NEWS.ASC the whole
@@ -32,6 +39,7 @@ struct BoardProfile {
   std::string_view plainCopyName;
   // The codes the board reads in the files it shows (board_codes.h).
   BoardDialect codes = BoardDialect::None;
+  BulletinCopies copies = BulletinCopies::Both;
 
   bool HasPromptLine() const { return !promptText.empty() || !promptWait.empty(); }
   // Whether each row sets its own colours, every attribute, before it paints anything. Today's
@@ -46,6 +54,10 @@ const BoardProfile& ClassicBoard();
 const BoardProfile* FindBoardProfile(std::string_view name);
 // Every profile's name, in the order of the table: "classic, synchronet, ...".
 std::string BoardProfileNames();
+// The name of the board's copy that a file of this name in the copy directory is shown in place
+// of, by the board's own choice of file; empty when the name is none the board prefers.
+std::string_view ShownInsteadOf(const BoardProfile& board, std::string_view name);
+
 // The profiles by their place in the table, from 0.
 size_t BoardProfileCount();
 const BoardProfile& BoardProfileAt(size_t index);

@@ -1,5 +1,6 @@
 #include "generator/run/generator_driver.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <new>
@@ -7,7 +8,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "common/copy_directory.h"
 #include "common/version.h"
 #include "common/working_directory.h"
 #include "generator/layouts/layouts.h"
@@ -95,12 +98,34 @@ std::unique_ptr<OutputSet> OpenBulletinFiles(const RunRequest& request, const Ne
                            BulletinCopyName(board.ansiCopyName));
   ShowStatus(run.screen, "Opening NEWS.ASC...");
   auto plain = delivery.Add(run.files.CreateOutput(request.workDir + "NEWS.ASC"),
-                            BulletinCopyName(board.plainCopyName));
+                            board.copies == BulletinCopies::AnsiOnly
+                                ? CopyName::None()
+                                : BulletinCopyName(board.plainCopyName));
   auto output = std::make_unique<OutputSet>(std::move(ansi), std::move(plain),
                                             request.printerEcho ? &run.printer : nullptr, config,
                                             *request.board.profile);
   if (request.options.sauce) output->EndWithSauce(request.today.date);
   return output;
+}
+
+// Files of the copy directory that the board shows in place of the fresh copy, each named: the
+// new bulletin would never reach the callers they suit.
+void WarnOfFilesShownInstead(const RunRequest& request, const NewsConfig& config,
+                             const RunServices& run) {
+  const BoardProfile& board = *request.board.profile;
+  if (board.codes == BoardDialect::None) return;
+  const std::string directory = CopyDirectoryPath(request.workDir, config.copyDirectory());
+  std::vector<std::string> names = run.files.DirectoryNames(directory);
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    const std::string_view copy = ShownInsteadOf(board, name);
+    if (copy.empty()) continue;
+    const std::string separator =
+        directory.empty() || directory.back() == '\\' || directory.back() == '/' ? "" : "\\";
+    run.warnings.About(run.files.HostName(directory + separator + name) +
+                       ": the board shows this file in place of " + std::string(copy) +
+                       " to the callers it suits; remove or rename it");
+  }
 }
 
 // The bulletin of a dry run, written nowhere: a preview shows NEWS.ANS as a terminal takes it,
@@ -161,12 +186,14 @@ RunOutcome MakeBulletin(const RunRequest& request, const RunServices& run) {
     LayoutFor(mode)(config, *files.news, first, *files.output);
     files.news.reset();
     files.output->Close();
+    WarnOfFilesShownInstead(request, config, run);
     return RunOutcome::EndProgram(run.warnings.count() == 0 ? 0 : 1);
   }
   files.output = OpenBulletinFiles(request, config, run, files.delivery);
   ShowStatus(screen, "Writing in ANSI and ASCII files...");
   LayoutFor(mode)(config, *files.news, first, *files.output);
   HandOverScreen(screen);
+  WarnOfFilesShownInstead(request, config, run);
   return FinishRun(request, config, std::move(files), run);
 }
 

@@ -138,6 +138,10 @@ class FileSystem {
   virtual CopyResult CopyFiles(const std::vector<FileCopy>& copies,
                                const std::string& directory) = 0;
 
+  // The names of what a directory holds, in code page 437 and in no order; none when it cannot
+  // be read. Looked up as the copies are, so what is listed is where they go.
+  virtual std::vector<std::string> DirectoryNames(const std::string& directory) = 0;
+
   // The host path that path names, whole and in UTF-8, as it is found on the host: what the
   // operator is told on standard error. The in-memory file system gives the path as written.
   virtual std::string HostName(const std::string& path) { return path; }

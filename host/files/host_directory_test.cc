@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "host/files/host_file_system.h"
 #include "testing/host_file_system_fixture.h"
 
@@ -44,6 +48,17 @@ TEST_F(HostDirectoryTest, MakeDirectoryCreatesOneLevelNamedAsGiven) {
   dir_.Write("Text", "x");
   EXPECT_EQ(ErrorOf([&] { files_.MakeDirectory("C:\\TEXT"); }), ErrorCode::PathFileAccessError);
   EXPECT_EQ(ListHostDirectory(dir_.path()), "Bbs Text");
+}
+
+TEST_F(HostDirectoryTest, DirectoryNamesListWhatADirectoryHoldsInCodePage437) {
+  dir_.MakeDirectory("Text/menu");
+  dir_.Write("Text/menu/news.80col.ans", "x");
+  dir_.Write("Text/menu/café.msg", "x");
+  std::vector<std::string> names = files_.DirectoryNames("C:\\TEXT\\MENU");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"caf\x82.msg", "news.80col.ans"}));
+  EXPECT_TRUE(files_.DirectoryNames("C:\\NOWHERE").empty());
+  EXPECT_TRUE(files_.DirectoryNames("E:\\").empty());
 }
 
 TEST_F(HostDirectoryTest, MakeDirectoryFailures) {

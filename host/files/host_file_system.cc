@@ -1,5 +1,6 @@
 #include "host/files/host_file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -225,6 +226,29 @@ void HostFileSystem::ReplaceFile(const std::string& path, std::string_view conte
   int err = ReplaceByRename(host.directory, host.name,
                             [content](int fd) { return WriteAllToFd(fd, content); });
   if (err != 0) RaiseForNewFile(path, err, host.shown);
+}
+
+std::vector<std::string> HostFileSystem::DirectoryNames(const std::string& directory) {
+  BeforeBlocking();
+  std::vector<std::string> names;
+  const HostPath into = resolver_.Resolve(directory);
+  if (into.driveUnavailable) return names;
+  const TrustedOpen found = LookUpThroughTrustedLinks(into.path);
+  if (found.fd < 0) return names;
+  const int listed = openat(found.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  close(found.fd);
+  if (listed < 0) return names;
+  DIR* dir = fdopendir(listed);
+  if (dir == nullptr) {
+    close(listed);
+    return names;
+  }
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(DosNameFromHost(name));
+  }
+  closedir(dir);
+  return names;
 }
 
 std::string HostFileSystem::HostName(const std::string& path) { return ShownName(path); }

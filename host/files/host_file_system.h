@@ -51,6 +51,7 @@ class HostFileSystem : public FileSystem {
   std::vector<std::unique_ptr<WrittenFile>> PutInPlace(
       const std::vector<OutputFile*>& files) override;
   CopyResult CopyFiles(const std::vector<FileCopy>& copies, const std::string& directory) override;
+  std::vector<std::string> DirectoryNames(const std::string& directory) override;
 
   std::string CurrentDirectory() override;
   void ChangeDirectory(const std::string& path) override;

@@ -90,6 +90,9 @@ TEST_F(BoardChoiceTest, TheOptionWinsOverTheEnvironmentAndCaseDoesNotMatter) {
                  " BRAVIK_BOARD=" + (c.environment ? c.environment : "(unset)"));
     environment_ = MapEnvironment();
     environment_.Set("BRAVIK", "C:\\WORK");
+    // The copies of one board are files another board may show in place of its own.
+    std::erase_if(files_.files,
+                  [](const auto& file) { return file.first.starts_with("C:\\BBS\\"); });
     if (c.environment) environment_.Set("BRAVIK_BOARD", c.environment);
     EXPECT_EQ(Run(c.args), 0) << Status();
     EXPECT_EQ(PlainPrompt(), c.prompt);
@@ -196,6 +199,32 @@ TEST_F(BoardChoiceTest, TheBoardsCodesInATitleLineAreTold) {
   EXPECT_TRUE(said_.lines.empty());
 }
 
+// Synchronet shows an exact-width or a minimum-width file, news.mon or news.msg of the copy
+// directory in place of the fresh copy: each one found is named.
+TEST_F(BoardChoiceTest, FilesTheBoardShowsInPlaceOfTheCopiesAreNamed) {
+  for (const char* name :
+       {"news.80col.ans", "NEWS.C40.ASC", "news.132col.msg", "news.mon", "news.msg", "news.ans",
+        "news.c0.ans", "news.txt", "news.ccol.ans", "oldnews.msg"}) {
+    files_.PutFile(std::string("C:\\BBS\\") + name, "old");
+  }
+  const std::string tail = " to the callers it suits; remove or rename it";
+  const std::vector<std::string> told = {
+      "C:\\BBS\\NEWS.132COL.MSG: the board shows this file in place of news.asc" + tail,
+      "C:\\BBS\\NEWS.80COL.ANS: the board shows this file in place of news.ans" + tail,
+      "C:\\BBS\\NEWS.C40.ASC: the board shows this file in place of news.asc" + tail,
+      "C:\\BBS\\NEWS.MON: the board shows this file in place of news.ans" + tail,
+      "C:\\BBS\\NEWS.MSG: the board shows this file in place of news.asc" + tail,
+  };
+  EXPECT_EQ(Run({"--check", "--board=synchronet", "/2"}), 1);
+  EXPECT_EQ(said_.lines, told);
+  EXPECT_EQ(Run({"--board=synchronet", "/2"}), 0);
+  EXPECT_EQ(said_.lines, told);
+  for (const char* board : {"classic", "mystic"}) {
+    EXPECT_EQ(Run({"--check", std::string("--board=") + board, "/2"}), 0) << board;
+    EXPECT_TRUE(said_.lines.empty()) << board;
+  }
+}
+
 TEST(BoardProfileTable, NamesEveryProfileOnceAndFindsThemWithoutRegardToCase) {
   EXPECT_EQ(BoardProfileNames(), kNames);
   EXPECT_EQ(FindBoardProfile("Classic"), &ClassicBoard());
@@ -245,9 +274,11 @@ TEST(BoardProfileTable, TheManualPageSaysWhatTheCodeWrites) {
     const BoardProfile& board = *FindBoardProfile(name);
     const std::string whole_prompt = std::string(board.promptText) + std::string(board.promptWait);
     const std::string prompt = board.HasPromptLine() ? Shown(whole_prompt) : "(none)";
-    const std::string copies = board.ansiCopyName.empty() ? "NEWS.ANS NEWS.ASC"
-                                                          : std::string(board.ansiCopyName) + " " +
-                                                                std::string(board.plainCopyName);
+    const std::string copies =
+        board.ansiCopyName.empty() ? "NEWS.ANS NEWS.ASC"
+        : board.copies == BulletinCopies::AnsiOnly
+            ? std::string(board.ansiCopyName)
+            : std::string(board.ansiCopyName) + " " + std::string(board.plainCopyName);
     const std::string entry = ".TP\n.B " + name + "\nANS start \\fB" + Shown(board.ansiPageStart) +
                               "\\fR, ASC start \\fB" + Shown(board.plainPageStart) +
                               "\\fR, prompt \\fB" + prompt + "\\fR, copies \\fB" + copies +
