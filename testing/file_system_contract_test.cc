@@ -228,6 +228,7 @@ TYPED_TEST(FileSystemContractTest, ReadsAFileInPiecesAndAgainFromItsStart) {
   this->Put("C:\\NEWS.TXT", "Title|Date\r\nBody\r\n");
   this->Put("C:\\NEWS.TXT", "Title|Date\r\n");  // replaced whole, nothing of the longer one left
   auto file = this->files().OpenInput("c:/news.txt");
+  EXPECT_EQ(file->Size(), std::optional<uint64_t>{12});  // known before it is read
   EXPECT_EQ(this->ReadAll(*file), "Title|Date\r\n");
   ASSERT_TRUE(file->Rewind());
   EXPECT_EQ(this->ReadAll(*file), "Title|Date\r\n");

@@ -39,6 +39,7 @@ class MemoryInputFile : public InputFile {
     pos_ = 0;
     return true;
   }
+  std::optional<uint64_t> Size() const override { return text_.size(); }
 
   // How far the reader has taken the text, and in how many reads.
   size_t consumed() const { return pos_; }

@@ -14,7 +14,9 @@
 #include "common/version.h"
 #include "common/working_directory.h"
 #include "generator/layouts/layouts.h"
+#include "generator/output/bulletin_file_limit.h"
 #include "generator/reading/board_title_codes.h"
+#include "generator/reading/news_text_limit.h"
 #include "generator/run/dry_run.h"
 #include "generator/run/finishing.h"
 #include "generator/run/help_screen.h"
@@ -93,14 +95,18 @@ RunOutcome CheckOptions(const RunRequest& request, const RunServices& run) {
 std::unique_ptr<OutputSet> OpenBulletinFiles(const RunRequest& request, const NewsConfig& config,
                                              const RunServices& run, Delivery& delivery) {
   const BoardProfile& board = *request.board.profile;
+  // Each file held to the most a bulletin file may hold, as it is written.
+  const auto create = [&](const char* name, CopyName copy) {
+    const std::string path = request.workDir + name;
+    return LimitBulletinFile(delivery.Add(run.files.CreateOutput(path), std::move(copy)), name,
+                             run.files.HostName(path));
+  };
   ShowStatus(run.screen, "Opening NEWS.ANS...");
-  auto ansi = delivery.Add(run.files.CreateOutput(request.workDir + "NEWS.ANS"),
-                           BulletinCopyName(board.ansiCopyName));
+  auto ansi = create("NEWS.ANS", BulletinCopyName(board.ansiCopyName));
   ShowStatus(run.screen, "Opening NEWS.ASC...");
-  auto plain = delivery.Add(run.files.CreateOutput(request.workDir + "NEWS.ASC"),
-                            board.copies == BulletinCopies::AnsiOnly
-                                ? CopyName::None()
-                                : BulletinCopyName(board.plainCopyName));
+  auto plain = create("NEWS.ASC", board.copies == BulletinCopies::AnsiOnly
+                                      ? CopyName::None()
+                                      : BulletinCopyName(board.plainCopyName));
   auto output = std::make_unique<OutputSet>(std::move(ansi), std::move(plain),
                                             request.printerEcho ? &run.printer : nullptr, config,
                                             *request.board.profile);
@@ -129,17 +135,22 @@ void WarnOfFilesShownInstead(const RunRequest& request, const NewsConfig& config
 }
 
 // The bulletin of a dry run, written nowhere: a preview shows NEWS.ANS as a terminal takes it,
-// without the board's page controls and without a SAUCE record.
+// without the board's page controls and without a SAUCE record. Held to the most a bulletin file
+// may hold all the same, so that the dry run says what the run would meet.
 std::unique_ptr<OutputSet> UnwrittenBulletin(const RunRequest& request, const NewsConfig& config,
                                              const RunServices& run) {
+  const auto limited = [&](std::unique_ptr<OutputFile> file, const char* name) {
+    return LimitBulletinFile(std::move(file), name, run.files.HostName(request.workDir + name));
+  };
   std::unique_ptr<OutputFile> ansi;
   if (request.options.preview) {
     ansi = std::make_unique<PreviewFile>(run.context.Output());
   } else {
     ansi = std::make_unique<UnwrittenFile>();
   }
-  return std::make_unique<OutputSet>(std::move(ansi), std::make_unique<UnwrittenFile>(), nullptr,
-                                     config, *request.board.profile, PageControls::LeftOut);
+  return std::make_unique<OutputSet>(
+      limited(std::move(ansi), "NEWS.ANS"), limited(std::make_unique<UnwrittenFile>(), "NEWS.ASC"),
+      nullptr, config, *request.board.profile, PageControls::LeftOut);
 }
 
 // The screen as the layouts leave it for finishing.
@@ -167,7 +178,8 @@ RunOutcome MakeBulletin(const RunRequest& request, const RunServices& run) {
   const std::string news_path = request.workDir + "NEWS.TXT";
   RunFiles files;
   files.news = std::make_unique<NewsTextReader>(
-      OpenNewsText(run.files.OpenInput(news_path), request.charset, &run.warnings));
+      OpenNewsText(LimitNewsText(run.files.OpenInput(news_path), run.files.HostName(news_path)),
+                   request.charset, &run.warnings));
   files.news->SetWarnings(run.warnings);
   files.news->SetBoardCodes(BoardCodes(request.board.profile->codes));
   if (request.board.profile->codes != BoardDialect::None)

@@ -11,7 +11,9 @@
 #define HOST_FILES_FILE_SYSTEM_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +49,9 @@ class InputFile {
   // Starts the file again at its first byte, for a reader that looks at a text before it reads
   // it; false for one that cannot be read twice, such as a pipe or a device.
   virtual bool Rewind() { return false; }
+  // The size of a file that has one before it is read (a regular file); none for a pipe or a
+  // device, whose end only reading finds.
+  virtual std::optional<uint64_t> Size() const { return std::nullopt; }
 };
 
 // A file open for writing, buffered in large blocks. What is written goes to a new file that

@@ -37,6 +37,12 @@ bool HostInputFile::Rewind() {
   return lseek(fd_, 0, SEEK_SET) == 0;
 }
 
+std::optional<uint64_t> HostInputFile::Size() const {
+  struct stat info;
+  if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return static_cast<uint64_t>(info.st_size);
+}
+
 HostOutputFile::HostOutputFile(std::unique_ptr<ReplacementFile> file, std::string dos_path,
                                std::string host_path, std::function<void()> before_write)
     : file_(std::move(file)),

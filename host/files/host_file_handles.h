@@ -58,8 +58,9 @@ class HostInputFile : public InputFile {
   HostInputFile& operator=(const HostInputFile&) = delete;
 
   size_t Read(char* buffer, size_t size) override;
-  // Only a regular file can be read twice.
+  // Only a regular file can be read twice, and only it has a size.
   bool Rewind() override;
+  std::optional<uint64_t> Size() const override;
 
  private:
   int fd_;
