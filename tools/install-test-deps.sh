@@ -7,7 +7,8 @@
 # Usage: tools/install-test-deps.sh [example|test|ci|format|scripts]
 #   example  what `make example` needs: the compiler and the build tools
 #   test     what `make test` needs (the default): the above, GoogleTest, libvterm, tmux, groff,
-#            and the tools that build and check the Debian package
+#            the tools that build and check the Debian package, Chromium (the web page is judged
+#            in a real browser) and Python's feedparser (the feeds are read by real parsers)
 #   ci       what .ci/run needs: the above, clang with its fuzzer runtime (`make fuzz`),
 #            clang-format and shellcheck
 #   format   what `make format-check` needs: clang-format
@@ -20,7 +21,8 @@ set -euo pipefail
 
 set_name=${1:-test}
 example=(cmake g++ make)
-test=("${example[@]}" libgtest-dev libvterm-dev tmux groff-base dpkg-dev file lintian)
+test=("${example[@]}" libgtest-dev libvterm-dev tmux groff-base dpkg-dev file lintian chromium
+  python3 python3-feedparser)
 case $set_name in
   example) wanted=("${example[@]}") what="make example" ;;
   test) wanted=("${test[@]}") what="make test" ;;

@@ -20,23 +20,26 @@ constexpr std::string_view kPressEnter = "Press [ENTER] to continue: ";
 // - talisman: no clear code of its own, so the ANSI one; @PAUSE@ prints its own prompt.
 // - pcboard (and the boards that read its codes): @CLS@ clears, @WAIT@ prints its own prompt.
 // - enigma: clears and pauses by its menu's settings, so the files hold neither; its theme
-//   picks news.ans or news.asc at random when both stand there, so it gets news.ans alone.
+//   picks news.ans or news.asc at random when both stand there, so it gets news.ans alone; a
+//   menu that names news without its extension, random off, shows news.utf8ans to a UTF-8
+//   terminal.
 // - plain: one sheet for viewers, web pages and cat, without a control byte.
 constexpr std::array<BoardProfile, 8> kProfiles = {{
     {"classic", "\x0C\x02", "\x0C\x02", kPressEnter, "\x03\x01", "", "", BoardDialect::None,
-     BulletinCopies::Both},
+     BulletinCopies::Both, ""},
     {"synchronet", "\x1B[2J\x1B[H", "\x01Q\x01L", kPressEnter, "@GETKEY@", "news.ans", "news.asc",
-     BoardDialect::Synchronet, BulletinCopies::Both},
+     BoardDialect::Synchronet, BulletinCopies::Both, ""},
     {"mystic", "|CL", "|CL", kPressEnter, "|PN", "news.ans", "news.asc", BoardDialect::Mystic,
-     BulletinCopies::Both},
+     BulletinCopies::Both, ""},
     {"wwiv", "|[2J", "|[2J", "", "|@!", "news.ans", "news.msg", BoardDialect::Wwiv,
-     BulletinCopies::Both},
+     BulletinCopies::Both, ""},
     {"talisman", "\x1B[2J\x1B[1;1H", "", "", "@PAUSE@", "news.ans", "news.asc",
-     BoardDialect::Talisman, BulletinCopies::Both},
+     BoardDialect::Talisman, BulletinCopies::Both, ""},
     {"pcboard", "@CLS@", "@CLS@", "", "@WAIT@", "news.ans", "news.asc", BoardDialect::PcBoard,
-     BulletinCopies::Both},
-    {"enigma", "", "", "", "", "news.ans", "", BoardDialect::Enigma, BulletinCopies::AnsiOnly},
-    {"plain", "", "", "", "", "NEWS.ANS", "NEWS.ASC", BoardDialect::None, BulletinCopies::Both},
+     BulletinCopies::Both, ""},
+    {"enigma", "", "", "", "", "news.ans", "", BoardDialect::Enigma, BulletinCopies::AnsiOnly,
+     "news.utf8ans"},
+    {"plain", "", "", "", "", "NEWS.ANS", "NEWS.ASC", BoardDialect::None, BulletinCopies::Both, ""},
 }};
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {

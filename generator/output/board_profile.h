@@ -40,6 +40,9 @@ struct BoardProfile {
   // The codes the board reads in the files it shows (board_codes.h).
   BoardDialect codes = BoardDialect::None;
   BulletinCopies copies = BulletinCopies::Both;
+  // The name of the UTF-8 twin's copy (--utf8) when the board looks for one of its own; empty:
+  // NEWS.UTF8.ANS, replacing the file there that DOS would take for it, whatever its case.
+  std::string_view utf8CopyName;
 
   bool HasPromptLine() const { return !promptText.empty() || !promptWait.empty(); }
   // Whether each row sets its own colours, every attribute, before it paints anything. Today's

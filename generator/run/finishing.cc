@@ -34,6 +34,8 @@ RunOutcome FinishRun(const RunRequest& request, const NewsConfig& config, RunFil
   // Closing errors (a full disk for the last buffered lines) go to the run's error handler;
   // nothing is copied then.
   files.news.reset();
+  // Every row has been heard: the surfaces end before the bulletin takes its place.
+  if (files.surfaces) files.surfaces->Close();
   if (files.output) {
     files.output->Close();
     files.output.reset();

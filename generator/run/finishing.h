@@ -11,6 +11,7 @@
 #include "generator/run/run_outcome.h"
 #include "generator/run/run_request.h"
 #include "generator/run/run_services.h"
+#include "generator/surfaces/bulletin_surfaces.h"
 #include "host/files/delivery.h"
 
 namespace bbs {
@@ -22,6 +23,10 @@ struct RunFiles {
   // write through its doors.
   Delivery delivery;
   std::unique_ptr<OutputSet> output;  // NEWS.ANS, NEWS.ASC and the printer echo
+  // What the run makes beside the bulletin, through doors of the delivery, told the rows and
+  // the items by output and news (which tell nothing as they go); null when it makes nothing
+  // more.
+  std::unique_ptr<BulletinSurfaces> surfaces;
 };
 
 // How a bulletin file is copied into the copy directory: under the name a board profile gives it

@@ -26,6 +26,7 @@
 #include "generator/run/run_request.h"
 #include "generator/run/run_services.h"
 #include "generator/run/start_up.h"
+#include "generator/run/surface_opening.h"
 #include "generator/run/title_screen.h"
 #include "host/run_error.h"
 #include "screen/palette.h"
@@ -86,6 +87,9 @@ RunOutcome CheckOptions(const RunRequest& request, const RunServices& run) {
   if (request.board.profile == nullptr) {
     ReportUnknownBoard(run, request.board);
     return StopWithMessage(screen, kParameterError);
+  }
+  if (const auto fault = SurfaceOptionFault(request, run.files)) {
+    return StopOnOptions(run, kParameterError, *fault);
   }
   return RunOutcome::GoOn();
 }
@@ -202,6 +206,11 @@ RunOutcome MakeBulletin(const RunRequest& request, const RunServices& run) {
     return RunOutcome::EndProgram(run.warnings.count() == 0 ? 0 : 1);
   }
   files.output = OpenBulletinFiles(request, config, run, files.delivery);
+  files.surfaces = OpenSurfaces(request, run, files.delivery);
+  if (files.surfaces) {
+    files.output->ListenToAnsiRows(files.surfaces->rowListener());
+    files.news->SetItemListener(files.surfaces->itemListener());
+  }
   ShowStatus(screen, "Writing in ANSI and ASCII files...");
   LayoutFor(mode)(config, *files.news, first, *files.output);
   HandOverScreen(screen);

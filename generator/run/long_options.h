@@ -21,7 +21,14 @@ struct GeneratorOptions {
   bool preview = false;              // --preview: as --check, then NEWS.ANS on standard output
   bool sauce = false;                // --sauce: a SAUCE record after each bulletin file
   std::optional<std::string> board;  // --board=NAME, as typed
-  std::vector<std::string> unknown;  // "--name" or "--name=value", as typed
+  // What the run makes beside the bulletin; each FILE a path as typed, never empty.
+  bool utf8 = false;                        // --utf8: NEWS.UTF8.ANS beside NEWS.ANS
+  std::optional<std::string> html;          // --html=FILE: the bulletin as a web page
+  std::optional<std::string> htmlFragment;  // --html-fragment=FILE: the same for a site's page
+  std::optional<std::string> atom;          // --atom=FILE: the items as an Atom feed
+  std::optional<std::string> jsonFeed;      // --json-feed=FILE: the items as a JSON Feed
+  std::optional<std::string> site;          // --site=URL: the board's web address, for the feeds
+  std::vector<std::string> unknown;         // "--name" or "--name=value", as typed
 };
 
 GeneratorOptions ReadGeneratorOptions(const std::vector<LongOption>& options);

@@ -23,7 +23,12 @@ std::string StyleRules() {
       ".bravik-news pre{display:block;width:80ch;max-width:100%;overflow-x:auto;margin:0 0 1em;"
       "padding:0;border:0;border-radius:0;background:#000;color:#aaa;"
       "font-family:\"DejaVu Sans Mono\",\"Liberation Mono\",Menlo,Consolas,monospace;"
-      "line-height:normal;white-space:pre;word-break:normal;overflow-wrap:normal}\n";
+      "font-weight:normal;font-style:normal;line-height:normal;letter-spacing:normal;"
+      "text-align:left;text-transform:none;text-shadow:none;white-space:pre;word-break:normal;"
+      "overflow-wrap:normal}\n"
+      // A site's rules for every <span> must not colour the cells the classes leave alone.
+      ".bravik-news pre span{color:inherit;background:transparent;font:inherit;"
+      "text-decoration:none;animation:none}\n";
   for (size_t n = 0; n < kVgaPalette.size(); ++n) {
     css += ".bravik-news .fg" + std::to_string(n) + "{color:" + std::string(kVgaPalette[n]) + "}\n";
   }

@@ -1,0 +1,146 @@
+#include "generator/run/surface_opening.h"
+
+#include <utility>
+
+#include "generator/run/finishing.h"
+#include "generator/surfaces/feed_days.h"
+#include "generator/surfaces/page_language.h"
+#include "host/files/host_names.h"
+#include "host/run_error.h"
+
+namespace bbs {
+namespace {
+
+// Of a feed being replaced no more is read: its days are a courtesy, not worth a run's memory.
+constexpr size_t kFeedReadLimit = 64 * 1024 * 1024;
+
+// An absolute address as RFC 3986 has it: a scheme (a letter, then letters, digits, "+", "-",
+// "."), ":", and more, without blanks, control bytes or the characters markup reads.
+bool IsAbsoluteAddress(std::string_view address) {
+  const size_t colon = address.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon + 1 == address.size()) return false;
+  for (size_t i = 0; i < colon; ++i) {
+    const char c = address[i];
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))) {
+      return false;
+    }
+  }
+  for (const char c : address) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7F || c == '"' || c == '<' || c == '>') return false;
+  }
+  return true;
+}
+
+// The whole of a file, up to the limit; empty when it cannot be read, or is not there.
+std::string ReadOldFeed(FileSystem& files, const std::string& path) {
+  std::string text;
+  try {
+    auto file = files.OpenInput(path, InputKind::SettingsFile);
+    char buffer[64 * 1024];
+    while (text.size() < kFeedReadLimit) {
+      const size_t got = file->Read(buffer, sizeof buffer);
+      if (got == 0) break;
+      text.append(buffer, got);
+    }
+  } catch (const RunError&) {
+    return {};  // a new feed, or one nobody can read: its entries take their days afresh
+  }
+  return text;
+}
+
+}  // namespace
+
+bool WantsSurfaces(const GeneratorOptions& options) {
+  return options.utf8 || !SurfaceFiles(options).empty();
+}
+
+std::vector<NamedFile> SurfaceFiles(const GeneratorOptions& options) {
+  std::vector<NamedFile> named;
+  const std::pair<const char*, const std::optional<std::string>*> files[] = {
+      {"--html=", &options.html},
+      {"--html-fragment=", &options.htmlFragment},
+      {"--atom=", &options.atom},
+      {"--json-feed=", &options.jsonFeed},
+  };
+  for (const auto& [option, value] : files) {
+    // The command line is UTF-8; the file system takes the names the programs hold.
+    if (*value) named.push_back({option + **value, DosNameFromHost(**value)});
+  }
+  return named;
+}
+
+std::optional<std::string> SurfaceOptionFault(const RunRequest& request, FileSystem& files) {
+  const GeneratorOptions& options = request.options;
+  if (options.site && !IsAbsoluteAddress(*options.site)) {
+    return "--site=" + *options.site +
+           ": not an absolute web address (such as https://bbs.example.org/)";
+  }
+  std::vector<NamedFile> outputs = SurfaceFiles(options);
+  if (outputs.empty()) return std::nullopt;
+  for (const char* own : {"NEWS.ANS", "NEWS.ASC"}) {
+    outputs.push_back({"the bulletin's " + std::string(own), request.workDir + own});
+  }
+  if (options.utf8) {
+    outputs.push_back({"the UTF-8 twin", request.workDir + std::string(kUtf8TwinName)});
+  }
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    for (size_t j = i + 1; j < outputs.size(); ++j) {
+      if (files.HostName(outputs[i].path) == files.HostName(outputs[j].path)) {
+        return outputs[i].option + " and " + outputs[j].option + " name the same file, " +
+               files.HostName(outputs[i].path);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::unique_ptr<BulletinSurfaces> OpenSurfaces(const RunRequest& request, const RunServices& run,
+                                               Delivery& delivery) {
+  const GeneratorOptions& options = request.options;
+  if (!WantsSurfaces(options)) return nullptr;
+  // Put in place with the bulletin, where they were asked for; only the twin goes to the board.
+  auto create = [&](const std::string& path) {
+    return delivery.Add(run.files.CreateOutput(path));
+  };
+  const ProgramContext& context = run.context;
+  const std::string language =
+      PageLanguage(context.ReadEnvironment("LC_ALL"), context.ReadEnvironment("LC_MESSAGES"),
+                   context.ReadEnvironment("LANG"));
+  auto surfaces = std::make_unique<BulletinSurfaces>();
+  if (options.utf8) {
+    surfaces->AddUtf8Twin(
+        delivery.Add(run.files.CreateOutput(request.workDir + std::string(kUtf8TwinName)),
+                     BulletinCopyName(request.board.profile->utf8CopyName)),
+        options.sauce ? std::optional(request.today.date) : std::nullopt);
+  }
+  if (options.html) {
+    surfaces->AddHtml(create(DosNameFromHost(*options.html)), HtmlForm::Page, language);
+  }
+  if (options.htmlFragment) {
+    surfaces->AddHtml(create(DosNameFromHost(*options.htmlFragment)), HtmlForm::Fragment, language);
+  }
+  if (options.atom || options.jsonFeed) {
+    FeedDays known;
+    std::unique_ptr<OutputFile> atom, json;
+    // Read before the new file is made, which takes nothing from the old one.
+    if (options.atom) {
+      const std::string path = DosNameFromHost(*options.atom);
+      AddDaysOfAtomFeed(ReadOldFeed(run.files, path), known);
+      atom = create(path);
+    }
+    if (options.jsonFeed) {
+      const std::string path = DosNameFromHost(*options.jsonFeed);
+      AddDaysOfJsonFeed(ReadOldFeed(run.files, path), known);
+      json = create(path);
+    }
+    const FeedIdentity identity =
+        MakeFeedIdentity(run.files.HostName(request.workDir), options.site, language);
+    surfaces->AddFeeds(identity, request.today.date, std::move(known), std::move(atom),
+                       std::move(json));
+  }
+  return surfaces;
+}
+
+}  // namespace bbs

@@ -1,0 +1,58 @@
+#include "generator/surfaces/bulletin_surfaces.h"
+
+#include <exception>
+#include <utility>
+
+namespace bbs {
+
+BulletinSurfaces::BulletinSurfaces() = default;
+BulletinSurfaces::~BulletinSurfaces() = default;
+
+void BulletinSurfaces::AddUtf8Twin(std::unique_ptr<OutputFile> file,
+                                   std::optional<CalendarDate> sauce_date) {
+  twin_ = std::make_unique<Utf8Twin>(std::move(file));
+  if (sauce_date) twin_->EndWithSauce(*sauce_date);
+}
+
+void BulletinSurfaces::AddHtml(std::unique_ptr<OutputFile> file, HtmlForm form,
+                               std::string_view language) {
+  pages_.push_back(std::make_unique<HtmlBulletin>(std::move(file), form, language));
+}
+
+void BulletinSurfaces::AddFeeds(const FeedIdentity& identity, CalendarDate today, FeedDays known,
+                                std::unique_ptr<OutputFile> atom,
+                                std::unique_ptr<OutputFile> json) {
+  items_ = std::make_unique<FeedItems>(identity.entryNamespace, today, std::move(known));
+  if (atom) {
+    atom_ = std::make_unique<AtomFeed>(std::move(atom), identity, today);
+    items_->AddSink(*atom_);
+  }
+  if (json) {
+    json_ = std::make_unique<JsonFeed>(std::move(json), identity);
+    items_->AddSink(*json_);
+  }
+}
+
+void BulletinSurfaces::Row(AnsiRowKind kind, std::string_view row) {
+  if (twin_) twin_->Row(kind, row);
+  for (const auto& page : pages_) page->Row(kind, row);
+}
+
+void BulletinSurfaces::Close() {
+  std::exception_ptr first_failure;
+  auto attempt = [&first_failure](auto&& close) {
+    try {
+      close();
+    } catch (...) {
+      if (!first_failure) first_failure = std::current_exception();
+    }
+  };
+  if (items_) attempt([this] { items_->Finish(); });
+  if (twin_) attempt([this] { twin_->Close(); });
+  for (const auto& page : pages_) attempt([&page] { page->Close(); });
+  if (atom_) attempt([this] { atom_->Close(); });
+  if (json_) attempt([this] { json_->Close(); });
+  if (first_failure) std::rethrow_exception(first_failure);
+}
+
+}  // namespace bbs
