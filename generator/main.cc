@@ -7,7 +7,9 @@ namespace {
 
 constexpr char kHelp[] =
     "Usage: bravik [/P] /1|/2|/3|/4|/5 [--check | --preview]\n"
-    "              [--board=NAME] [--sauce]\n"
+    "              [--board=NAME] [--sauce] [--utf8] [--html=FILE]\n"
+    "              [--html-fragment=FILE] [--atom=FILE] [--json-feed=FILE]\n"
+    "              [--site=URL]\n"
     "       bravik /?\n"
     "Make the news bulletin NEWS.ANS and NEWS.ASC from NEWS.TXT in the working\n"
     "directory and copy both into the copy directory of BRAVIK.CFG.\n"
@@ -23,6 +25,10 @@ constexpr char kHelp[] =
     "              names of the copies): classic (the default), synchronet, mystic,\n"
     "              wwiv, talisman, pcboard, enigma, plain\n"
     "  --sauce     end both files with 0x1A and a SAUCE record\n"
+    "  --utf8      NEWS.UTF8.ANS too: NEWS.ANS in UTF-8, copied with the bulletin\n"
+    "  --html=FILE  the bulletin as a web page; --html-fragment=FILE as a part of one\n"
+    "  --atom=FILE, --json-feed=FILE  the items as an Atom feed, as a JSON Feed\n"
+    "  --site=URL  the board's web address, the feeds' id and link\n"
     "  --help      this text\n"
     "  --version   the version\n"
     "\n"

@@ -101,9 +101,7 @@ std::unique_ptr<BulletinSurfaces> OpenSurfaces(const RunRequest& request, const 
   const GeneratorOptions& options = request.options;
   if (!WantsSurfaces(options)) return nullptr;
   // Put in place with the bulletin, where they were asked for; only the twin goes to the board.
-  auto create = [&](const std::string& path) {
-    return delivery.Add(run.files.CreateOutput(path));
-  };
+  auto create = [&](const std::string& path) { return delivery.Add(run.files.CreateOutput(path)); };
   const ProgramContext& context = run.context;
   const std::string language =
       PageLanguage(context.ReadEnvironment("LC_ALL"), context.ReadEnvironment("LC_MESSAGES"),

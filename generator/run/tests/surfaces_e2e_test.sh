@@ -138,7 +138,7 @@ status=0
   ulimit -f 4
   BRAVIK=$work "$bin/bravik" /2 "${surfaces[@]}" </dev/null >"$scratch/screen" 2>"$scratch/stderr"
 ) || status=$?
-[[ $status -eq 1 ]] && grep -q 'Disk full!' "$scratch/screen" ||
+{ [[ $status -eq 1 ]] && grep -q 'Disk full!' "$scratch/screen"; } ||
   fail "a page past the file-size limit ended with status $status: $(cat "$scratch/stderr")"
 [[ $(snapshot) == "$before" ]] || fail "a run that failed on its web page changed a file"
 
@@ -149,7 +149,7 @@ for args in "--html=$web/x.html --json-feed=$web/x.html" "--html=$work/NEWS.ANS"
   # shellcheck disable=SC2086  # the words of the case
   BRAVIK=$work "$bin/bravik" /2 $args </dev/null >"$scratch/screen" 2>"$scratch/stderr" ||
     status=$?
-  [[ $status -eq 1 ]] && grep -q 'Parameter error' "$scratch/screen" ||
+  { [[ $status -eq 1 ]] && grep -q 'Parameter error' "$scratch/screen"; } ||
     fail "bravik /2 $args ended with status $status: $(cat "$scratch/stderr")"
 done
 [[ $(snapshot) == "$before" ]] || fail "a run stopped by its options changed a file"
