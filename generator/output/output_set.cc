@@ -1,8 +1,7 @@
 #include "generator/output/output_set.h"
 
-#include <exception>
-
 #include "common/version.h"
+#include "host/first_failure.h"
 
 namespace bbs {
 namespace {
@@ -96,18 +95,11 @@ void OutputSet::Close() {
     AppendSauce(plain_, SauceFileType::Ascii);
   }
   // Every target is closed even when one fails; the first failure is the one reported.
-  std::exception_ptr first_failure;
-  auto attempt = [&first_failure](auto&& close) {
-    try {
-      close();
-    } catch (...) {
-      if (!first_failure) first_failure = std::current_exception();
-    }
-  };
-  attempt([this] { ansi_.Close(); });
-  attempt([this] { plain_.Close(); });
-  if (printer_ != nullptr) attempt([this] { printer_->Flush(); });
-  if (first_failure) std::rethrow_exception(first_failure);
+  FirstFailure closing;
+  closing.Attempt([this] { ansi_.Close(); });
+  closing.Attempt([this] { plain_.Close(); });
+  if (printer_ != nullptr) closing.Attempt([this] { printer_->Flush(); });
+  closing.Raise();
 }
 
 }  // namespace bbs

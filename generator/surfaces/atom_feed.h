@@ -15,7 +15,7 @@
 
 namespace bbs {
 
-class AtomFeed : public FeedEntrySink {
+class AtomFeed final : public FeedEntrySink {
  public:
   AtomFeed(std::unique_ptr<OutputFile> file, const FeedIdentity& identity, CalendarDate today);
 

@@ -1,7 +1,8 @@
 #include "generator/surfaces/bulletin_surfaces.h"
 
-#include <exception>
 #include <utility>
+
+#include "host/first_failure.h"
 
 namespace bbs {
 
@@ -39,20 +40,13 @@ void BulletinSurfaces::Row(AnsiRowKind kind, std::string_view row) {
 }
 
 void BulletinSurfaces::Close() {
-  std::exception_ptr first_failure;
-  auto attempt = [&first_failure](auto&& close) {
-    try {
-      close();
-    } catch (...) {
-      if (!first_failure) first_failure = std::current_exception();
-    }
-  };
-  if (items_) attempt([this] { items_->Finish(); });
-  if (twin_) attempt([this] { twin_->Close(); });
-  for (const auto& page : pages_) attempt([&page] { page->Close(); });
-  if (atom_) attempt([this] { atom_->Close(); });
-  if (json_) attempt([this] { json_->Close(); });
-  if (first_failure) std::rethrow_exception(first_failure);
+  FirstFailure closing;
+  if (items_) closing.Attempt([this] { items_->Finish(); });
+  if (twin_) closing.Attempt([this] { twin_->Close(); });
+  for (const auto& page : pages_) closing.Attempt([&page] { page->Close(); });
+  if (atom_) closing.Attempt([this] { atom_->Close(); });
+  if (json_) closing.Attempt([this] { json_->Close(); });
+  closing.Raise();
 }
 
 }  // namespace bbs

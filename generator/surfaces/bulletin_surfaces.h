@@ -21,7 +21,7 @@
 
 namespace bbs {
 
-class BulletinSurfaces : public AnsiRowListener {
+class BulletinSurfaces final : public AnsiRowListener {
  public:
   BulletinSurfaces();
   ~BulletinSurfaces();

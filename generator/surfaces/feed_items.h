@@ -43,7 +43,7 @@ class FeedEntrySink {
   ~FeedEntrySink() = default;
 };
 
-class FeedItems : public ShownItemListener {
+class FeedItems final : public ShownItemListener {
  public:
   // Entry ids are made in item_namespace; known holds the days of the feeds being replaced.
   FeedItems(const Uuid& item_namespace, CalendarDate today, FeedDays known);

@@ -30,7 +30,7 @@ enum class HtmlForm {
   Fragment,
 };
 
-class HtmlBulletin : public AnsiRowListener {
+class HtmlBulletin final : public AnsiRowListener {
  public:
   // lang: the language of the news, as the page's lang attribute ("en", "de-DE").
   HtmlBulletin(std::unique_ptr<OutputFile> file, HtmlForm form, std::string_view lang);

@@ -16,7 +16,7 @@ namespace bbs {
 // UTF-8 text as a JSON string, quotes included.
 std::string JsonString(std::string_view utf8);
 
-class JsonFeed : public FeedEntrySink {
+class JsonFeed final : public FeedEntrySink {
  public:
   JsonFeed(std::unique_ptr<OutputFile> file, const FeedIdentity& identity);
 

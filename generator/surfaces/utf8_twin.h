@@ -19,7 +19,7 @@ namespace bbs {
 // Appends text with each byte from 0x80 up as its glyph in UTF-8, every other byte as it is.
 void AppendHighBytesAsUtf8(std::string_view cp437, std::string& out);
 
-class Utf8Twin : public AnsiRowListener {
+class Utf8Twin final : public AnsiRowListener {
  public:
   explicit Utf8Twin(std::unique_ptr<OutputFile> file) : file_(std::move(file)) {}
 

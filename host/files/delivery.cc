@@ -1,6 +1,6 @@
 #include "host/files/delivery.h"
 
-#include <exception>
+#include "host/first_failure.h"
 
 namespace bbs {
 namespace {
@@ -25,17 +25,13 @@ std::unique_ptr<OutputFile> Delivery::Add(std::unique_ptr<OutputFile> file, Copy
 }
 
 void Delivery::PutInPlace(FileSystem& files) {
-  std::exception_ptr first_failure;
+  FirstFailure closing;
   std::vector<OutputFile*> closed;
   for (Member& member : members_) {
-    try {
-      member.file->Close();
-    } catch (...) {
-      if (!first_failure) first_failure = std::current_exception();
-    }
+    closing.Attempt([&member] { member.file->Close(); });
     closed.push_back(member.file.get());
   }
-  if (first_failure) std::rethrow_exception(first_failure);
+  closing.Raise();
   written_ = files.PutInPlace(closed);
 }
 
