@@ -135,8 +135,8 @@ std::unique_ptr<BulletinSurfaces> OpenSurfaces(const RunRequest& request, const 
     }
     const FeedIdentity identity =
         MakeFeedIdentity(run.files.HostName(request.workDir), options.site, language);
-    surfaces->AddFeeds(identity, request.today.date, std::move(known), std::move(atom),
-                       std::move(json));
+    surfaces->AddFeeds(identity, request.today.date, std::move(known),
+                       BoardCodes(request.board.profile->codes), std::move(atom), std::move(json));
   }
   return surfaces;
 }

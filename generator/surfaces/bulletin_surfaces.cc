@@ -21,9 +21,9 @@ void BulletinSurfaces::AddHtml(std::unique_ptr<OutputFile> file, HtmlForm form,
 }
 
 void BulletinSurfaces::AddFeeds(const FeedIdentity& identity, CalendarDate today, FeedDays known,
-                                std::unique_ptr<OutputFile> atom,
+                                BoardCodes codes, std::unique_ptr<OutputFile> atom,
                                 std::unique_ptr<OutputFile> json) {
-  items_ = std::make_unique<FeedItems>(identity.entryNamespace, today, std::move(known));
+  items_ = std::make_unique<FeedItems>(identity.entryNamespace, today, std::move(known), codes);
   if (atom) {
     atom_ = std::make_unique<AtomFeed>(std::move(atom), identity, today);
     items_->AddSink(*atom_);

@@ -32,8 +32,8 @@ class BulletinSurfaces final : public AnsiRowListener {
   void AddUtf8Twin(std::unique_ptr<OutputFile> file, std::optional<CalendarDate> sauce_date);
   void AddHtml(std::unique_ptr<OutputFile> file, HtmlForm form, std::string_view language);
   // The feeds of identity, either file null when that feed is not made; known holds the days the
-  // feeds being replaced gave their entries.
-  void AddFeeds(const FeedIdentity& identity, CalendarDate today, FeedDays known,
+  // feeds being replaced gave their entries, codes those of the board the bulletin is for.
+  void AddFeeds(const FeedIdentity& identity, CalendarDate today, FeedDays known, BoardCodes codes,
                 std::unique_ptr<OutputFile> atom, std::unique_ptr<OutputFile> json);
 
   // Who hears the rows of NEWS.ANS and the items that show; null when no surface needs them.

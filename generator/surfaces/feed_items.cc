@@ -26,8 +26,9 @@ std::string FeedTimestamp(CalendarDate day) {
   return text;
 }
 
-FeedItems::FeedItems(const Uuid& item_namespace, CalendarDate today, FeedDays known)
-    : namespace_(item_namespace), today_(today), known_(std::move(known)) {}
+FeedItems::FeedItems(const Uuid& item_namespace, CalendarDate today, FeedDays known,
+                     BoardCodes codes)
+    : namespace_(item_namespace), today_(today), codes_(codes), known_(std::move(known)) {}
 
 void FeedItems::Item(const TitleLine& title, std::optional<CalendarDate> from) {
   HandOn();
@@ -50,8 +51,10 @@ void FeedItems::Item(const TitleLine& title, std::optional<CalendarDate> from) {
 
 void FeedItems::BodyLine(std::string_view text, bool wrapped) {
   if (!entry_) return;
-  // The caller reads as much of a line that is not wrapped as the field shows.
-  const std::string shown = FeedBodyText(wrapped ? text : text.substr(0, kFieldWidth));
+  // The caller reads as much of a line that is not wrapped as the field shows, the board's
+  // colour codes taking no room.
+  const std::string shown =
+      FeedBodyText(wrapped ? text : text.substr(0, codes_.FitColumns(text, kFieldWidth)), codes_);
   // Empty lines count only between lines of text: the content neither starts nor ends blank.
   if (shown.empty()) {
     ++emptyLines_;

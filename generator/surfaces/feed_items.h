@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/reading/board_codes.h"
 #include "generator/reading/shown_items.h"
 #include "generator/surfaces/name_based_uuid.h"
 #include "host/process/calendar_date.h"
@@ -45,8 +46,10 @@ class FeedEntrySink {
 
 class FeedItems final : public ShownItemListener {
  public:
-  // Entry ids are made in item_namespace; known holds the days of the feeds being replaced.
-  FeedItems(const Uuid& item_namespace, CalendarDate today, FeedDays known);
+  // Entry ids are made in item_namespace; known holds the days of the feeds being replaced;
+  // codes are those of the board the bulletin is written for, whose colour codes show nothing.
+  FeedItems(const Uuid& item_namespace, CalendarDate today, FeedDays known,
+            BoardCodes codes = BoardCodes());
 
   void AddSink(FeedEntrySink& sink) { sinks_.push_back(&sink); }
 
@@ -60,6 +63,7 @@ class FeedItems final : public ShownItemListener {
 
   Uuid namespace_;
   CalendarDate today_;
+  BoardCodes codes_;
   FeedDays known_;
   std::vector<FeedEntrySink*> sinks_;
   std::optional<FeedEntry> entry_;  // the entry in hand

@@ -17,12 +17,30 @@ size_t EndOfEscape(std::string_view text, size_t at) {
   return end + 1;  // the final byte
 }
 
-std::string ShownText(std::string_view text, bool caret_codes) {
+std::string ShownText(std::string_view text, bool caret_codes, const BoardCodes& codes) {
   std::string out;
   out.reserve(text.size());
+  // The board's next colour code, which shows nothing.
+  size_t scanned = 0;
+  BoardCode colour{text.size(), 0, true};
+  auto next_colour = [&] {
+    colour = BoardCode{text.size(), 0, true};
+    for (BoardCode code; codes.Next(text, scanned, code);) {
+      if (code.colour) {
+        colour = code;
+        return;
+      }
+    }
+  };
+  next_colour();
   for (size_t i = 0; i < text.size();) {
+    // A code that began inside an escape sequence went with it.
+    while (colour.at < i) next_colour();
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (caret_codes && byte == '^') {
+    if (i == colour.at) {
+      i += colour.length;
+      next_colour();
+    } else if (caret_codes && byte == '^') {
       i += 2;  // the code and the character after it, or the caret alone at the end
     } else if (byte == kEscape) {
       i = EndOfEscape(text, i);
@@ -41,14 +59,15 @@ void TrimEnd(std::string& text) {
 }  // namespace
 
 std::string FeedTitleText(std::string_view title) {
-  std::string text = ShownText(title, false);
+  // A board's codes in a title are shown as typed, as its carets are.
+  std::string text = ShownText(title, false, BoardCodes());
   TrimEnd(text);
   const size_t start = text.find_first_not_of(' ');
   return start == std::string::npos ? std::string() : text.substr(start);
 }
 
-std::string FeedBodyText(std::string_view line) {
-  std::string text = ShownText(line, true);
+std::string FeedBodyText(std::string_view line, const BoardCodes& codes) {
+  std::string text = ShownText(line, true, codes);
   TrimEnd(text);
   return text;
 }

@@ -76,6 +76,19 @@ TEST(FeedItems, EntriesHoldTheTextAsTheCallerReadsIt) {
             "Our new file area!\n\n\n" + std::string(68, 'x') + "y\n" + std::string(80, 'w'));
 }
 
+// Under a board's profile its colour codes show nothing and take no room where a line is cut.
+TEST(FeedItems, TheBoardsColourCodesShowNothing) {
+  FeedItems items(kNamespace, kToday, {}, BoardCodes(BoardDialect::Mystic));
+  Gathered gathered;
+  items.AddSink(gathered);
+  items.Item(Title("T", ""), std::nullopt);
+  items.BodyLine("|14" + std::string(68, 'x') + "yz", false);
+  items.BodyLine("^N|07Grey|15 white |12", true);
+  items.Finish();
+  ASSERT_EQ(gathered.entries.size(), 1u);
+  EXPECT_EQ(gathered.entries[0].content, std::string(68, 'x') + "y\nGrey white");
+}
+
 FeedEntry Entry(const char* id, const char* title, const char* content, CalendarDate day) {
   return FeedEntry{id, title, content, day};
 }
