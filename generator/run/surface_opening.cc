@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "generator/output/bulletin_file_limit.h"
 #include "generator/run/finishing.h"
 #include "generator/surfaces/feed_days.h"
 #include "generator/surfaces/page_language.h"
+#include "host/files/dos_path.h"
 #include "host/files/host_names.h"
 #include "host/run_error.h"
 
@@ -101,17 +103,21 @@ std::unique_ptr<BulletinSurfaces> OpenSurfaces(const RunRequest& request, const 
   const GeneratorOptions& options = request.options;
   if (!WantsSurfaces(options)) return nullptr;
   // Put in place with the bulletin, where they were asked for; only the twin goes to the board.
-  auto create = [&](const std::string& path) { return delivery.Add(run.files.CreateOutput(path)); };
+  // Each is held to the most a bulletin file may hold: it grows with the news as the bulletin
+  // does, and faster.
+  auto create = [&](const std::string& path, CopyName copy = CopyName::None()) {
+    return LimitBulletinFile(delivery.Add(run.files.CreateOutput(path), std::move(copy)),
+                             DosFileName(path), run.files.HostName(path));
+  };
   const ProgramContext& context = run.context;
   const std::string language =
       PageLanguage(context.ReadEnvironment("LC_ALL"), context.ReadEnvironment("LC_MESSAGES"),
                    context.ReadEnvironment("LANG"));
   auto surfaces = std::make_unique<BulletinSurfaces>();
   if (options.utf8) {
-    surfaces->AddUtf8Twin(
-        delivery.Add(run.files.CreateOutput(request.workDir + std::string(kUtf8TwinName)),
-                     BulletinCopyName(request.board.profile->utf8CopyName)),
-        options.sauce ? std::optional(request.today.date) : std::nullopt);
+    surfaces->AddUtf8Twin(create(request.workDir + std::string(kUtf8TwinName),
+                                 BulletinCopyName(request.board.profile->utf8CopyName)),
+                          options.sauce ? std::optional(request.today.date) : std::nullopt);
   }
   if (options.html) {
     surfaces->AddHtml(create(DosNameFromHost(*options.html)), HtmlForm::Page, language);
