@@ -66,6 +66,27 @@ inline size_t FirstMarked(uint64_t marks) {
   }
 }
 
+// The first byte from 0x80 up in [p, end), or end: sixteen bytes at a time by SSE2 (the vector
+// scanners), eight at a time in a word, then byte by byte.
+inline const unsigned char* NextBeyondAscii(const unsigned char* p, const unsigned char* end,
+                                            [[maybe_unused]] bool vectors) {
+#if BBS_SSE2_SCANNERS
+  if (vectors) {
+    for (; end - p >= 16; p += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+      if (mask != 0) return p + std::countr_zero(mask);
+    }
+  }
+#endif
+  for (; end - p >= 8; p += 8) {
+    uint64_t word;
+    if (const uint64_t marks = HighBitsOf(p, &word)) return p + FirstMarked(marks);
+  }
+  while (p != end && *p < 0x80) ++p;
+  return p;
+}
+
 inline bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // The length of a two- or three-byte sequence at p that is valid and whole, else 0: the common
@@ -450,17 +471,38 @@ void Utf8Tally::Take(const char* block, size_t size) {
     }
     carriedLength_ = 0;
   }
-  while (p != end) {
-    uint64_t word;
-    if (end - p >= 8 && HighBitsOf(p, &word) == 0) {
-      p += 8;
-      continue;
+#if BBS_SSE2_SCANNERS
+  const bool vectors = VectorScanners::on();
+#else
+  const bool vectors = false;
+#endif
+  // The bytes from 0x80 up are a few in a line of a news text: those between are passed over.
+  while ((p = NextBeyondAscii(p, end, vectors)) != end) {
+#if BBS_SSE2_SCANNERS
+    // Sixteen bytes none of which can lead a sequence (none from 0xC2 up): each byte beyond
+    // ASCII among them stands alone, counted all at once. What was before them was counted
+    // whole, so no sequence runs into them.
+    if (vectors && end - p >= 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i leads =
+          _mm_cmpeq_epi8(_mm_max_epu8(bytes, _mm_set1_epi8(static_cast<char>(0xC2))), bytes);
+      if (_mm_movemask_epi8(leads) == 0) {
+        invalid_ +=
+            static_cast<uint64_t>(std::popcount(static_cast<unsigned>(_mm_movemask_epi8(bytes))));
+        p += 16;
+        continue;
+      }
     }
-    if (*p < 0x80) {
+#endif
+    // A continuation byte alone, or the lead of an overlong form: the most of a CP437 text's
+    // letters, told at once.
+    if (*p < 0xC2) {
+      ++invalid_;
       ++p;
       continue;
     }
-    const int length = Utf8SequenceAt(p, end);
+    int length = CommonSequenceAt(p, end);
+    if (length == 0) length = Utf8SequenceAt(p, end);
     if (length == kUtf8CutOff) {
       carriedLength_ = static_cast<size_t>(end - p);
       std::memcpy(carried_, p, carriedLength_);

@@ -1,11 +1,23 @@
 #include "generator/reading/wrapped_rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
 #include "common/color_code_table.h"
 
 namespace bbs {
+namespace {
+
+// The bits of a word for the bytes from first to last (both in the word's 64, base its first).
+uint64_t BitsBetween(size_t base, size_t first, size_t last) {
+  const size_t low = first > base ? first - base : 0;
+  const size_t high = last - base;
+  const uint64_t up_to_high = high == 63 ? ~uint64_t{0} : (uint64_t{1} << (high + 1)) - 1;
+  return up_to_high & ~((uint64_t{1} << low) - 1);
+}
+
+}  // namespace
 
 void WrappedRows::Start(std::string_view line, size_t width, const BoardCodes* codes) {
   line_ = line;
@@ -14,18 +26,20 @@ void WrappedRows::Start(std::string_view line, size_t width, const BoardCodes* c
   done_ = false;
   carried_ = {};
   // Every "^" takes the character after it, so the codes are found from the start of the line.
-  roles_.assign(line.size(), Plain);
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != '^') continue;
-    roles_[i] = CodeStart;
-    if (i + 1 < line.size()) roles_[++i] = CodeEnd;
-  }
+  starts_.Mark(line, '^');
+  starts_.KeepCodeStarts();
+  blanks_.Mark(line, ' ');
   // The board's codes are found between the caret codes, so none of them holds a caret's byte.
+  hiding_ = false;
   if (codes == nullptr) return;
   size_t pos = 0;
   for (BoardCode code; codes->Next(line, pos, code);) {
-    if (code.colour)
-      std::fill_n(roles_.begin() + static_cast<ptrdiff_t>(code.at), code.length, Hidden);
+    if (!code.colour) continue;
+    if (!hiding_) hidden_.assign(starts_.wordCount(), 0);
+    hiding_ = true;
+    for (size_t at = code.at; at < code.at + code.length; ++at) {
+      hidden_[at / 64] |= uint64_t{1} << (at % 64);
+    }
   }
 }
 
@@ -36,15 +50,50 @@ std::string_view WrappedRows::Joined(std::string_view piece) {
   return row_;
 }
 
+size_t WrappedRows::PastRoom(size_t room) const {
+  const size_t length = line_.size();
+  if (!hiding_) return std::min(length, pos_ + room);
+  // Hidden codes take none of the room, and those right after it are still in the row.
+  size_t past = pos_;
+  for (size_t columns = 0; past < length && (columns < room || HiddenAt(past)); ++past) {
+    if (!HiddenAt(past)) ++columns;
+  }
+  return past;
+}
+
+size_t WrappedRows::LastBreak(size_t past) const {
+  // A break blank at is a word end when the byte before it is none: a run of them starts there.
+  for (size_t w = past / 64 + 1; w-- > 0;) {
+    const size_t base = w * 64;
+    if (base + 63 <= pos_) break;
+    const uint64_t blanks = BreakBlanks(w);
+    const uint64_t after_blank = (blanks << 1) | (w > 0 ? BreakBlanks(w - 1) >> 63 : 0);
+    const uint64_t ends =
+        blanks & ~after_blank & BitsBetween(base, pos_ + 1, std::min(past, base + 63));
+    if (ends != 0) return base + 63 - static_cast<size_t>(std::countl_zero(ends));
+  }
+  return 0;
+}
+
+std::string_view WrappedRows::LastColourCode(size_t end) const {
+  if (end <= pos_) return {};
+  for (size_t w = (end - 1) / 64 + 1; w-- > pos_ / 64;) {
+    const size_t base = w * 64;
+    uint64_t codes =
+        starts_.word(w) & ~HiddenWord(w) & BitsBetween(base, pos_, std::min(end - 1, base + 63));
+    for (; codes != 0; codes &= ~(uint64_t{1} << (63 - std::countl_zero(codes)))) {
+      const size_t at = base + 63 - static_cast<size_t>(std::countl_zero(codes));
+      const std::string_view code = line_.substr(at, 2);
+      if (!TranslateColorCode(code).empty()) return code;
+    }
+  }
+  return {};
+}
+
 bool WrappedRows::Next(std::string_view& row) {
   if (done_) return false;
   const size_t length = line_.size();
-  const size_t room = width_ - carried_.size();
-  // The first character past the row's room; hidden codes take none of it.
-  size_t past = pos_;
-  for (size_t columns = 0; past < length && (columns < room || roles_[past] == Hidden); ++past) {
-    if (roles_[past] != Hidden) ++columns;
-  }
+  const size_t past = PastRoom(width_ - carried_.size());
   if (past == length) {
     row = Joined(line_.substr(pos_));
     done_ = true;
@@ -52,25 +101,14 @@ bool WrappedRows::Next(std::string_view& row) {
   }
   // The last word end within the row's room that a blank follows; the blank itself may be the
   // first character past the room, since it is dropped.
-  size_t end = 0;
-  for (size_t at = past; at > pos_; --at) {
-    if (IsBreakBlank(at) && !IsBreakBlank(at - 1)) {
-      end = at;
-      break;
-    }
-  }
+  size_t end = LastBreak(past);
   if (end == 0) {
     end = past;
-    while (roles_[end - 1] == Hidden) --end;  // they colour what follows them
-    if (roles_[end - 1] == CodeStart) --end;  // the code goes on in the next row whole
+    while (HiddenAt(end - 1)) --end;  // they colour what follows them
+    if (CodeStartAt(end - 1)) --end;  // the code goes on in the next row whole
   }
   row = Joined(line_.substr(pos_, end - pos_));
-  for (size_t at = end; at-- > pos_;) {
-    if (roles_[at] == CodeStart && !TranslateColorCode(line_.substr(at, 2)).empty()) {
-      carried_ = line_.substr(at, 2);
-      break;
-    }
-  }
+  if (const std::string_view code = LastColourCode(end); !code.empty()) carried_ = code;
   pos_ = end;
   while (pos_ < length && IsBreakBlank(pos_)) ++pos_;
   if (pos_ == length) done_ = true;

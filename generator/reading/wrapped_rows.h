@@ -13,11 +13,13 @@
 #define GENERATOR_READING_WRAPPED_ROWS_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "generator/reading/board_codes.h"
+#include "generator/reading/byte_marks.h"
 
 namespace bbs {
 
@@ -30,10 +32,25 @@ class WrappedRows {
   bool Next(std::string_view& row);
 
  private:
-  // Caret codes start and end; a board's colour codes are hidden, taking no column.
-  enum Role : unsigned char { Plain, CodeStart, CodeEnd, Hidden };
-  // A blank that may stand at a break: one that is no character of a code.
-  bool IsBreakBlank(size_t at) const { return line_[at] == ' ' && roles_[at] == Plain; }
+  // What each byte of the line is to the codes, marked once for the whole line: where the caret
+  // codes begin (the byte after each is the code's character), its blanks, and the board's
+  // colour codes, which take no column. A blank that may stand at a break is one that is no
+  // character of a code.
+  bool CodeStartAt(size_t at) const { return starts_.at(at); }
+  bool HiddenAt(size_t at) const { return hiding_ && ((hidden_[at / 64] >> (at % 64)) & 1); }
+  uint64_t HiddenWord(size_t w) const { return hiding_ ? hidden_[w] : 0; }
+  uint64_t BreakBlanks(size_t w) const {
+    const uint64_t code_ends =
+        (starts_.word(w) << 1) | (starts_.wordOrZero(static_cast<ptrdiff_t>(w) - 1) >> 63);
+    return blanks_.word(w) & ~code_ends & ~HiddenWord(w);
+  }
+  bool IsBreakBlank(size_t at) const { return (BreakBlanks(at / 64) >> (at % 64)) & 1; }
+  // The first character past a row that starts at pos_ and has room columns.
+  size_t PastRoom(size_t room) const;
+  // The last word end in (pos_, past] that a blank follows, the blank at it; 0 when none.
+  size_t LastBreak(size_t past) const;
+  // The last colour code of the colour table that begins in [pos_, end); empty when none.
+  std::string_view LastColourCode(size_t end) const;
   std::string_view Joined(std::string_view piece);
 
   std::string_view line_;
@@ -42,7 +59,10 @@ class WrappedRows {
   bool done_ = true;
   std::string_view carried_;  // the colour code that goes on in the next row, in line_
   std::string row_;           // a row that starts with the carried code
-  std::vector<Role> roles_;   // what each character of the line is to the caret codes
+  ByteMarks starts_;
+  ByteMarks blanks_;
+  std::vector<uint64_t> hidden_;  // a bit for each byte of a board's colour code
+  bool hiding_ = false;           // the line holds such a code
 };
 
 }  // namespace bbs

@@ -320,6 +320,12 @@ TEST(NewsTextCharset, TheWholeTextDecides) {
   }
 }
 
+std::string Times(int n, const std::string& piece) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += piece;
+  return text;
+}
+
 TEST(Utf8Tally, CountsSequencesAndStrayBytesAcrossBlocks) {
   struct TallyCase {
     const char* what;
@@ -336,18 +342,29 @@ TEST(Utf8Tally, CountsSequencesAndStrayBytesAcrossBlocks) {
       {"past a 0x1A", "\xC3\xA9\x1A\n\xFF\xFE", 1, 2},
       {"overlong and surrogate", "\xC0\xAF\xED\xA0\x80", 0, 5},
       {"ASCII words between", "abcdefghijkl\xFFmnopqrstuvwxyz0123\xC3\xA9", 1, 1},
+      // Forty lines of CP437 letters and box drawing, five stray bytes each (0xCD leads a
+      // sequence that the next 0xCD does not go on), and one UTF-8 letter among them.
+      {"a CP437 text of many lines",
+       Times(20, "M\x81ller \xCD\xCD\xCD Z\x81rich\r\n") + "caf\xC3\xA9\r\n" +
+           Times(20, "M\x81ller \xCD\xCD\xCD Z\x81rich\r\n"),
+       1, 200},
+      {"CP437 letters and shades, none of which can lead a sequence",
+       Times(30, "caf\x82 na\x8Bve Se\xA4or \xB0\xB1\xB2 M\x81ller\r\n"), 0, 210},
+      {"a UTF-8 letter after every fifteen bytes", Times(10, "abcdefghijklmno\xC3\xA9"), 10, 0},
   };
-  for (const TallyCase& c : cases) {
-    for (size_t block : {size_t{1}, size_t{2}, size_t{3}, size_t{1000}}) {
-      Utf8Tally tally;
-      for (size_t i = 0; i < c.text.size(); i += block) {
-        tally.Take(c.text.data() + i, std::min(block, c.text.size() - i));
+  ForEachScanner([&] {
+    for (const TallyCase& c : cases) {
+      for (size_t block : {size_t{1}, size_t{2}, size_t{3}, size_t{17}, size_t{1000}}) {
+        Utf8Tally tally;
+        for (size_t i = 0; i < c.text.size(); i += block) {
+          tally.Take(c.text.data() + i, std::min(block, c.text.size() - i));
+        }
+        tally.Finish();
+        EXPECT_EQ(tally.multibyte(), c.multibyte) << c.what << ", blocks of " << block;
+        EXPECT_EQ(tally.invalid(), c.invalid) << c.what << ", blocks of " << block;
       }
-      tally.Finish();
-      EXPECT_EQ(tally.multibyte(), c.multibyte) << c.what << ", blocks of " << block;
-      EXPECT_EQ(tally.invalid(), c.invalid) << c.what << ", blocks of " << block;
     }
-  }
+  });
 }
 
 // What OpenNewsText tells of a text, read whole in pieces of each size.

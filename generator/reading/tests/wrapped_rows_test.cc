@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "common/color_code_table.h"
+
+#include "generator/reading/tests/each_scanner.h"
 
 namespace bbs {
 namespace {
@@ -52,7 +58,9 @@ TEST(WrappedRows, BreaksAtTheLastBlankThatFits) {
        "^Nabcdefghijklmnopqrstu",
        {"^Nabcdefgh", "^Nijklmnop", "^Nqrstu"}},
   };
-  for (const WrapCase& c : cases) EXPECT_EQ(RowsOf(c.line, 10), c.rows) << c.what;
+  ForEachScanner([&] {
+    for (const WrapCase& c : cases) EXPECT_EQ(RowsOf(c.line, 10), c.rows) << c.what;
+  });
 }
 
 // A board's colour codes take no column and are never broken; caret codes keep their rules.
@@ -70,11 +78,92 @@ TEST(WrappedRows, ABoardsColourCodesTakeNoColumn) {
       {"another code takes its columns", "aaaa |CLbbbb", {"aaaa", "|CLbbbb"}},
       {"a caret code counts as before", "^N|14aaaa bbbb", {"^N|14aaaa", "^Nbbbb"}},
   };
-  for (const WrapCase& c : cases) EXPECT_EQ(RowsOf(c.line, 10, &mystic), c.rows) << c.what;
+  ForEachScanner([&] {
+    for (const WrapCase& c : cases) EXPECT_EQ(RowsOf(c.line, 10, &mystic), c.rows) << c.what;
+  });
   // A WWIV heart with a blank is a colour code: its blank is no break.
   const BoardCodes wwiv(BoardDialect::Wwiv);
   EXPECT_EQ(RowsOf("aaaaaaa\x03 bb cc", 10, &wwiv),
             (std::vector<std::string>{"aaaaaaa\x03 bb", "cc"}));
+}
+
+// The rules walked character by character, as plainly as they read: what each byte is to the
+// codes, then each row found from its start.
+std::vector<std::string> RowsByTheRules(const std::string& line, size_t width,
+                                        const BoardCodes* codes) {
+  enum Role { Plain, CodeStart, CodeEnd, Hidden };
+  std::vector<Role> roles(line.size(), Plain);
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '^') continue;
+    roles[i] = CodeStart;
+    if (i + 1 < line.size()) roles[++i] = CodeEnd;
+  }
+  size_t pos = 0;
+  for (BoardCode code; codes != nullptr && codes->Next(line, pos, code);) {
+    if (code.colour)
+      std::fill_n(roles.begin() + static_cast<ptrdiff_t>(code.at), code.length, Hidden);
+  }
+  const auto break_blank = [&](size_t at) { return line[at] == ' ' && roles[at] == Plain; };
+  std::vector<std::string> rows;
+  std::string carried;
+  for (pos = 0;;) {
+    size_t past = pos;
+    for (size_t columns = 0;
+         past < line.size() && (columns < width - carried.size() || roles[past] == Hidden);
+         ++past) {
+      if (roles[past] != Hidden) ++columns;
+    }
+    if (past == line.size()) {
+      rows.push_back(carried + line.substr(pos));
+      return rows;
+    }
+    size_t end = 0;
+    for (size_t at = past; at > pos && end == 0; --at) {
+      if (break_blank(at) && !break_blank(at - 1)) end = at;
+    }
+    if (end == 0) {
+      end = past;
+      while (roles[end - 1] == Hidden) --end;
+      if (roles[end - 1] == CodeStart) --end;
+    }
+    rows.push_back(carried + line.substr(pos, end - pos));
+    for (size_t at = end; at-- > pos;) {
+      if (roles[at] == CodeStart && !TranslateColorCode(line.substr(at, 2)).empty()) {
+        carried = line.substr(at, 2);
+        break;
+      }
+    }
+    for (pos = end; pos < line.size() && break_blank(pos);) ++pos;
+    if (pos == line.size()) return rows;
+  }
+}
+
+// Long lines of words, blanks, caret codes and a board's codes, made at random, on both fields
+// of the layouts and a narrow one: codes and blanks fall on every place of the line's words of
+// 64 bytes, and each row is the one the rules give.
+TEST(WrappedRows, LongLinesGiveTheRowsTheRulesGive) {
+  const BoardCodes mystic(BoardDialect::Mystic);
+  constexpr const char* kPieces[] = {"word", " ",   "  ",  "^N",  "^^",
+                                     "^",    "^1",  "|14", "|07", "abcdefghijklmnopqrstuvwxyz",
+                                     "x",    "^G ", " ^"};
+  uint64_t state = 1995;
+  const auto next = [&state](uint64_t n) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return (state >> 33) % n;
+  };
+  ForEachScanner([&] {
+    for (int n = 0; n < 400; ++n) {
+      std::string line;
+      const size_t length = 70 + next(700);
+      while (line.size() < length) line += kPieces[next(std::size(kPieces))];
+      for (size_t width : {10, 69, 70}) {
+        for (const BoardCodes* codes : {static_cast<const BoardCodes*>(nullptr), &mystic}) {
+          ASSERT_EQ(RowsOf(line, width, codes), RowsByTheRules(line, width, codes))
+              << line << " width " << width << (codes ? " with board codes" : "");
+        }
+      }
+    }
+  });
 }
 
 TEST(WrappedRows, RowsOfABodyFieldKeepTheWholeText) {
