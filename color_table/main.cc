@@ -10,7 +10,7 @@ constexpr char kHelp[] =
     "Usage: bravhue\n"
     "Show the thirty caret colour codes (^A to ^^) of NEWS.TXT, each in its colour.\n"
     "\n"
-    "  --help      this text\n"
+    "  -h, --help  this text\n"
     "  --version   the version\n"
     "\n"
     "It reads no environment variable and no file. Manual page: man bravhue\n";

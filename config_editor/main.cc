@@ -12,7 +12,7 @@ constexpr char kHelp[] =
     "copy directory, on a full 80 by 25 terminal.\n"
     "\n"
     "  /CREATE     write the default configuration first (asks before it does)\n"
-    "  --help      this text\n"
+    "  -h, --help  this text\n"
     "  --version   the version\n"
     "\n"
     "Environment:\n"

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr char kHelp[] =
-    "Usage: bravik [/P] /1|/2|/3|/4|/5 [--check | --preview]\n"
+    "Usage: bravik [/P] /1|/2|/3|/4|/5 [--check | --preview] [--quiet]\n"
     "              [--board=NAME] [--sauce] [--utf8] [--html=FILE]\n"
     "              [--html-fragment=FILE] [--atom=FILE] [--json-feed=FILE]\n"
     "              [--site=URL]\n"
@@ -18,10 +18,13 @@ constexpr char kHelp[] =
     "              windows, shaded title tabs\n"
     "  /P          print the plain bulletin too\n"
     "  /?          the help screen\n"
-    "  --check     make the bulletin in memory only, write and copy nothing; exit\n"
-    "              status 1 after any warning or error\n"
+    "  --check     make the bulletin in memory only, write and copy nothing; end\n"
+    "              with a summary line; exit status 1 after any warning or error\n"
     "  --preview   as --check, then NEWS.ANS on standard output for this terminal\n"
-    "  --board=NAME  the board to write for (the pages' clears and prompts, the\n"
+    "  --quiet     nothing on standard output (no screen, no summary); errors and\n"
+    "              warnings still on standard error, the exit status as ever\n"
+    "  --board=NAME, --board NAME\n"
+    "              the board to write for (the pages' clears and prompts, the\n"
     "              names of the copies): classic (the default), synchronet, mystic,\n"
     "              wwiv, talisman, pcboard, enigma, plain\n"
     "  --sauce     end both files with 0x1A and a SAUCE record\n"
@@ -29,7 +32,8 @@ constexpr char kHelp[] =
     "  --html=FILE  the bulletin as a web page; --html-fragment=FILE as a part of one\n"
     "  --atom=FILE, --json-feed=FILE  the items as an Atom feed, as a JSON Feed\n"
     "  --site=URL  the board's web address, the feeds' id and link\n"
-    "  --help      this text\n"
+    "              (each option's value may also follow it as the next word)\n"
+    "  -h, --help  this text\n"
     "  --version   the version\n"
     "\n"
     "Environment:\n"
@@ -42,14 +46,12 @@ constexpr char kHelp[] =
     "\n"
     "Error reasons and warnings go to standard error. Manual page: man bravik\n";
 
-bool KnowsOption(const bbs::LongOption& option) { return bbs::IsGeneratorOption(option); }
-
 }  // namespace
 
 // The generator reads no key: it never changes the terminal's modes. An unknown "--" option is
 // its own parameter error.
 int main(int argc, char** argv) {
   static const std::string version = std::string("bravik ") + bbs::kGeneratorVersion;
-  const bbs::ProgramUsage usage{version, kHelp, KnowsOption, true};
+  const bbs::ProgramUsage usage{version, kHelp, bbs::kGeneratorOptionSpecs, true};
   return bbs::RunProgram(argc, argv, bbs::RunGenerator, bbs::TerminalUse::ShowOnly, usage);
 }

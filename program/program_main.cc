@@ -68,9 +68,10 @@ int RunProgram(int argc, char** argv, Program program, TerminalUse use, const Pr
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   ProcessEnvironment environment;
+  const ProgramArguments arguments(args, usage.options);
   // --help and --version need nothing of the terminal, the environment or the files.
-  if (auto answered = AnswerUsageOptions(name, ProgramContext(environment, args).LongOptions(),
-                                         usage, STDOUT_FILENO, STDERR_FILENO)) {
+  if (auto answered =
+          AnswerUsageOptions(name, arguments.longOptions, usage, STDOUT_FILENO, STDERR_FILENO)) {
     return *answered;
   }
   InstallProgramSignals();
@@ -81,7 +82,7 @@ int RunProgram(int argc, char** argv, Program program, TerminalUse use, const Pr
   StandardErrorDiagnostics diagnostics(name, STDERR_FILENO,
                                        pipe == nullptr && isatty(STDERR_FILENO));
   StandardOutput output(STDOUT_FILENO, StandardOutput::LocaleIsUtf8());
-  const ProgramContext context(environment, args, &diagnostics, LocalDateToday(), &output);
+  const ProgramContext context(environment, arguments, &diagnostics, LocalDateToday(), &output);
   TextScreen screen(*console);
 
   int status = 1;

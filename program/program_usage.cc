@@ -12,12 +12,6 @@ bool IsSwitch(const LongOption& option, std::string_view name) {
   return option.name == name && !option.value;
 }
 
-std::string AsTyped(const LongOption& option) {
-  std::string text = "--" + option.name;
-  if (option.value) text += "=" + *option.value;
-  return text;
-}
-
 void SayToError(int fd, std::string_view program_name, std::string_view text) {
   std::string line(program_name);
   line.append(": ").append(text).push_back('\n');
@@ -46,11 +40,11 @@ std::optional<int> AnswerUsageOptions(std::string_view program_name,
       help = true;
     } else if (IsSwitch(option, "version")) {
       version = true;
-    } else if (usage.knowsOption == nullptr || !usage.knowsOption(option)) {
+    } else if (!IsKnownOption(usage.options, option)) {
       unknown = true;
       if (!usage.programReportsUnknown) {
         SayToError(err_fd, program_name,
-                   "unknown option " + AsTyped(option) + "; " + std::string(program_name) +
+                   "unknown option " + option.AsTyped() + "; " + std::string(program_name) +
                        " --help lists the options");
       }
     }

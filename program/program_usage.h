@@ -7,6 +7,7 @@
 #define PROGRAM_PROGRAM_USAGE_H_
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +20,9 @@ struct ProgramUsage {
   std::string_view versionLine;
   // What --help prints: the usage text, each line ending in a line end.
   std::string_view helpText;
-  // The "--" options the program reads itself besides --help and --version; null for none.
-  bool (*knowsOption)(const LongOption& option) = nullptr;
+  // The "--" options the program reads itself besides --help and --version; the command line
+  // is split by them (an option that takes a value may take the next argument).
+  std::span<const LongOptionSpec> options = {};
   // Whether an unknown "--" option is the program's own error to show (the generator's
   // parameter error, which stands whatever else the line holds, --help included). Otherwise it
   // is a line on standard error and exit status 1 at the entry, before any screen.

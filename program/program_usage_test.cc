@@ -20,7 +20,7 @@ std::string Drain(int fds[2]) {
   return bytes;
 }
 
-bool KnowsCheck(const LongOption& option) { return option.name == "check" && !option.value; }
+constexpr LongOptionSpec kCheck[] = {{"check", false}};
 
 struct UsageCase {
   std::vector<LongOption> options;
@@ -55,7 +55,7 @@ TEST(AnswerUsageOptionsTest, HelpVersionUnknownAndTheProgramsOwn) {
     int out[2], err[2];
     ASSERT_EQ(pipe(out), 0);
     ASSERT_EQ(pipe(err), 0);
-    const ProgramUsage usage{"prog 1.0", "Usage: prog\n", KnowsCheck, c.programReportsUnknown};
+    const ProgramUsage usage{"prog 1.0", "Usage: prog\n", kCheck, c.programReportsUnknown};
     EXPECT_EQ(AnswerUsageOptions("prog", c.options, usage, out[1], err[1]), c.status);
     EXPECT_EQ(Drain(out), c.out);
     EXPECT_EQ(Drain(err), c.err);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "generator/reading/board_codes.h"
+#include "generator/reading/item_tally.h"
 #include "generator/reading/news_warnings.h"
 #include "host/files/file_system.h"
 #include "host/process/calendar_date.h"
@@ -90,6 +91,10 @@ class NewsTextReader {
   // where they lie until then; none by default.
   void SetTextKeeper(ReadTextKeeper* keeper) { keeper_ = keeper; }
 
+  // Where the reading loop counts the items it reads and shows (item_tally.h); none by default.
+  void SetItemTally(ItemTally& tally) { tally_ = &tally; }
+  ItemTally* itemTally() const { return tally_; }
+
   // Where what the text holds but the bulletin cannot show is told (news_warnings.h); a reader
   // without one tells nobody. The layouts tell it through their reader too.
   void SetWarnings(NewsWarnings& warnings) { warnings_ = &warnings; }
@@ -134,6 +139,7 @@ class NewsTextReader {
   ShownItemListener* itemListener_ = nullptr;
   std::vector<const TitleCodes*> titleCodes_;
   BoardCodes boardCodes_;
+  ItemTally* tally_ = nullptr;
 };
 
 }  // namespace bbs

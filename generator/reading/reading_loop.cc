@@ -44,6 +44,7 @@ void RunReadingLoop(NewsTextReader& reader, const TitleLine& first, LayoutSteps&
   bool any_shown = false;
   for (;;) {
     const ItemEnd end = body.Read();
+    if (ItemTally* tally = reader.itemTally()) tally->Count(body.shown(), title->lineNumber);
     // An item left out writes nothing, so the ones around it meet as if it were not there.
     if (body.shown()) {
       if (ShownItemListener* listener = reader.itemListener()) {

@@ -4,6 +4,7 @@
 #ifndef GENERATOR_RUN_DRY_RUN_H_
 #define GENERATOR_RUN_DRY_RUN_H_
 
+#include <cstddef>
 #include <string_view>
 
 #include "host/files/file_system.h"
@@ -33,12 +34,18 @@ class NoPrinter : public Printer {
   void Flush() override {}
 };
 
-// A bulletin file that is never written: its bytes are dropped as they come (a preview's NEWS.ANS
-// goes to the terminal instead: preview_file.h), so that a bulletin of any size costs no memory.
+// A bulletin file that is never written: its bytes are counted as they come and dropped (a
+// preview's NEWS.ANS goes to the terminal instead: preview_file.h), so that a bulletin of any
+// size costs no memory.
 class UnwrittenFile : public OutputFile {
  public:
-  void Write(std::string_view) override {}
+  void Write(std::string_view bytes) override { written_ += bytes.size(); }
   void Close() override {}
+  // How many bytes a run would have written into the file.
+  size_t bytes() const { return written_; }
+
+ private:
+  size_t written_ = 0;
 };
 
 }  // namespace bbs

@@ -17,6 +17,7 @@
 #include "generator/output/bulletin_file_limit.h"
 #include "generator/reading/board_title_codes.h"
 #include "generator/reading/news_text_limit.h"
+#include "generator/run/dry_bulletin.h"
 #include "generator/run/dry_run.h"
 #include "generator/run/finishing.h"
 #include "generator/run/help_screen.h"
@@ -45,7 +46,8 @@ bool NamesUnknownBoard(const RunRequest& request) {
 // Whether the "--" options hold one that the generator does not know, or a board it has no
 // profile for: either stops the run whatever else the line holds.
 bool HasBadLongOption(const RunRequest& request) {
-  return !request.options.unknown.empty() || NamesUnknownBoard(request);
+  return !request.options.unknown.empty() || !request.options.valueless.empty() ||
+         NamesUnknownBoard(request);
 }
 
 void ReportUnknownBoard(const RunServices& run, const BoardRequest& board) {
@@ -64,6 +66,9 @@ RunOutcome CheckOptions(const RunRequest& request, const RunServices& run) {
   if (HasBadLongOption(request)) {
     for (const std::string& unknown : request.options.unknown) {
       run.context.Report("unknown option " + unknown + "; bravik --help lists the options");
+    }
+    for (const std::string& valueless : request.options.valueless) {
+      run.context.Report("option " + valueless + " needs a value; bravik --help lists the options");
     }
     if (NamesUnknownBoard(request)) ReportUnknownBoard(run, request.board);
     return StopWithMessage(screen, kParameterError);
@@ -138,25 +143,6 @@ void WarnOfFilesShownInstead(const RunRequest& request, const NewsConfig& config
   }
 }
 
-// The bulletin of a dry run, written nowhere: a preview shows NEWS.ANS as a terminal takes it,
-// without the board's page controls and without a SAUCE record. Held to the most a bulletin file
-// may hold all the same, so that the dry run says what the run would meet.
-std::unique_ptr<OutputSet> UnwrittenBulletin(const RunRequest& request, const NewsConfig& config,
-                                             const RunServices& run) {
-  const auto limited = [&](std::unique_ptr<OutputFile> file, const char* name) {
-    return LimitBulletinFile(std::move(file), name, run.files.HostName(request.workDir + name));
-  };
-  std::unique_ptr<OutputFile> ansi;
-  if (request.options.preview) {
-    ansi = std::make_unique<PreviewFile>(run.context.Output());
-  } else {
-    ansi = std::make_unique<UnwrittenFile>();
-  }
-  return std::make_unique<OutputSet>(
-      limited(std::move(ansi), "NEWS.ANS"), limited(std::make_unique<UnwrittenFile>(), "NEWS.ASC"),
-      nullptr, config, *request.board.profile, PageControls::LeftOut);
-}
-
 // The screen as the layouts leave it for finishing.
 void HandOverScreen(TextScreen& screen) {
   screen.SetScrollWindow(1, 22);
@@ -198,11 +184,10 @@ RunOutcome MakeBulletin(const RunRequest& request, const RunServices& run) {
   const TitleLine first = files.news->ReadTitleLine();
 
   if (request.dryRun()) {
-    files.output = UnwrittenBulletin(request, config, run);
-    LayoutFor(mode)(config, *files.news, first, *files.output);
+    const DryBulletin made = MakeDryBulletin(request, config, *files.news, first, run);
     files.news.reset();
-    files.output->Close();
     WarnOfFilesShownInstead(request, config, run);
+    TellCheckSummary(request, config, made, run);
     return RunOutcome::EndProgram(run.warnings.count() == 0 ? 0 : 1);
   }
   files.output = OpenBulletinFiles(request, config, run, files.delivery);
@@ -270,18 +255,20 @@ int RunGenerator(TextScreen& screen, FileSystem& files, Printer& printer,
                  const ProgramContext& context) {
   const RunRequest request = ReadRunRequest(context);
   NewsWarnings warnings(context);
+  // The screen of a dry run or a quiet one: nobody sees it, and nothing of it reaches standard
+  // output.
+  UnseenConsole unseen_console;
+  TextScreen unseen(unseen_console);
   if (request.dryRun()) {
     if (request.workDir.empty()) {
       context.Report(kMissingEnvironmentLine);
       return 1;
     }
-    UnseenConsole unseen_console;
-    TextScreen unseen(unseen_console);
     NoPrinter no_printer;
     const RunServices run{unseen, files, no_printer, context, warnings};
     return RunHandled(request, run, [&] { return RunDry(request, run); }).exitStatus;
   }
-  const RunServices run{screen, files, printer, context, warnings};
+  const RunServices run{request.options.quiet ? unseen : screen, files, printer, context, warnings};
   if (const RunOutcome started = StartUp(request, run); started.endsProgram) {
     return started.exitStatus;
   }

@@ -57,7 +57,12 @@ RunOutcome StopRun(const RunRequest& request, const RunServices& run, std::strin
 RunOutcome HandleRunError(const RunRequest& request, const RunServices& run,
                           const RunError& error) {
   const std::string message = RunErrorMessage(error);
-  return StopRun(request, run, message, OperatorLine(error, message));
+  std::string line = OperatorLine(error, message);
+  // A board's first run often has no configuration yet: say what makes one.
+  if (error.code() == ErrorCode::FileNotFound && error.file() == "BRAVIK.CFG") {
+    line += "; bravset /CREATE makes one";
+  }
+  return StopRun(request, run, message, line);
 }
 
 }  // namespace bbs

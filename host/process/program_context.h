@@ -13,23 +13,16 @@
 #include "host/process/calendar_date.h"
 #include "host/process/diagnostics.h"
 #include "host/process/environment.h"
+#include "host/process/program_arguments.h"
 #include "host/process/standard_output.h"
 
 namespace bbs {
 
-// An argument "--name" (no value) or "--name=value", as typed.
-struct LongOption {
-  std::string name;
-  std::optional<std::string> value;
-
-  bool operator==(const LongOption&) const = default;
-};
-
 class ProgramContext {
  public:
-  // args are the command-line arguments after the program name. Those starting with "--" are
-  // the long options; the others make the command tail. diagnostics null says nothing.
-  ProgramContext(const Environment& environment, const std::vector<std::string>& args,
+  // arguments: the command line after the program name, split (program_arguments.h; a list
+  // of arguments is split without options that take a value). diagnostics null says nothing.
+  ProgramContext(const Environment& environment, ProgramArguments arguments,
                  Diagnostics* diagnostics = nullptr, CalendarDate today = {},
                  TextOutput* output = nullptr);
 
@@ -37,11 +30,11 @@ class ProgramContext {
   std::string ReadEnvironment(const std::string& name) const { return environment_.Get(name); }
   // The arguments that are no long option, joined by single blanks, leading blanks dropped,
   // a-z upper-cased, trailing blanks kept.
-  const std::string& CommandTail() const { return tail_; }
+  const std::string& CommandTail() const { return arguments_.tail; }
   // The same arguments joined as typed, without the upper-casing: what the operator is quoted.
-  const std::string& CommandTailAsTyped() const { return tailAsTyped_; }
+  const std::string& CommandTailAsTyped() const { return arguments_.tailAsTyped; }
   // The long options in the order given.
-  const std::vector<LongOption>& LongOptions() const { return longOptions_; }
+  const std::vector<LongOption>& LongOptions() const { return arguments_.longOptions; }
   // The local date when the program started.
   CalendarDate Today() const { return today_; }
   // One line for the operator on standard error.
@@ -52,9 +45,7 @@ class ProgramContext {
 
  private:
   const Environment& environment_;
-  std::string tailAsTyped_;
-  std::string tail_;
-  std::vector<LongOption> longOptions_;
+  ProgramArguments arguments_;
   Diagnostics* diagnostics_;
   CalendarDate today_;
   TextOutput* output_;

@@ -47,6 +47,45 @@ TEST(LongOptionsTest, TakesOutDoubleDashArgumentsWithTheirValuesAsTyped) {
   EXPECT_EQ(context.CommandTailAsTyped(), "/2 -x=1");
 }
 
+// As GNU getopt_long reads them: an option that takes a value and has no "=" takes the next
+// argument, whatever it holds; -h is --help; every other argument stays in the tail.
+TEST(LongOptionsTest, AValuedOptionTakesTheNextArgumentAndDashHIsHelp) {
+  constexpr LongOptionSpec kSpecs[] = {{"board", true}, {"check", false}};
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<LongOption> options;
+    std::string tail;
+  };
+  const Case cases[] = {
+      {{"/3", "--board", "mystic"}, {{"board", "mystic"}}, "/3"},
+      {{"--board", "--check", "/2"}, {{"board", "--check"}}, "/2"},
+      {{"--board=", "mystic"}, {{"board", ""}}, "MYSTIC"},
+      // A switch takes no value, an option the program does not know neither.
+      {{"--check", "/2"}, {{"check", std::nullopt}}, "/2"},
+      {{"--frob", "x"}, {{"frob", std::nullopt}}, "X"},
+      // At the end of the line a valued option has nothing to take.
+      {{"/2", "--board"}, {{"board", std::nullopt}}, "/2"},
+      {{"-h", "/2"}, {{"help", std::nullopt}}, "/2"},
+      {{"-H", "-?", "-hh"}, {}, "-H -? -HH"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const ProgramArguments split(c.args, kSpecs);
+    EXPECT_EQ(split.longOptions, c.options);
+    EXPECT_EQ(split.tail, c.tail);
+  }
+}
+
+TEST(LongOptionsTest, KnownOptionsAreTheSpecsAsWritten) {
+  constexpr LongOptionSpec kSpecs[] = {{"board", true}, {"check", false}};
+  EXPECT_TRUE(IsKnownOption(kSpecs, {"board", "x"}));
+  EXPECT_TRUE(IsKnownOption(kSpecs, {"check", std::nullopt}));
+  EXPECT_FALSE(IsKnownOption(kSpecs, {"board", std::nullopt}));
+  EXPECT_FALSE(IsKnownOption(kSpecs, {"check", ""}));
+  EXPECT_FALSE(IsKnownOption(kSpecs, {"Check", std::nullopt}));
+  EXPECT_EQ((LongOption{"board", "x=y"}).AsTyped(), "--board=x=y");
+}
+
 TEST(ProgramContextTest, ReportsThroughItsDiagnosticsAndKeepsItsDay) {
   MapEnvironment env;
   CapturedDiagnostics said;

@@ -79,7 +79,8 @@ expect_errors "short BRAVIK.CFG" \
 rm "$work/Bravik.Cfg"
 run_split bravik "$work" /2
 expect_stop "missing BRAVIK.CFG" "BRAVIK.CFG not found."
-expect_errors "missing BRAVIK.CFG" "bravik: $work/BRAVIK.CFG: No such file or directory"
+expect_errors "missing BRAVIK.CFG" \
+  "bravik: $work/BRAVIK.CFG: No such file or directory; bravset /CREATE makes one"
 run_split bravik "$work/gone" /2
 expect_stop "missing working directory" "Path not found."
 expect_errors "missing working directory" \

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# --help and --version of the three programs: the usage text or the version line on standard
-# output, exit status 0, without BRAVIK, without a terminal and on a terminal whose TERM is
+# --help (and -h) and --version of the three programs: the usage text or the version line on
+# standard output, exit status 0, without BRAVIK, without a terminal and on a terminal whose TERM is
 # unset or dumb (which bravset refuses otherwise), drawing no screen and touching no file. An
 # unknown "--" option is a line on standard error and exit status 1 before any screen in
 # bravset and bravhue; in bravik it is the parameter error, whatever else the line holds.
@@ -54,6 +54,16 @@ for program in bravik bravset bravhue; do
   done
 done
 e2e_expect_eq "the working directory after the answers" "$before" "$(listing)"
+
+# -h is --help, in each program.
+for program in bravik bravset bravhue; do
+  status=0
+  out=$(cd "$work" && env -i PATH="$PATH" "$BBS_BIN_DIR/$program" -h 2>"$FAULT_TMP/err" </dev/null) ||
+    status=$?
+  e2e_expect_eq "$program -h: exit status" 0 "$status"
+  e2e_expect_eq "$program -h: the usage" "$(env -i PATH="$PATH" "$BBS_BIN_DIR/$program" --help)" "$out"
+  e2e_expect_eq "$program -h: standard error" "" "$(cat "$FAULT_TMP/err")"
+done
 
 # Unknown options.
 for program in bravset bravhue; do

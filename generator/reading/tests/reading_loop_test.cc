@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "generator/reading/shown_items.h"
 #include "testing/memory_input_file.h"
@@ -229,6 +230,49 @@ TEST(ShownItems, TheListenerHearsTheItemsThatShowAsTheyAreHeld) {
     RunReadingLoop(reader, first, steps);
     EXPECT_EQ(items.log, c.heard);
   }
+}
+
+// The tally of a dry run's summary: every item of the text, those that show, and the title lines
+// of those their life spans leave out; the first of them by their lines, all of them counted.
+TEST(ItemTallyTest, CountsTheItemsAndNamesTheLinesOfThoseLeftOut) {
+  const struct {
+    std::string text;
+    size_t items;
+    size_t shown;
+    std::vector<NewsLineNumber> leftOut;
+  } cases[] = {
+      {"A\na\n", 1, 1, {}},
+      {"A\na\n/***/\nB\n^@UNTIL 2026-01-01\nb\n/***/\nC\nc\n", 3, 2, {4}},
+      // None shows: the bulletin's "No news today" is no item of the text.
+      {"A|1\n^@UNTIL 2026-06-14\n/***/\nB\n^@FROM 2027-01-01\n", 2, 0, {1, 4}},
+      // After a line limit the 101st line is the next item's title.
+      {"A\n" + NumberedLines(101), 2, 2, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    NewsTextReader reader(std::make_unique<MemoryInputFile>(c.text));
+    reader.SetRunDate(kToday);
+    ItemTally tally;
+    reader.SetItemTally(tally);
+    const TitleLine first = reader.ReadTitleLine();
+    RecordingSteps steps;
+    RunReadingLoop(reader, first, steps);
+    EXPECT_EQ(tally.items, c.items);
+    EXPECT_EQ(tally.shown, c.shown);
+    EXPECT_EQ(tally.leftOutLines, c.leftOut);
+  }
+  std::string many;
+  for (int i = 0; i < 12; ++i) many += "T\n^@UNTIL 2000-01-01\n/***/\n";
+  NewsTextReader reader(std::make_unique<MemoryInputFile>(many));
+  reader.SetRunDate(kToday);
+  ItemTally tally;
+  reader.SetItemTally(tally);
+  const TitleLine first = reader.ReadTitleLine();
+  RecordingSteps steps;
+  RunReadingLoop(reader, first, steps);
+  EXPECT_EQ(tally.leftOut(), 12u);
+  EXPECT_EQ(tally.leftOutLines.size(), ItemTally::kNamedLeftOut);
+  EXPECT_EQ(tally.leftOutLines.back(), 28);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "generator/output/board_profile.h"
 #include "generator/run/generator_driver.h"
+#include "generator/run/long_options.h"
 #include "testing/captured_diagnostics.h"
 #include "testing/map_environment.h"
 #include "testing/memory_file_system.h"
@@ -39,7 +40,10 @@ class BoardChoiceTest : public ::testing::Test {
     said_.lines.clear();
     console_ = ScriptedConsole();
     screen_ = std::make_unique<TextScreen>(console_);
-    return RunGenerator(*screen_, files_, printer_, ProgramContext(environment_, args, &said_));
+    // Split as the program's entry splits the command line.
+    return RunGenerator(
+        *screen_, files_, printer_,
+        ProgramContext(environment_, ProgramArguments(args, kGeneratorOptionSpecs), &said_));
   }
   std::string Status() const {
     std::string field = screen_->grid().RowText(14).substr(14, 49);
@@ -75,6 +79,8 @@ TEST_F(BoardChoiceTest, TheOptionWinsOverTheEnvironmentAndCaseDoesNotMatter) {
       {{"/2"}, "MyStIc", kIndent + "Press [ENTER] to continue: |PN"},
       {{"--board=WWIV", "/2"}, nullptr, kIndent + "|@!"},
       {{"--board=wwiv", "/2"}, "mystic", kIndent + "|@!"},
+      // Its value in the next argument, as GNU options take it.
+      {{"/2", "--board", "wwiv"}, "mystic", kIndent + "|@!"},
       // A name the environment holds is not looked at when the option names a board.
       {{"/2", "--board=pcboard"}, "bogus", kIndent + "@WAIT@"},
       {{"--board=classic", "/2"}, "pcboard", kIndent + "Press [ENTER] to continue: \x03\x01"},

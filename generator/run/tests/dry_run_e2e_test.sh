@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # bravik --check and --preview: the bulletin made in memory, nothing written or copied, no lock
 # taken (the working directory and the copy directory are byte for byte as before), no screen;
-# warnings and errors on standard error, exit status 0 only without either. --preview writes
+# warnings and errors on standard error, exit status 0 only without either. --check ends with a
+# summary line on standard output (unless --quiet): the items, the bytes of each file (those
+# of the golden case), where the copies would go. --preview writes
 # NEWS.ANS to standard output without the board's page controls (the form feed and 0x02 of a
 # page start, 0x03 0x01 after a prompt), in UTF-8 for a UTF-8 locale and otherwise with "?" for
 # each character beyond ASCII: here the standard form golden case's NEWS.ANS, turned from its
@@ -29,12 +31,25 @@ run() { # LOCALE ARG...
     status=$?
 }
 
-# A text nothing is cut of: silence and exit status 0, with /P too (no printer is opened).
+# How many bytes a golden bulletin file holds, from its notation: {ESC} the escape byte, the
+# page controls the case holds one byte each, each line ended by CR LF, in code page 437.
+golden_bytes() {
+  sed -e 's/{ESC}/\x1b/g' -e 's/{x0C}/\x0c/g' -e 's/{x02}/\x02/g' -e 's/{x03}/\x03/g' \
+    -e 's/{x01}/\x01/g' -e 's/$/\r/' "$golden/$1" | iconv -f UTF-8 -t CP437 | wc -c
+}
+
+# A text nothing is cut of: no warning and exit status 0, with /P too (no printer is opened),
+# and the one summary line: the items, the bytes a run writes, where the copies go.
 run C --check /2 /P
 e2e_expect_eq "check: exit status" 0 "$status"
-e2e_expect_eq "check: standard output" "" "$(cat "$E2E_TMP/out")"
+e2e_expect_eq "check: the summary" \
+  "bravik --check: 2 items, all shown; NEWS.ANS $(golden_bytes NEWS.ANS) bytes, NEWS.ASC $(golden_bytes NEWS.ASC) bytes; copies to $work/board as NEWS.ANS, NEWS.ASC" \
+  "$(cat "$E2E_TMP/out")"
 e2e_expect_eq "check: standard error" "" "$(cat "$E2E_TMP/err")"
 e2e_expect_eq "check: the directories as before" "$before" "$(snapshot "$work")"
+run C --check --quiet /2
+e2e_expect_eq "check, quiet: exit status" 0 "$status"
+e2e_expect_eq "check, quiet: no summary" "" "$(cat "$E2E_TMP/out")"
 
 # The golden NEWS.ANS as the notation writes it: {ESC} the escape byte, the page controls left
 # out, each line ended by CR LF; in UTF-8 as the fixture holds it, or in ASCII.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/captured_diagnostics.h"
+#include "testing/captured_output.h"
 #include "testing/fixed_texts.h"
 #include "testing/map_environment.h"
 #include "testing/memory_file_system.h"
@@ -250,6 +252,55 @@ TEST_F(DriverTest, TheHostsOwnStopsSayWhatStoppedTheRun) {
   EXPECT_EQ(Run({"/2"}), 1);
   EXPECT_EQ(Status(), texts["copy_failed"] + "C:\\BBS");
   EXPECT_EQ(console_.bells(), 2);
+}
+
+// A check ends with one line on standard output: the items of the text and those its dates leave
+// out, the bytes a run writes into each file (SAUCE record and page codes of the board
+// included), and where the copies go under the board's names. The real run writes those bytes.
+TEST_F(DriverTest, ACheckEndsWithTheSummaryOfWhatARunWouldMake) {
+  GiveFiles();
+  files_.files[kNewsPath] =
+      "A|1\r\na\r\n/***/\r\nB\r\n^@UNTIL 2026-01-01\r\nb\r\n/***/\r\nC\r\nc\r\n";
+  environment_.Set("BRAVIK_TODAY", "2026-06-15");
+  const std::vector<std::string> args = {"/2", "--board=mystic", "--sauce"};
+  std::vector<std::string> check = args;
+  check.push_back("--check");
+  CapturedOutput output;
+  screen_ = std::make_unique<TextScreen>(console_);
+  EXPECT_EQ(RunGenerator(*screen_, files_, printer_,
+                         ProgramContext(environment_, check, {}, {}, &output)),
+            0);
+  EXPECT_TRUE(files_.files.count(kAnsiPath) == 0) << "a check writes nothing";
+
+  EXPECT_EQ(Run(args), 0);
+  EXPECT_EQ(output.text,
+            "bravik --check: 3 items, 2 shown, 1 left out by its dates (line 4); "
+            "NEWS.ANS " +
+                std::to_string(files_.files[kAnsiPath].size()) + " bytes, NEWS.ASC " +
+                std::to_string(files_.files[kPlainPath].size()) +
+                " bytes; copies to C:\\BBS as news.ans, news.asc\n");
+}
+
+// --quiet: the run as ever, with nothing of it on the console (no start-up lines, no title screen,
+// no beep); an error still says what it is on standard error and in the exit status.
+TEST_F(DriverTest, AQuietRunShowsNothingAndSaysItsErrors) {
+  GiveFiles();
+  EXPECT_EQ(Run({"--quiet", "/2"}), 0);
+  EXPECT_EQ(console_.streamed(), "");
+  EXPECT_FALSE(console_.gridMode());
+  EXPECT_EQ(files_.files[kCopyDir + "NEWS.ANS"], files_.files[kAnsiPath]);
+
+  files_.files.erase(kConfigPath);
+  console_ = ScriptedConsole();
+  CapturedDiagnostics said;
+  screen_ = std::make_unique<TextScreen>(console_);
+  EXPECT_EQ(RunGenerator(*screen_, files_, printer_,
+                         ProgramContext(environment_, {"/2", "--quiet"}, &said)),
+            1);
+  EXPECT_EQ(console_.streamed(), "");
+  EXPECT_FALSE(console_.gridMode());
+  EXPECT_EQ(console_.bells(), 0);
+  EXPECT_EQ(said.lines.size(), 1u);
 }
 
 TEST_F(DriverTest, CompleteRunHandsTheScreenOverAndDelivers) {

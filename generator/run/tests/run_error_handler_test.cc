@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
+#include <vector>
 
 #include "generator/run/title_screen.h"
 #include "host/run_error.h"
+#include "testing/captured_diagnostics.h"
 #include "testing/fixed_texts.h"
 #include "testing/map_environment.h"
 #include "testing/memory_file_system.h"
@@ -65,6 +68,34 @@ TEST(RunErrorHandlerTest, TwoBeepsThenTheMessageEndsTheRunWithStatusOne) {
   EXPECT_EQ(screen.grid().at(14, 15).fore, 20);
   EXPECT_EQ(screen.cursorRow(), 18);
   EXPECT_EQ(screen.cursorColumn(), 1);
+}
+
+// Standard error says what the host met and why; a missing configuration also says what makes
+// one, a missing working directory does not (bravset /CREATE would not help there).
+TEST(RunErrorHandlerTest, AMissingConfigurationIsToldWhatMakesOne) {
+  const struct {
+    RunError error;
+    std::string line;
+  } cases[] = {
+      {RunError(ErrorCode::FileNotFound, "BRAVIK.CFG", {"/srv/news/BRAVIK.CFG", ENOENT, {}}),
+       "/srv/news/BRAVIK.CFG: No such file or directory; bravset /CREATE makes one"},
+      {RunError(ErrorCode::FileNotFound, "NEWS.TXT", {"/srv/news/NEWS.TXT", ENOENT, {}}),
+       "/srv/news/NEWS.TXT: No such file or directory"},
+      {RunError(ErrorCode::PathNotFound, "BRAVIK.CFG", {"/srv/gone/BRAVIK.CFG", ENOENT, {}}),
+       "/srv/gone/BRAVIK.CFG: No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    ScriptedConsole console;
+    TextScreen screen(console);
+    MemoryFileSystem files;
+    MemoryPrinter printer;
+    MapEnvironment environment;
+    CapturedDiagnostics said;
+    const ProgramContext context(environment, {}, &said);
+    NewsWarnings warnings;
+    (void)HandleRunError(RunRequest{}, {screen, files, printer, context, warnings}, c.error);
+    EXPECT_EQ(said.lines, std::vector<std::string>{c.line});
+  }
 }
 
 }  // namespace
