@@ -47,6 +47,9 @@ class ForwardingFileSystem : public FileSystem {
   std::vector<std::string> HoldWorkingDirectory(const std::string& directory) override {
     return wrapped_.HoldWorkingDirectory(directory);
   }
+  void SettleDirectory(const std::string& directory) override {
+    wrapped_.SettleDirectory(directory);
+  }
   void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override {
     wrapped_.ClaimWorkingDirectory(directory, user);
   }

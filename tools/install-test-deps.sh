@@ -22,7 +22,7 @@ set -euo pipefail
 set_name=${1:-test}
 example=(cmake g++ make)
 test=("${example[@]}" libgtest-dev libvterm-dev tmux groff-base dpkg-dev file lintian chromium
-  python3 python3-feedparser)
+  python3 python3-feedparser strace)
 case $set_name in
   example) wanted=("${example[@]}") what="make example" ;;
   test) wanted=("${test[@]}") what="make test" ;;

@@ -161,6 +161,11 @@ RunOutcome MakeBulletin(const RunRequest& request, const RunServices& run) {
 
   ShowStatus(screen, "Verifying configuration file...");
   const NewsConfig config = LoadNewsConfig(run.files, request.workDir + "BRAVIK.CFG");
+  // Copies that an ended run left half in place in the board's directory are finished before
+  // this run goes on, as the files of the working directory were when it was claimed.
+  if (!request.dryRun()) {
+    run.files.SettleDirectory(CopyDirectoryPath(request.workDir, config.copyDirectory()));
+  }
 
   // The trailing blanks cover the longer text before.
   ShowStatus(screen,

@@ -18,6 +18,7 @@
 #include "host/files/host_errors.h"
 #include "host/files/host_file_handles.h"
 #include "host/files/host_names.h"
+#include "host/files/leftover_temporary_files.h"
 #include "host/files/replace_by_rename.h"
 #include "host/files/replaceable_directories.h"
 #include "host/files/side_by_side.h"
@@ -530,6 +531,18 @@ void HostFileSystem::ClaimWorkingDirectory(const std::string& directory, Directo
       PathOfDescriptor(held_->fd), generator ? 0 : 1,
       generator ? "another bravik run is working here" : "another bravset session is working here",
       held_->shown);
+  // What an ended run left half done here is finished before this one reads anything.
+  RemoveLeftoversOfEndedRuns(PathOfDescriptor(held_->fd));
+}
+
+void HostFileSystem::SettleDirectory(const std::string& directory) {
+  const HostPath host = Resolve(directory);
+  if (host.driveUnavailable || host.directoryMissing) return;
+  // Found as a copy is: by the rule for links, and then by its descriptor alone.
+  const TrustedOpen found = LookUpThroughTrustedLinks(host.path);
+  if (found.fd < 0) return;
+  RemoveLeftoversOfEndedRuns(PathOfDescriptor(found.fd));
+  close(found.fd);
 }
 
 HostPath HostFileSystem::Resolve(const std::string& dos_path) const {

@@ -59,6 +59,7 @@ class HostFileSystem : public FileSystem {
   void DeleteFile(const std::string& path) override;
 
   std::vector<std::string> HoldWorkingDirectory(const std::string& directory) override;
+  void SettleDirectory(const std::string& directory) override;
   void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override;
 
  private:

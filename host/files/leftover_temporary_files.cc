@@ -12,11 +12,12 @@
 #include <set>
 #include <utility>
 
+#include "host/files/interrupted_exchanges.h"
+
 namespace bbs {
 namespace {
 
 constexpr std::string_view kPrefix = ".~";
-constexpr std::string_view kSuffix = ".tmp";
 
 // Sixteen hex digits from the kernel's random source.
 std::string RandomPart() {
@@ -49,22 +50,22 @@ bool IsAlnum(char ch) {
   return IsDigit(ch) || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
 }
 
+}  // namespace
+
 // Whether the process may still be at work: only a process that surely does not exist is gone.
 bool ProcessIsGone(long pid) { return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
 
-}  // namespace
-
-std::string TemporaryNameFor(std::string_view name) {
+std::string TemporaryNameFor(std::string_view name, std::string_view suffix) {
   return std::string(kPrefix) + std::string(name) + "." + std::to_string(getpid()) + "." +
-         RandomPart() + std::string(kSuffix);
+         RandomPart() + std::string(suffix);
 }
 
-long TemporaryNameProcess(std::string_view name) {
-  if (name.size() <= kPrefix.size() + kSuffix.size() || name.substr(0, kPrefix.size()) != kPrefix ||
-      name.substr(name.size() - kSuffix.size()) != kSuffix) {
+long TemporaryNameProcess(std::string_view name, std::string_view suffix) {
+  if (name.size() <= kPrefix.size() + suffix.size() || name.substr(0, kPrefix.size()) != kPrefix ||
+      name.substr(name.size() - suffix.size()) != suffix) {
     return 0;
   }
-  name.remove_suffix(kSuffix.size());
+  name.remove_suffix(suffix.size());
   const size_t last_dot = name.find_last_of('.');
   if (last_dot == std::string_view::npos || !AllOf(name.substr(last_dot + 1), IsAlnum)) return 0;
   name = name.substr(0, last_dot);
@@ -78,14 +79,11 @@ long TemporaryNameProcess(std::string_view name) {
 }
 
 void RemoveLeftoversOfEndedRuns(const std::string& directory) {
-  static std::set<std::pair<dev_t, ino_t>> looked_at;
   int dir_fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir_fd < 0) return;
-  struct stat info;
-  if (fstat(dir_fd, &info) != 0 || !looked_at.insert({info.st_dev, info.st_ino}).second) {
-    close(dir_fd);
-    return;
-  }
+  // The sets that ended runs left half in place are finished first: their files waiting under
+  // temporary names are no leftovers.
+  const std::set<std::string> recorded = FinishInterruptedExchanges(dir_fd);
   DIR* dir = fdopendir(dir_fd);
   if (dir == nullptr) {
     close(dir_fd);
@@ -95,7 +93,7 @@ void RemoveLeftoversOfEndedRuns(const std::string& directory) {
   const long self = getpid();
   while (const dirent* entry = readdir(dir)) {
     const long pid = TemporaryNameProcess(entry->d_name);
-    if (pid <= 0 || pid == self) continue;
+    if (pid <= 0 || pid == self || recorded.count(entry->d_name) != 0) continue;
     struct stat file;
     if (fstatat(dir_fd, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!S_ISREG(file.st_mode) || file.st_uid != me || !ProcessIsGone(pid)) continue;

@@ -16,15 +16,20 @@
 namespace bbs {
 
 // A fresh temporary name for a new file to take the place of name; a new random part each call.
-std::string TemporaryNameFor(std::string_view name);
+// suffix ends the name (".tmp" for a new file).
+std::string TemporaryNameFor(std::string_view name, std::string_view suffix = ".tmp");
 
-// The process id in a temporary name, or 0 when the name is not one.
-long TemporaryNameProcess(std::string_view name);
+// The process id in a temporary name that ends in suffix, or 0 when the name is not one.
+long TemporaryNameProcess(std::string_view name, std::string_view suffix = ".tmp");
 
-// Removes from the host directory the temporary files that the running user's processes left
-// there and that are gone: regular files owned by the running user, under a temporary name whose
-// process no longer exists. Only the names are removed (never what a link leads to). Looks at a
-// directory once per process; a directory that cannot be read is left as it is.
+// Whether the process surely does not exist any more.
+bool ProcessIsGone(long pid);
+
+// Finishes in the host directory the sets of new files that ended runs left half put in place
+// (interrupted_exchanges.h), then removes the temporary files that the running user's processes
+// left there and that are gone: regular files owned by the running user, under a temporary name
+// whose process no longer exists and that no record of a set names. Only the names are removed
+// (never what a link leads to). A directory that cannot be read is left as it is.
 void RemoveLeftoversOfEndedRuns(const std::string& directory);
 
 }  // namespace bbs

@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "host/files/dos_path.h"
+#include "host/files/interrupted_exchanges.h"
 #include "host/files/leftover_temporary_files.h"
 #include "host/files/temporary_files.h"
 #include "host/files/trusted_links.h"
@@ -70,6 +72,7 @@ int ReplacementFile::Create() {
       return err;
     }
     fd_ = fd;
+    temporaryName_ = name;
     temporary_ = std::move(path);
     registered_ = std::move(registered);
     struct stat old_file;
@@ -143,20 +146,83 @@ void ReplacementFile::DropOld() {
   swap_ = Swap::None;
 }
 
+int ReplacementFile::OpenDirectory() const {
+  return directoryFd_ >= 0 ? fcntl(directoryFd_, F_DUPFD_CLOEXEC, 0)
+                           : open(directory_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+int ReplacementFile::WriteRecords(const std::vector<ReplacementFile*>& files,
+                                  std::vector<std::unique_ptr<ExchangeRecord>>* records,
+                                  size_t* failed) {
+  // One record per directory, each naming the files of the set that take their places there.
+  struct Directory {
+    int fd;
+    dev_t device;
+    ino_t inode;
+    size_t first;  // the first file of the set there
+    std::vector<ExchangeEntry> entries;
+  };
+  std::vector<Directory> directories;
+  int err = 0;
+  for (size_t i = 0; i < files.size() && err == 0; ++i) {
+    const ReplacementFile& file = *files[i];
+    const int fd = file.OpenDirectory();
+    struct stat directory, made;
+    if (fd < 0 || fstat(fd, &directory) != 0 || fstat(file.fd_, &made) != 0) {
+      err = errno != 0 ? errno : EBADF;
+      if (failed != nullptr) *failed = i;
+      if (fd >= 0) close(fd);
+      break;
+    }
+    Directory* found = nullptr;
+    for (Directory& known : directories) {
+      if (known.device == directory.st_dev && known.inode == directory.st_ino) found = &known;
+    }
+    if (found == nullptr) {
+      directories.push_back(Directory{fd, directory.st_dev, directory.st_ino, i, {}});
+      found = &directories.back();
+    } else {
+      close(fd);
+    }
+    found->entries.push_back(
+        ExchangeEntry{file.name_, file.temporaryName_, made.st_dev, made.st_ino});
+  }
+  for (Directory& directory : directories) {
+    if (err == 0) {
+      auto record = std::make_unique<ExchangeRecord>();
+      err = record->Write(directory.fd, directory.entries);
+      if (err == 0) {
+        records->push_back(std::move(record));
+      } else if (failed != nullptr) {
+        *failed = directory.first;
+      }
+    }
+    close(directory.fd);
+  }
+  if (err != 0) records->clear();
+  return err;
+}
+
 int ReplacementFile::PutAllInPlace(const std::vector<ReplacementFile*>& files, size_t* failed) {
   // No signal may end the program between two exchanges: it would leave a new file of one kind
   // beside an old one of the other, and its clean-up would remove the old files that wait under
-  // the temporary names to be put back. One that arrives meanwhile ends it right after.
+  // the temporary names to be put back. One that arrives meanwhile ends it right after. What no
+  // program can hold off (SIGKILL, a power cut) the records of the set leave to the next run to
+  // finish (interrupted_exchanges.h); a file alone takes its place by one rename and needs none.
   sigset_t all, before;
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, &before);
-  int err = 0;
+  std::vector<std::unique_ptr<ExchangeRecord>> records;
+  int err = files.size() > 1 ? WriteRecords(files, &records, failed) : 0;
   for (size_t i = 0; i < files.size() && err == 0; ++i) {
     if ((err = files[i]->SwapIn()) != 0) {
       if (failed != nullptr) *failed = i;
       while (i-- > 0) files[i]->SwapBack();
     }
   }
+  // The records go before the old files: once every exchange is on the disk they name nothing
+  // to be finished.
+  records.clear();
   if (err == 0) {
     for (ReplacementFile* file : files) file->DropOld();
   }

@@ -12,10 +12,13 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace bbs {
+
+class ExchangeRecord;
 
 // The new file of one target, written under a temporary name beside it. Destroyed before it was
 // put in place, it removes the temporary file: the target stays as it was.
@@ -48,7 +51,8 @@ class ReplacementFile {
   // the old file (or its absence) at hand, so that the first failure can put every old one back.
   // Returns 0 or the errno of that failure, after which the targets are as they were (on a file
   // system that cannot exchange two names, those renamed before stay); *failed, when given, is
-  // then the index of the file that failed.
+  // then the index of the file that failed. A run killed between two exchanges leaves a record
+  // of the set that the next run in the directory finishes (interrupted_exchanges.h).
   static int PutAllInPlace(const std::vector<ReplacementFile*>& files, size_t* failed = nullptr);
   // Removes the temporary file, if it still exists.
   void Discard();
@@ -63,6 +67,12 @@ class ReplacementFile {
   void DropOld();
   // Best effort: makes a rename in the directory survive a power cut.
   void SyncDirectory() const;
+  // A new descriptor of the directory (O_PATH will do), or -1.
+  int OpenDirectory() const;
+  // Writes the records of a set into its directories before the first exchange; 0 or the errno
+  // of the failure, *failed then the index of a file whose directory's record failed.
+  static int WriteRecords(const std::vector<ReplacementFile*>& files,
+                          std::vector<std::unique_ptr<ExchangeRecord>>* records, size_t* failed);
   // The directory for the *at calls, and a name in it as those calls take it.
   int Dir() const;
   std::string At(const std::string& name) const;
@@ -72,8 +82,9 @@ class ReplacementFile {
 
   std::string directory_;
   std::string name_;
-  std::string temporary_;   // empty while no temporary file exists
-  std::string registered_;  // the temporary file's path for the registry
+  std::string temporaryName_;  // its name in the directory
+  std::string temporary_;      // as the *at calls take it; empty while no temporary file exists
+  std::string registered_;     // the temporary file's path for the registry
   int fd_ = -1;
   bool finished_ = false;
   // The old file's owner and permissions, for the new one when giveAway_.

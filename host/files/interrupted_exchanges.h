@@ -1,0 +1,73 @@
+// Sets of new files that a killed run left half put in place, finished by the next run.
+//
+// A set of new files (a bulletin's NEWS.ANS and NEWS.ASC, and whatever else it delivers) takes
+// its place by one exchange of names per file (ReplacementFile::PutAllInPlace): each new file,
+// whole and on the disk, trades names with the old one, which waits under the new file's
+// temporary name until every exchange is made. Signals wait while that goes on, but nothing holds
+// off SIGKILL, the OOM killer or a power cut: between two exchanges they leave a new file of one
+// kind beside an old one of the other, and the old half waiting under a temporary name.
+//
+// So before the first exchange a record of the set is written into each directory concerned and
+// forced to the disk: for each file the target's name, the temporary name it waits under and the
+// identity (device and inode) of the new file. It goes once every exchange is made, before the
+// old files are removed. The next run that writes in the directory finishes a record whose process
+// is gone before anything else there: it makes each exchange not yet made, so that the new set
+// stands whole, and when one cannot be made it undoes those made, so that the old set stands whole;
+// then it removes the record and the files left under the temporary names. Every run that writes in
+// a directory calls FinishInterruptedExchanges there first (RemoveLeftoversOfEndedRuns does). A
+// record is acted on only when it belongs to the running user or to root (whose records nobody
+// else can make), and it is first renamed
+// to a name of the acting run's own, so that two runs never finish one record at once. The
+// temporary names a record still names are never removed as leftovers.
+#ifndef HOST_FILES_INTERRUPTED_EXCHANGES_H_
+#define HOST_FILES_INTERRUPTED_EXCHANGES_H_
+
+#include <sys/types.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace bbs {
+
+// One file of a set: its target's name in the directory, the temporary name it waits under, and
+// the new file's identity.
+struct ExchangeEntry {
+  std::string target;
+  std::string temporary;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+
+// The record of one set in one directory, from Write until it is dropped.
+class ExchangeRecord {
+ public:
+  ExchangeRecord() = default;
+  // Removes the record, if it was written (the exchanges it names are done or undone).
+  ~ExchangeRecord();
+  ExchangeRecord(const ExchangeRecord&) = delete;
+  ExchangeRecord& operator=(const ExchangeRecord&) = delete;
+
+  // Writes the record of entries into the directory that directory_fd holds (an O_PATH
+  // descriptor will do; a copy is kept) and forces it and the directory to the disk. 0 or the
+  // errno of the failure, after which there is no record.
+  int Write(int directory_fd, const std::vector<ExchangeEntry>& entries);
+  // Removes the record and forces the directory to the disk.
+  void Drop();
+
+ private:
+  int directoryFd_ = -1;
+  std::string name_;
+};
+
+// Finishes, in the directory that directory_fd holds, every set whose record a run that is gone
+// left there, as said above. Gives back the temporary names that the records of other runs
+// (at work still, or not to be trusted) name: they are no leftovers.
+std::set<std::string> FinishInterruptedExchanges(int directory_fd);
+
+// The process id in a record's name, or 0 when the name is none.
+long ExchangeRecordProcess(const std::string& name);
+
+}  // namespace bbs
+
+#endif  // HOST_FILES_INTERRUPTED_EXCHANGES_H_
