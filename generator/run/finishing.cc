@@ -59,8 +59,9 @@ RunOutcome FinishRun(const RunRequest& request, const NewsConfig& config, RunFil
                        (reason.empty() ? "failed" : reason));
     screen.Beep();
     screen.Beep();
+    // As written: on Linux its upper case names another directory.
     return StopWithMessage(screen,
-                           std::string(kCopyFailed) + UpperCut(directory, kCopyFailedShown));
+                           std::string(kCopyFailed) + directory.substr(0, kCopyFailedShown));
   }
   ShowStatus(screen, kCompleted);
   screen.Locate(18, 1);

@@ -31,7 +31,6 @@
 #include "generator/run/title_screen.h"
 #include "host/run_error.h"
 #include "screen/palette.h"
-#include "text/cp437.h"
 
 namespace bbs {
 namespace {
@@ -87,7 +86,7 @@ RunOutcome CheckOptions(const RunRequest& request, const RunServices& run) {
   if (!request.mode) {
     return StopOnOptions(run, kParameterError,
                          "no layout /1 to /5 among the first three words of \"" +
-                             Cp437ToUtf8(request.tail) + "\"; bravik --help lists the options");
+                             request.tailAsTyped + "\"; bravik --help lists the options");
   }
   if (request.board.profile == nullptr) {
     ReportUnknownBoard(run, request.board);

@@ -92,16 +92,16 @@ for example in NEWS.TXT BRAVIK.CFG; do
   cmp -s "$root/usr/share/doc/$BBS_PACKAGE_NAME/examples/$example" "$BBS_SOURCE_DIR/examples/$example" ||
     fail "usr/share/doc/$BBS_PACKAGE_NAME/examples/$example is not examples/$example"
 done
-# The unpacked bravik makes a bulletin from the shipped example, copied to where it may write.
+# The unpacked bravik makes a bulletin from the shipped example as a new sysop does: both files
+# copied as they are into a new directory (the example's copy directory is empty: the bulletin
+# stays where it is made).
 example=$scratch/example
 mkdir "$example"
-cp "$root/usr/share/doc/$BBS_PACKAGE_NAME/examples/NEWS.TXT" "$example/"
-awk -v dir="$example" 'NR == 7 { printf "%s\r\n", dir; next } { print }' \
-  "$root/usr/share/doc/$BBS_PACKAGE_NAME/examples/BRAVIK.CFG" >"$example/BRAVIK.CFG"
+cp "$root/usr/share/doc/$BBS_PACKAGE_NAME"/examples/* "$example/"
 status=0
-env BRAVIK="$example" "$root/usr/bin/bravik" /2 </dev/null >/dev/null || status=$?
+env BRAVIK="$example" "$root/usr/bin/bravik" /2 </dev/null >"$scratch/example.out" || status=$?
 [[ $status -eq 0 && -s $example/NEWS.ANS && -s $example/NEWS.ASC ]] ||
-  fail "the unpacked bravik /2 on the shipped example (status $status) made no bulletin"
+  fail "the unpacked bravik /2 on the shipped example (status $status) made no bulletin:"$'\n'"$(cat "$scratch/example.out")"
 status=0
 table=$("$root/usr/bin/bravhue" </dev/null) || status=$?
 [[ $status -eq 0 && $table == *"Color table for Bravik Hub"* && $table == *"^^  white, blinking"* ]] ||

@@ -121,7 +121,7 @@ for blocked in ascii_directory read_only_ansi; do
   FAULT_ENV=()
   run_program bravik "$work" /3
   shown=${board:0:36}
-  expect_stop "$name" "Copy failed: ${shown^^}"
+  expect_stop "$name" "Copy failed: $shown"
   for file in NEWS.ANS NEWS.ASC; do
     [[ ! -f $FAULT_TMP/$name.before/$file ]] ||
       expect_same "$name: the old $file there" "$FAULT_TMP/$name.before/$file" "$board/$file"

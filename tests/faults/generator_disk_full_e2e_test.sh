@@ -86,7 +86,7 @@ BOARD_ON_DISK=1
 if prepare no_room_for_the_copies $((ans_size + asc_size + 64 * 1024)); then
   run_program bravik "$work" /2
   shown=${board:0:36}
-  expect_stop "no_room_for_the_copies" "Copy failed: ${shown^^}"
+  expect_stop "no_room_for_the_copies" "Copy failed: $shown"
   check_nothing_lost "no_room_for_the_copies"
   expect_same "no_room_for_the_copies: NEWS.ANS" "$reference/NEWS.ANS" "$work/NEWS.ANS"
   expect_same "no_room_for_the_copies: NEWS.ASC" "$reference/NEWS.ASC" "$work/NEWS.ASC"

@@ -74,7 +74,7 @@ for entry in "${cases[@]}"; do
   run_program bravik "$work" ${options//_/ }
   if [[ $message == "Copy failed: " ]]; then
     shown=${copy_value:0:36}
-    message="Copy failed: ${shown^^}"
+    message="Copy failed: $shown"
   fi
   expect_stop "$name" "$message"
   # What the run must not touch.

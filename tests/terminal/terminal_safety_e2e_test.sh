@@ -14,8 +14,8 @@ export LC_ALL
 
 # The copy directory: ESC ] 2 ; P W N BEL ESC [ 5 m, then 0x9B, 0x0E, 0x7F, CR LF and "x".
 hostile=$'\e]2;PWN\a\e[5m\x9b\x0e\x7f\r\nx'
-# As the status field shows it (a to z in upper case), glyph for glyph.
-shown='←]2;PWN•←[5M¢♫⌂♪◙X'
+# As the status field shows it after "Copy failed: ", as written, glyph for glyph.
+shown_written='←]2;PWN•←[5m¢♫⌂♪◙x'
 # bravset shows the value as it is, up to its line end: the scratch file that hands the value to
 # the copy directory entry holds it unquoted.
 shown_as_is='←]2;PWN•←[5m¢♫⌂'
@@ -61,13 +61,13 @@ check_raw() { # NAME BELLS
 run_in_terminal bravik "$BBS_BIN_DIR/bravik" /2
 e2e_wait_exit 20 || e2e_fail "bravik did not end"
 e2e_expect_eq "bravik: exit status" 1 "$(e2e_status)"
-e2e_expect_contains "bravik: the status field" "$(e2e_capture)" "Copy failed: $shown"
+e2e_expect_contains "bravik: the status field" "$(e2e_capture)" "Copy failed: $shown_written"
 sleep 0.2
 check_raw bravik 2
 
 # The same run through a pipe: the final screen as text, no escape sequence and no BEL at all.
 piped=$(cd "$work" && BRAVIK=$work "$BBS_BIN_DIR/bravik" /2 </dev/null)
-e2e_expect_contains "bravik through a pipe" "$piped" "Copy failed: $shown"
+e2e_expect_contains "bravik through a pipe" "$piped" "Copy failed: $shown_written"
 if LC_ALL=C grep -qa $'[\e\a]' <<<"$piped"; then
   e2e_expect_eq "bravik through a pipe: ESC or BEL bytes" "none" "some"
 fi

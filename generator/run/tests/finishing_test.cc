@@ -16,7 +16,6 @@
 #include "testing/map_environment.h"
 #include "testing/memory_printer.h"
 #include "testing/scripted_console.h"
-#include "text/dos_text.h"
 
 namespace bbs {
 namespace {
@@ -156,7 +155,7 @@ TEST_F(FinishingTest, AFailedCopyLeavesBothOldFilesInTheCopyDirectory) {
   scratch_.MakeDirectory("board/NEWS.ASC");
   config_.value(ConfigValue::CopyDirectory) = board;
   EXPECT_EQ(Finish(), 1);
-  EXPECT_EQ(StatusText(), "Copy failed: " + DosUpperCase(board).substr(0, 36));
+  EXPECT_EQ(StatusText(), "Copy failed: " + board.substr(0, 36));
   EXPECT_EQ(ReadHostFile(board + "/NEWS.ANS"), "old");
   EXPECT_EQ(ListHostDirectory(board), "NEWS.ANS NEWS.ASC");
   EXPECT_EQ(ReadHostFile(work_ + "/NEWS.ASC").size(), 2000u * 11) << "the bulletin itself is whole";
@@ -169,8 +168,9 @@ TEST_F(FinishingTest, UndeliveredCopiesStopWithTheDirectory) {
   };
   const std::string missing = scratch_.path() + "/no/such/directory/below/the/scratch";
   const Case cases[] = {
-      {"q:\\board", "Copy failed: Q:\\BOARD"},  // a drive that names no host directory
-      {missing, "Copy failed: " + DosUpperCase(missing).substr(0, 36)},
+      // As written, which on Linux is another directory than its upper case.
+      {"q:\\board", "Copy failed: q:\\board"},  // a drive that names no host directory
+      {missing, "Copy failed: " + missing.substr(0, 36)},
   };
   for (const Case& c : cases) {
     config_.value(ConfigValue::CopyDirectory) = c.directory;

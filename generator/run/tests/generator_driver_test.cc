@@ -142,6 +142,19 @@ TEST_F(DriverTest, OptionErrorsStopOnTheTitleScreenBeforeAnyFile) {
   }
 }
 
+// Standard error quotes the command line as it was typed, not as the DOS options read it.
+TEST_F(DriverTest, AMissingLayoutQuotesTheLineAsTyped) {
+  GiveFiles();
+  CapturedDiagnostics said;
+  screen_ = std::make_unique<TextScreen>(console_);
+  EXPECT_EQ(RunGenerator(*screen_, files_, printer_,
+                         ProgramContext(environment_, {"/x", "caf\xC3\xA9", "-p"}, &said)),
+            1);
+  EXPECT_EQ(said.lines, std::vector<std::string>{"no layout /1 to /5 among the first three words "
+                                                 "of \"/x caf\xC3\xA9 -p\"; bravik --help lists "
+                                                 "the options"});
+}
+
 // One run at a time in a working directory: the claim comes before every file, printer included,
 // so a second run stops with two beeps and touches nothing.
 TEST_F(DriverTest, ASecondRunInTheSameDirectoryStopsBeforeAnyFile) {
