@@ -153,21 +153,17 @@ std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, In
   const bool regular_only = kind != InputKind::AnyFile;
   // A device, and for a settings file anything but a regular file, is refused before it is
   // opened: opening a device can do things of its own, and reading one may never end. A FIFO
-  // still brings a news text from a pipeline, but only one of the running user's or root's:
-  // another user's FIFO would feed a root run whatever that user likes (as Linux's
-  // protected_fifos holds). The judge looks at the inode that is then opened, so nothing swapped
-  // in between gets opened instead.
-  const uid_t me = geteuid();
+  // still brings a news text from a pipeline, but only one of the running user's or root's
+  // (IsOtherUsersFifo). The judge looks at the inode that is then opened, so nothing swapped in
+  // between gets opened instead.
   TrustedOpenRules rules;
   // The program's own file is never a link: one there is refused like a file that may not be
   // read.
   rules.noLinkAtName = kind == InputKind::OwnFile;
-  rules.judge = [regular_only, me](const struct stat& file) -> const char* {
+  rules.judge = [regular_only](const struct stat& file) -> const char* {
     if (IsDevice(file)) return "a device";
     if (regular_only && !S_ISREG(file.st_mode)) return kNotRegular;
-    if (S_ISFIFO(file.st_mode) && file.st_uid != me && file.st_uid != 0) {
-      return "a FIFO of another user, not read";
-    }
+    if (IsOtherUsersFifo(file)) return "a FIFO of another user, not read";
     return nullptr;
   };
   // Without O_NONBLOCK a FIFO that took the file's place would hold the open until a writer came.
@@ -398,8 +394,10 @@ CopyResult HostFileSystem::CopyInto(const std::vector<FileCopy>& sources,
   std::vector<ReplacementFile*> finished;
   for (const Written& written : copies) finished.push_back(written.copy.get());
   if (copies.empty()) return CopyResult::SameFile;
-  if (int err = ReplacementFile::PutAllInPlace(finished)) {
-    return CopyResult(CopyResult::Failed, HostCause{copies.front().target, err, {}});
+  // A refusal names the copy that could not take its place.
+  size_t refused = 0;
+  if (int err = ReplacementFile::PutAllInPlace(finished, &refused)) {
+    return CopyResult(CopyResult::Failed, HostCause{copies[refused].target, err, {}});
   }
   if (diagnostics_ != nullptr) {
     for (const std::string& warning : warnings) diagnostics_->Line(warning);

@@ -147,6 +147,10 @@ TrustedOpen Failed(int err) {
 
 }  // namespace
 
+bool IsOtherUsersFifo(const struct stat& file) {
+  return S_ISFIFO(file.st_mode) && file.st_uid != geteuid() && file.st_uid != 0;
+}
+
 std::string PathOfDescriptor(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 TrustedOpen LookUpThroughTrustedLinks(const std::string& host_path, bool no_link_at_name) {

@@ -92,9 +92,15 @@ void HostPrinter::Open() {
   if (device_.empty()) device_ = kDefaultPrinter;
   const std::string& device = device_;
   // Opened without waiting: a FIFO that nobody reads fails the open (ENXIO) instead of holding
-  // it. A link that another user planted there is not followed.
+  // it. A link that another user planted there is not followed, and another user's FIFO is not
+  // written: its reader could hold the run and its claim as long as it liked.
+  TrustedOpenRules rules;
+  rules.judge = [](const struct stat& file) -> const char* {
+    return IsOtherUsersFifo(file) ? "a FIFO of another user, not written" : nullptr;
+  };
   const TrustedOpen opened =
-      OpenThroughTrustedLinks(device, O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK);
+      OpenThroughTrustedLinks(device, O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK, rules);
+  if (opened.refused != nullptr) throw Failure(ErrorCode::PathFileAccessError, 0, opened.refused);
   if (opened.linkRefused) {
     throw Failure(ErrorCode::PathFileAccessError, 0,
                   "a symbolic link of another user, not followed");

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "host/printer/host_printer.h"
+#include "testing/error_of.h"
 #include "testing/host_file_system_fixture.h"
 #include "testing/other_user.h"
 
@@ -145,6 +146,30 @@ TEST_F(HostPrinterTest, APlantedPrinterLinkIsRefused) {
   own.Write("bulletin", true);
   own.Flush();
   EXPECT_EQ(ReadHostFile(secret), "keep\nbulletin\r\n");
+}
+
+// Another user's FIFO as the printer is refused, reader or not, as at NEWS.TXT: its reader could
+// take a page every while and hold the run and its claim as long as it liked. The running user's
+// own FIFO is a printer like any other.
+TEST_F(HostPrinterTest, AnotherUsersFifoIsRefused) {
+  if (!CanBecomeAnotherUser()) GTEST_SKIP() << "only root can give a FIFO to another user";
+  const std::string fifo = dir_ / "lp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  env_.Set("BRAVIK_PRINTER", fifo);
+  ASSERT_EQ(chown(fifo.c_str(), kOtherUser, kOtherGroup), 0);
+  const std::optional<RunError> error = ErrorRaisedBy([&] { printer_.Write("bulletin", true); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code(), ErrorCode::PathFileAccessError);
+  EXPECT_EQ(error->cause().detail, "a FIFO of another user, not written");
+  ASSERT_EQ(chown(fifo.c_str(), geteuid(), getegid()), 0);
+  HostPrinter own(env_);
+  own.Write("bulletin", true);
+  own.Flush();
+  char buffer[32] = {};
+  EXPECT_EQ(read(reader, buffer, sizeof buffer), 10);
+  close(reader);
 }
 
 TEST_F(HostPrinterTest, PrinterDefaultsToTheFirstLinePrinter) {

@@ -58,6 +58,7 @@ if command -v strace >/dev/null; then
   for when in 1 2 3 4; do
     news "$when"
     # Killed, it leaves nothing for the leak checker to look at.
+    # shellcheck disable=SC2031  # measure_peak's subshell in fault_lib.sh sets its own
     ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 BRAVIK=$work \
       strace -f -qq -o /dev/null -e trace=renameat2 -e inject=renameat2:signal=KILL:when=$when \
       "$bin/bravik" /2 </dev/null >/dev/null 2>&1 && status=0 || status=$?

@@ -3,7 +3,8 @@
 # (as found on the host, whole) and the system's reason, beside the unchanged screen message. A
 # copy directory that is missing, read-only or full (real file systems: small tmpfs disks, skipped
 # where mounting is not allowed), a missing NEWS.TXT and BRAVIK.CFG, a short BRAVIK.CFG, a
-# printer that is not there, and bravset's missing BRAVIK.CFG.
+# printer that is not there, bravset's missing BRAVIK.CFG, and the second file of a pair that
+# cannot take its place.
 set -uo pipefail
 source "$BBS_SOURCE_DIR/tests/faults/fault_lib.sh"
 fault_init operator_reasons
@@ -106,5 +107,31 @@ run_split bravset "$work"
 expect_stop "bravset, missing BRAVIK.CFG" "BRAVIK.CFG not found! If you don't have it"
 expect_errors "bravset, missing BRAVIK.CFG" "bravset: $work/BRAVIK.CFG: No such file or directory"
 mv "$work/bravik.cfg.away" "$work/BRAVIK.CFG"
+
+# The second file of the pair cannot take its place (a file is mounted on it): the run names that
+# file, in the working directory as in the copy directory, and both old files stay.
+for where in work board; do
+  work=$FAULT_TMP/pinned_$where
+  make_work "$work"
+  dir=$work
+  [[ $where == board ]] && dir=$work/board
+  printf 'old ansi\r\n' >"$dir/NEWS.ANS"
+  printf 'old plain\r\n' >"$dir/NEWS.ASC"
+  printf 'old plain\r\n' >"$FAULT_TMP/pin_$where"
+  if ! mount --bind "$FAULT_TMP/pin_$where" "$dir/NEWS.ASC" 2>/dev/null; then
+    fault_skip_case "a pinned NEWS.ASC: mounting a file on another is not allowed here"
+    continue
+  fi
+  FAULT_MOUNTS+=("$dir/NEWS.ASC")
+  run_split bravik "$work" /2
+  [[ $status -eq 1 ]] || fault_fail "pinned NEWS.ASC in the $where directory: status $status"
+  if [[ $where == work ]]; then
+    expect_errors "pinned NEWS.ASC" "bravik: $dir/NEWS.ASC: Device or resource busy"
+  else
+    expect_errors "pinned NEWS.ASC in the copy directory" \
+      "bravik: copy to $dir/NEWS.ASC: Device or resource busy"
+  fi
+  [[ $(cat "$dir/NEWS.ANS") == $'old ansi\r' ]] || fault_fail "pinned NEWS.ASC: NEWS.ANS replaced"
+done
 
 fault_finish
