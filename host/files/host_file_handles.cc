@@ -50,7 +50,8 @@ HostOutputFile::HostOutputFile(std::unique_ptr<ReplacementFile> file, std::strin
       hostPath_(std::move(host_path)),
       fd_(file_->fd()),
       beforeWrite_(std::move(before_write)),
-      writeback_(fd_) {
+      writeback_(fd_),
+      room_(fd_) {
   block_.reserve(kBlockSize);
 }
 
@@ -59,12 +60,19 @@ HostOutputFile::~HostOutputFile() = default;
 
 void HostOutputFile::Raise(int err) const { throw HostError(dosPath_, err, hostPath_); }
 
+int HostOutputFile::WriteOut(std::string_view bytes, size_t* written) {
+  if (beforeWrite_) beforeWrite_();
+  room_.Writing(bytes.size());
+  const int err = WriteAllToFd(fd_, bytes, written);
+  room_.Written(*written);
+  writeback_.Written(*written);
+  return err;
+}
+
 int HostOutputFile::Flush() {
   if (block_.empty()) return 0;
-  if (beforeWrite_) beforeWrite_();
   size_t written = 0;
-  int err = WriteAllToFd(fd_, block_, &written);
-  writeback_.Written(written);
+  int err = WriteOut(block_, &written);
   block_.erase(0, written);
   return err;
 }
@@ -81,16 +89,14 @@ void HostOutputFile::Write(std::string_view bytes) {
     return;
   }
   // Large pieces go straight out rather than through the block.
-  if (beforeWrite_) beforeWrite_();
   size_t written = 0;
-  int err = WriteAllToFd(fd_, bytes, &written);
-  writeback_.Written(written);
-  if (err != 0) Raise(err);
+  if (int err = WriteOut(bytes, &written)) Raise(err);
 }
 
 void HostOutputFile::Close() {
   if (fd_ < 0) return;
   int err = Flush();
+  if (int given_back = room_.GiveBack(); err == 0) err = given_back;
   if (int finished = file_->Finish(); err == 0) err = finished;
   fd_ = -1;
   block_.clear();

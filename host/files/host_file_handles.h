@@ -19,6 +19,7 @@
 #include "host/files/early_writeback.h"
 #include "host/files/file_system.h"
 #include "host/files/replace_by_rename.h"
+#include "host/files/room_ahead.h"
 
 namespace bbs {
 
@@ -93,6 +94,8 @@ class HostOutputFile : public OutputFile {
   std::unique_ptr<HostWrittenFile> Written() const;
 
  private:
+  // Writes bytes at the end of the file, *written of them going out; returns 0 or the errno.
+  int WriteOut(std::string_view bytes, size_t* written);
   // Writes out the gathered block; on failure keeps what did not get out and returns the errno.
   int Flush();
 
@@ -103,6 +106,7 @@ class HostOutputFile : public OutputFile {
   std::function<void()> beforeWrite_;
   std::string block_;
   EarlyWriteback writeback_;
+  RoomAhead room_;
 };
 
 }  // namespace bbs

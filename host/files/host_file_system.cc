@@ -93,9 +93,13 @@ void CheckReplaceableTarget(const std::string& dos_path, const HostPath& path) {
 // The copy goes through a buffer of the program that stays in the processor's cache: on ext4 the
 // kernel's own copy between files (copy_file_range, a splice page by page) is slower than reading
 // and writing such blocks. The source is read from its first byte whatever its descriptor's
-// offset. The disk is told to write each step of EarlyWriteback's while the next is copied.
-int CopyFd(int from, int to) {
+// offset. The disk is told to write each step of EarlyWriteback's while the next is copied. The
+// copy's room on the disk is taken for all of its size at once, as the file system then spends
+// less on each block than when it finds room block by block (best effort: without it the copy
+// finds its room as it goes, and a disk without room fails the writes as before).
+int CopyFd(int from, int to, off_t size) {
   constexpr size_t kBuffer = 256 * 1024;
+  if (size > 0) (void)fallocate(to, FALLOC_FL_KEEP_SIZE, 0, size);
   EarlyWriteback writeback(to);
   std::unique_ptr<char[]> buffer(new char[kBuffer]);
   off_t offset = 0;
@@ -370,8 +374,10 @@ CopyResult HostFileSystem::CopyInto(const std::vector<FileCopy>& sources,
   // The files are copied side by side: the kernel copies each on a thread of its own.
   std::vector<std::function<void()>> copying;
   for (Written& written : copies) {
-    copying.emplace_back(
-        [&written] { written.error = CopyFd(written.from->sourceFd, written.copy->fd()); });
+    copying.emplace_back([&written] {
+      written.error =
+          CopyFd(written.from->sourceFd, written.copy->fd(), written.from->sourceInfo.st_size);
+    });
   }
   RunSideBySide(copying);
   for (const Written& written : copies) {

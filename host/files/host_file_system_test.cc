@@ -7,12 +7,14 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "host/files/early_writeback.h"
 #include "host/files/host_file_handles.h"
 #include "host/files/replace_by_rename.h"
+#include "host/files/room_ahead.h"
 #include "host/files/temporary_files.h"
 #include "testing/host_file_system_fixture.h"
 #include "testing/other_user.h"
@@ -133,6 +135,30 @@ TEST_F(HostFileSystemTest, OutputOfManyWritebackStepsLandsWhole) {
   out->Close();
   files_.PutInPlace(*out);
   EXPECT_TRUE(ReadHostFile(dir_ / "NEWS.ANS") == expected);
+}
+
+// The disk's room for a new file is taken a step ahead of its writes, and what was taken past its
+// end is given back when it is closed: the finished file holds the blocks of its bytes alone.
+TEST_F(HostFileSystemTest, RoomTakenAheadOfTheWritesIsGivenBackAtClose) {
+  const auto blocks_of_new_file = [this] {
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+      if (entry.path().filename().string().starts_with(".~NEWS.ANS")) {
+        struct stat info;
+        if (stat(entry.path().c_str(), &info) == 0)
+          return static_cast<long long>(info.st_blocks) * 512;
+      }
+    }
+    return -1LL;
+  };
+  auto out = files_.CreateOutput("C:\\NEWS.ANS");
+  const std::string piece(HostOutputFile::kBlockSize, 'x');
+  out->Write(piece);
+  out->Write(piece);  // the first piece goes out
+  EXPECT_GE(blocks_of_new_file(), static_cast<long long>(RoomAhead::kStep));
+  out->Close();
+  EXPECT_LE(blocks_of_new_file(), static_cast<long long>(2 * piece.size() + 8192));
+  files_.PutInPlace(*out);
+  EXPECT_TRUE(ReadHostFile(dir_ / "NEWS.ANS") == piece + piece);
 }
 
 // A run that stops on an error drops its new files: the previous bulletin stays as it was, or
