@@ -52,6 +52,6 @@ constexpr char kHelp[] =
 // its own parameter error.
 int main(int argc, char** argv) {
   static const std::string version = std::string("bravik ") + bbs::kGeneratorVersion;
-  const bbs::ProgramUsage usage{version, kHelp, bbs::kGeneratorOptionSpecs, true};
+  const bbs::ProgramUsage usage{version, kHelp, bbs::kGeneratorOptionForms, true};
   return bbs::RunProgram(argc, argv, bbs::RunGenerator, bbs::TerminalUse::ShowOnly, usage);
 }

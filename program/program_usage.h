@@ -22,7 +22,7 @@ struct ProgramUsage {
   std::string_view helpText;
   // The "--" options the program reads itself besides --help and --version; the command line
   // is split by them (an option that takes a value may take the next argument).
-  std::span<const LongOptionSpec> options = {};
+  std::span<const OptionForm> options = {};
   // Whether an unknown "--" option is the program's own error to show (the generator's
   // parameter error, which stands whatever else the line holds, --help included). Otherwise it
   // is a line on standard error and exit status 1 at the entry, before any screen.

@@ -20,7 +20,7 @@ std::string Drain(int fds[2]) {
   return bytes;
 }
 
-constexpr LongOptionSpec kCheck[] = {{"check", false}};
+constexpr OptionForm kCheck[] = {{"check", false}};
 
 struct UsageCase {
   std::vector<LongOption> options;

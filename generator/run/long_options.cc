@@ -5,7 +5,7 @@ namespace {
 
 const GeneratorOption* RowOf(const LongOption& option) {
   for (const GeneratorOption& row : kGeneratorOptions) {
-    if (row.spec.name == option.name) return &row;
+    if (row.form.name == option.name) return &row;
   }
   return nullptr;
 }
@@ -16,9 +16,9 @@ GeneratorOptions ReadGeneratorOptions(const std::vector<LongOption>& options) {
   GeneratorOptions read;
   for (const LongOption& option : options) {
     const GeneratorOption* row = RowOf(option);
-    if (row != nullptr && row->spec.takesValue && !option.value) {
+    if (row != nullptr && row->form.takesValue && !option.value) {
       read.valueless.push_back(option.AsTyped());
-    } else if (row == nullptr || row->spec.takesValue != option.value.has_value() ||
+    } else if (row == nullptr || row->form.takesValue != option.value.has_value() ||
                (row->nonEmpty && option.value->empty())) {
       read.unknown.push_back(option.AsTyped());
     } else if (row->flag != nullptr) {

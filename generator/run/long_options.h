@@ -42,7 +42,7 @@ struct GeneratorOptions {
 // One option: a switch sets flag, a valued option sets value (nonEmpty: a file or an address,
 // which an empty value cannot name).
 struct GeneratorOption {
-  LongOptionSpec spec;
+  OptionForm form;
   bool GeneratorOptions::*flag = nullptr;
   std::optional<std::string> GeneratorOptions::*value = nullptr;
   bool nonEmpty = false;
@@ -78,10 +78,10 @@ inline constexpr GeneratorOption kGeneratorOptions[] = {
 };
 
 // The names of the table and whether each takes a value, as the command line is split by them.
-inline constexpr auto kGeneratorOptionSpecs = [] {
-  std::array<LongOptionSpec, std::size(kGeneratorOptions)> specs{};
-  for (size_t i = 0; i < specs.size(); ++i) specs[i] = kGeneratorOptions[i].spec;
-  return specs;
+inline constexpr auto kGeneratorOptionForms = [] {
+  std::array<OptionForm, std::size(kGeneratorOptions)> forms{};
+  for (size_t i = 0; i < forms.size(); ++i) forms[i] = kGeneratorOptions[i].form;
+  return forms;
 }();
 
 GeneratorOptions ReadGeneratorOptions(const std::vector<LongOption>& options);

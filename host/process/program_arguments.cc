@@ -7,10 +7,10 @@
 namespace bbs {
 namespace {
 
-const LongOptionSpec* FindSpec(std::span<const LongOptionSpec> specs, std::string_view name) {
-  const auto found = std::find_if(specs.begin(), specs.end(),
-                                  [name](const LongOptionSpec& spec) { return spec.name == name; });
-  return found == specs.end() ? nullptr : &*found;
+const OptionForm* FindForm(std::span<const OptionForm> forms, std::string_view name) {
+  const auto found = std::find_if(forms.begin(), forms.end(),
+                                  [name](const OptionForm& form) { return form.name == name; });
+  return found == forms.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -21,13 +21,13 @@ std::string LongOption::AsTyped() const {
   return text;
 }
 
-bool IsKnownOption(std::span<const LongOptionSpec> specs, const LongOption& option) {
-  const LongOptionSpec* spec = FindSpec(specs, option.name);
-  return spec != nullptr && spec->takesValue == option.value.has_value();
+bool IsKnownOption(std::span<const OptionForm> forms, const LongOption& option) {
+  const OptionForm* form = FindForm(forms, option.name);
+  return form != nullptr && form->takesValue == option.value.has_value();
 }
 
 ProgramArguments::ProgramArguments(const std::vector<std::string>& args,
-                                   std::span<const LongOptionSpec> specs) {
+                                   std::span<const OptionForm> forms) {
   bool first_word = true;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -40,8 +40,8 @@ ProgramArguments::ProgramArguments(const std::vector<std::string>& args,
         continue;
       }
       LongOption option{arg.substr(2), std::nullopt};
-      const LongOptionSpec* spec = FindSpec(specs, option.name);
-      if (spec != nullptr && spec->takesValue && i + 1 < args.size()) option.value = args[++i];
+      const OptionForm* form = FindForm(forms, option.name);
+      if (form != nullptr && form->takesValue && i + 1 < args.size()) option.value = args[++i];
       longOptions.push_back(std::move(option));
     } else {
       if (!first_word) tailAsTyped += ' ';

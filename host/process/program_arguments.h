@@ -27,21 +27,20 @@ struct LongOption {
 };
 
 // A "--" option a program takes, and whether it takes a value.
-struct LongOptionSpec {
+struct OptionForm {
   std::string_view name;
   bool takesValue = false;
 };
 
-// Whether option is one of specs as written: a switch without a value, a valued option with
+// Whether option is one of forms as written: a switch without a value, a valued option with
 // one.
-bool IsKnownOption(std::span<const LongOptionSpec> specs, const LongOption& option);
+bool IsKnownOption(std::span<const OptionForm> forms, const LongOption& option);
 
 struct ProgramArguments {
   ProgramArguments() = default;
-  // args: the arguments after the program's name; specs: the options that take a value (the
-  // others are read as switches whatever specs says of them).
-  ProgramArguments(const std::vector<std::string>& args,
-                   std::span<const LongOptionSpec> specs = {});
+  // args: the arguments after the program's name; forms: the options that take a value (the
+  // others are read as switches whatever forms says of them).
+  ProgramArguments(const std::vector<std::string>& args, std::span<const OptionForm> forms = {});
   ProgramArguments(std::initializer_list<std::string> args) : ProgramArguments(std::vector(args)) {}
 
   // The words of the tail joined by single blanks, leading blanks dropped, trailing blanks kept,

@@ -50,7 +50,7 @@ TEST(LongOptionsTest, TakesOutDoubleDashArgumentsWithTheirValuesAsTyped) {
 // As GNU getopt_long reads them: an option that takes a value and has no "=" takes the next
 // argument, whatever it holds; -h is --help; every other argument stays in the tail.
 TEST(LongOptionsTest, AValuedOptionTakesTheNextArgumentAndDashHIsHelp) {
-  constexpr LongOptionSpec kSpecs[] = {{"board", true}, {"check", false}};
+  constexpr OptionForm kForms[] = {{"board", true}, {"check", false}};
   struct Case {
     std::vector<std::string> args;
     std::vector<LongOption> options;
@@ -70,19 +70,19 @@ TEST(LongOptionsTest, AValuedOptionTakesTheNextArgumentAndDashHIsHelp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
-    const ProgramArguments split(c.args, kSpecs);
+    const ProgramArguments split(c.args, kForms);
     EXPECT_EQ(split.longOptions, c.options);
     EXPECT_EQ(split.tail, c.tail);
   }
 }
 
-TEST(LongOptionsTest, KnownOptionsAreTheSpecsAsWritten) {
-  constexpr LongOptionSpec kSpecs[] = {{"board", true}, {"check", false}};
-  EXPECT_TRUE(IsKnownOption(kSpecs, {"board", "x"}));
-  EXPECT_TRUE(IsKnownOption(kSpecs, {"check", std::nullopt}));
-  EXPECT_FALSE(IsKnownOption(kSpecs, {"board", std::nullopt}));
-  EXPECT_FALSE(IsKnownOption(kSpecs, {"check", ""}));
-  EXPECT_FALSE(IsKnownOption(kSpecs, {"Check", std::nullopt}));
+TEST(LongOptionsTest, KnownOptionsAreTheFormsAsWritten) {
+  constexpr OptionForm kForms[] = {{"board", true}, {"check", false}};
+  EXPECT_TRUE(IsKnownOption(kForms, {"board", "x"}));
+  EXPECT_TRUE(IsKnownOption(kForms, {"check", std::nullopt}));
+  EXPECT_FALSE(IsKnownOption(kForms, {"board", std::nullopt}));
+  EXPECT_FALSE(IsKnownOption(kForms, {"check", ""}));
+  EXPECT_FALSE(IsKnownOption(kForms, {"Check", std::nullopt}));
   EXPECT_EQ((LongOption{"board", "x=y"}).AsTyped(), "--board=x=y");
 }
 

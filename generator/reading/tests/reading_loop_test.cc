@@ -232,6 +232,18 @@ TEST(ShownItems, TheListenerHearsTheItemsThatShowAsTheyAreHeld) {
   }
 }
 
+// The tally a reading of text leaves.
+ItemTally TallyOf(const std::string& text) {
+  NewsTextReader reader(std::make_unique<MemoryInputFile>(text));
+  reader.SetRunDate(kToday);
+  ItemTally tally;
+  reader.SetItemTally(tally);
+  const TitleLine first = reader.ReadTitleLine();
+  RecordingSteps steps;
+  RunReadingLoop(reader, first, steps);
+  return tally;
+}
+
 // The tally of a dry run's summary: every item of the text, those that show, and the title lines
 // of those their life spans leave out; the first of them by their lines, all of them counted.
 TEST(ItemTallyTest, CountsTheItemsAndNamesTheLinesOfThoseLeftOut) {
@@ -250,26 +262,14 @@ TEST(ItemTallyTest, CountsTheItemsAndNamesTheLinesOfThoseLeftOut) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 40));
-    NewsTextReader reader(std::make_unique<MemoryInputFile>(c.text));
-    reader.SetRunDate(kToday);
-    ItemTally tally;
-    reader.SetItemTally(tally);
-    const TitleLine first = reader.ReadTitleLine();
-    RecordingSteps steps;
-    RunReadingLoop(reader, first, steps);
+    const ItemTally tally = TallyOf(c.text);
     EXPECT_EQ(tally.items, c.items);
     EXPECT_EQ(tally.shown, c.shown);
     EXPECT_EQ(tally.leftOutLines, c.leftOut);
   }
   std::string many;
   for (int i = 0; i < 12; ++i) many += "T\n^@UNTIL 2000-01-01\n/***/\n";
-  NewsTextReader reader(std::make_unique<MemoryInputFile>(many));
-  reader.SetRunDate(kToday);
-  ItemTally tally;
-  reader.SetItemTally(tally);
-  const TitleLine first = reader.ReadTitleLine();
-  RecordingSteps steps;
-  RunReadingLoop(reader, first, steps);
+  const ItemTally tally = TallyOf(many);
   EXPECT_EQ(tally.leftOut(), 12u);
   EXPECT_EQ(tally.leftOutLines.size(), ItemTally::kNamedLeftOut);
   EXPECT_EQ(tally.leftOutLines.back(), 28);

@@ -43,7 +43,7 @@ class BoardChoiceTest : public ::testing::Test {
     // Split as the program's entry splits the command line.
     return RunGenerator(
         *screen_, files_, printer_,
-        ProgramContext(environment_, ProgramArguments(args, kGeneratorOptionSpecs), &said_));
+        ProgramContext(environment_, ProgramArguments(args, kGeneratorOptionForms), &said_));
   }
   std::string Status() const {
     std::string field = screen_->grid().RowText(14).substr(14, 49);

@@ -59,7 +59,7 @@ TEST(GeneratorOptionsTest, ReadsTheSurfacesEachNamingItsFile) {
 // The command line is split by the same table the options are read with: what takes a value
 // takes the next argument.
 TEST(GeneratorOptionsTest, TheTableSplitsTheCommandLine) {
-  const ProgramArguments split({"/3", "--board", "mystic", "--quiet", "/p"}, kGeneratorOptionSpecs);
+  const ProgramArguments split({"/3", "--board", "mystic", "--quiet", "/p"}, kGeneratorOptionForms);
   EXPECT_EQ(split.tail, "/3 /P");
   const GeneratorOptions read = ReadGeneratorOptions(split.longOptions);
   EXPECT_EQ(read.board, "mystic");
