@@ -22,8 +22,14 @@ function(bbs_module name)
   bbs_e2e_tests(GROUP ${name} DIRECTORIES . tests)
 endfunction()
 
-# A program of one thin main.cc over its folder's library.
+# A program of one thin main.cc over its folder's library. The C++ library is linked into it
+# (BBS_STATIC_LIBSTDCXX): a run of bravik on a small bulletin then loads and relocates one shared
+# library less (0.5 of its 3 ms), and its memory holds only the parts of libstdc++ it uses (1.4
+# of its 3.6 MB). The sanitizers want the shared one.
 function(bbs_program program library)
   add_executable(${program} ${CMAKE_CURRENT_SOURCE_DIR}/main.cc)
   target_link_libraries(${program} PRIVATE ${library} program bbs_build_options)
+  if(BBS_STATIC_LIBSTDCXX AND NOT BBS_SANITIZE AND NOT BBS_FUZZ)
+    target_link_options(${program} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
 endfunction()

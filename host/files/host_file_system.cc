@@ -21,6 +21,7 @@
 #include "host/files/leftover_temporary_files.h"
 #include "host/files/replace_by_rename.h"
 #include "host/files/replaceable_directories.h"
+#include "host/files/room_ahead.h"
 #include "host/files/side_by_side.h"
 #include "host/files/trusted_links.h"
 #include "host/run_error.h"
@@ -94,12 +95,15 @@ void CheckReplaceableTarget(const std::string& dos_path, const HostPath& path) {
 // kernel's own copy between files (copy_file_range, a splice page by page) is slower than reading
 // and writing such blocks. The source is read from its first byte whatever its descriptor's
 // offset. The disk is told to write each step of EarlyWriteback's while the next is copied. The
-// copy's room on the disk is taken for all of its size at once, as the file system then spends
-// less on each block than when it finds room block by block (best effort: without it the copy
-// finds its room as it goes, and a disk without room fails the writes as before).
+// room of a copy of some megabytes is taken on the disk for all of its size at once, as the file
+// system then spends less on each block than when it finds room block by block (RoomAhead; best
+// effort: without it the copy finds its room as it goes, and a disk without room fails the
+// writes as before).
 int CopyFd(int from, int to, off_t size) {
   constexpr size_t kBuffer = 256 * 1024;
-  if (size > 0) (void)fallocate(to, FALLOC_FL_KEEP_SIZE, 0, size);
+  if (size >= static_cast<off_t>(RoomAhead::kStep)) {
+    (void)fallocate(to, FALLOC_FL_KEEP_SIZE, 0, size);
+  }
   EarlyWriteback writeback(to);
   std::unique_ptr<char[]> buffer(new char[kBuffer]);
   off_t offset = 0;
@@ -371,15 +375,22 @@ CopyResult HostFileSystem::CopyInto(const std::vector<FileCopy>& sources,
       copies.push_back(Written{i, why.subject, std::move(copy), std::move(target)});
     }
   }
-  // The files are copied side by side: the kernel copies each on a thread of its own.
+  // Files of some megabytes are copied side by side, the kernel copying each on a thread of its
+  // own; smaller ones one after the other, as a thread costs more than it saves there.
   std::vector<std::function<void()>> copying;
+  bool large = false;
   for (Written& written : copies) {
-    copying.emplace_back([&written] {
-      written.error =
-          CopyFd(written.from->sourceFd, written.copy->fd(), written.from->sourceInfo.st_size);
+    const off_t size = written.from->sourceInfo.st_size;
+    large = large || size >= static_cast<off_t>(RoomAhead::kStep);
+    copying.emplace_back([&written, size] {
+      written.error = CopyFd(written.from->sourceFd, written.copy->fd(), size);
     });
   }
-  RunSideBySide(copying);
+  if (large) {
+    RunSideBySide(copying);
+  } else {
+    for (const auto& copy : copying) copy();
+  }
   for (const Written& written : copies) {
     if (written.error != 0 && written.source < failed_source) {
       failure = HostCause{written.target, written.error, {}};

@@ -137,28 +137,35 @@ TEST_F(HostFileSystemTest, OutputOfManyWritebackStepsLandsWhole) {
   EXPECT_TRUE(ReadHostFile(dir_ / "NEWS.ANS") == expected);
 }
 
-// The disk's room for a new file is taken a step ahead of its writes, and what was taken past its
-// end is given back when it is closed: the finished file holds the blocks of its bytes alone.
+// The disk's room for a file that grew to some megabytes is taken a step ahead of its writes, and
+// what was taken past its end is given back when it is closed: the finished file holds the blocks
+// of its bytes alone.
 TEST_F(HostFileSystemTest, RoomTakenAheadOfTheWritesIsGivenBackAtClose) {
   const auto blocks_of_new_file = [this] {
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
       if (entry.path().filename().string().starts_with(".~NEWS.ANS")) {
         struct stat info;
-        if (stat(entry.path().c_str(), &info) == 0)
+        if (stat(entry.path().c_str(), &info) == 0) {
           return static_cast<long long>(info.st_blocks) * 512;
+        }
       }
     }
     return -1LL;
   };
   auto out = files_.CreateOutput("C:\\NEWS.ANS");
-  const std::string piece(HostOutputFile::kBlockSize, 'x');
-  out->Write(piece);
-  out->Write(piece);  // the first piece goes out
-  EXPECT_GE(blocks_of_new_file(), static_cast<long long>(RoomAhead::kStep));
+  std::string expected;
+  // Written in pieces larger than the gathering block, so that each goes out at once.
+  while (expected.size() < RoomAhead::kStep + 1) {
+    const std::string piece(HostOutputFile::kBlockSize + 1,
+                            static_cast<char>('a' + expected.size() % 26));
+    out->Write(piece);
+    expected += piece;
+  }
+  EXPECT_GE(blocks_of_new_file(), static_cast<long long>(expected.size() + RoomAhead::kStep / 2));
   out->Close();
-  EXPECT_LE(blocks_of_new_file(), static_cast<long long>(2 * piece.size() + 8192));
+  EXPECT_LE(blocks_of_new_file(), static_cast<long long>(expected.size() + 8192));
   files_.PutInPlace(*out);
-  EXPECT_TRUE(ReadHostFile(dir_ / "NEWS.ANS") == piece + piece);
+  EXPECT_TRUE(ReadHostFile(dir_ / "NEWS.ANS") == expected);
 }
 
 // A run that stops on an error drops its new files: the previous bulletin stays as it was, or

@@ -8,7 +8,8 @@
 namespace bbs {
 
 void RoomAhead::Writing(uint64_t count) {
-  if (size_ + count <= taken_) return;
+  // A small file takes no room ahead: taking it and giving it back costs more than it saves.
+  if (size_ + count <= taken_ || size_ + count < kStep) return;
   const uint64_t end = size_ + count + kStep;
   // The size stays that of the bytes written: a failure here leaves nothing to undo.
   (void)fallocate(fd_, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(taken_),

@@ -2,9 +2,11 @@
 //
 // A file system that finds room for a file block by block as it is written spends more on each
 // block than one told beforehand how much will come. A file written from its start is given room
-// a step ahead of its end (without its size changing), and what was taken past its end is given
-// back when it is finished. Best effort: where the room cannot be taken (a full disk, a size
-// limit, a file system that cannot), the writes find it as before, and fail as before.
+// a step ahead of its end (without its size changing) once it has grown to a step, and what was
+// taken past its end is given back when it is finished; a smaller file takes no room ahead, as
+// taking and giving back room costs more than a small file saves. Best effort: where the room
+// cannot be taken (a full disk, a size limit, a file system that cannot), the writes find it as
+// before, and fail as before.
 #ifndef HOST_FILES_ROOM_AHEAD_H_
 #define HOST_FILES_ROOM_AHEAD_H_
 
