@@ -86,6 +86,7 @@ bool IsCtrlAColour(char c) {
 // second "@"; digits_open: whether a name may start with a digit.
 Step AtCode(std::string_view text, size_t at, bool digits_open) {
   constexpr size_t kLongestName = 126;
+  static_assert(kLongestName + 2 <= kLongestBoardCode);
   const CodeBytes code(text, at, kLongestName + 2);
   if (!code.has(1) || code[1] == '@' || (!digits_open && IsDigit(code[1]))) return Shown();
   for (size_t k = 1; code.has(k); ++k) {
@@ -136,7 +137,7 @@ Step MysticStep(std::string_view text, size_t at) {
 
 Step WwivStep(std::string_view text, size_t at) {
   // An expression or a cursor move runs to its end; no more of it than this is looked at.
-  constexpr size_t kLongestMacro = 128;
+  constexpr size_t kLongestMacro = kLongestBoardCode;
   const CodeBytes code(text, at, kLongestMacro);
   switch (text[at]) {
     case '|': {
@@ -191,6 +192,7 @@ Step TalismanStep(std::string_view text, size_t at) {
 Step EnigmaStep(std::string_view text, size_t at) {
   if (text[at] != '%') return Shown();
   constexpr size_t kLongestCode = 64;
+  static_assert(kLongestCode <= kLongestBoardCode);
   const CodeBytes code(text, at, kLongestCode);
   if (!code.has(2) || !IsCapital(code[1]) || !IsCapital(code[2])) return Shown();
   size_t k = 3;

@@ -31,6 +31,9 @@
 
 namespace bbs {
 
+// No code of any board is longer than this.
+inline constexpr size_t kLongestBoardCode = 128;
+
 enum class BoardDialect : unsigned char {
   None,
   Synchronet,

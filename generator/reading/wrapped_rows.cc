@@ -30,16 +30,46 @@ void WrappedRows::Start(std::string_view line, size_t width, const BoardCodes* c
   starts_.KeepCodeStarts();
   blanks_.Mark(line, ' ');
   // The board's codes are found between the caret codes, so none of them holds a caret's byte.
+  // A line without a colour code of the board's is wrapped as any other; in one that holds
+  // some, each row's codes are found again from its start (MarkRowCodes).
   hiding_ = false;
+  codes_ = codes;
   if (codes == nullptr) return;
   size_t pos = 0;
   for (BoardCode code; codes->Next(line, pos, code);) {
     if (!code.colour) continue;
-    if (!hiding_) hidden_.assign(starts_.wordCount(), 0);
+    hidden_.assign(starts_.wordCount(), 0);
     hiding_ = true;
-    for (size_t at = code.at; at < code.at + code.length; ++at) {
-      hidden_[at / 64] |= uint64_t{1} << (at % 64);
+    return;
+  }
+}
+
+void WrappedRows::MarkHidden(size_t from, size_t to, bool hidden) {
+  for (size_t at = from; at < to; ++at) {
+    const uint64_t bit = uint64_t{1} << (at % 64);
+    hidden_[at / 64] = hidden ? hidden_[at / 64] | bit : hidden_[at / 64] & ~bit;
+  }
+}
+
+size_t WrappedRows::MarkRowCodes(size_t room) {
+  // The layout finds the codes of a row from the row's start, and so does the board: a row that
+  // starts inside what the line's first reading took for one code may read otherwise from
+  // there. They are found from the start, over enough of the line that every code a row's room
+  // reaches into lies in it whole.
+  const size_t length = line_.size();
+  for (size_t reach = room + 2 * kLongestBoardCode;; reach *= 2) {
+    const size_t end = std::min(length, pos_ + reach);
+    const std::string_view view = line_.substr(pos_, end - pos_);
+    MarkHidden(pos_, end, false);
+    size_t scan = 0;
+    for (BoardCode code; codes_->Next(view, scan, code);) {
+      if (code.colour) MarkHidden(pos_ + code.at, pos_ + code.at + code.length, true);
     }
+    size_t past = pos_;
+    for (size_t columns = 0; past < end && (columns < room || HiddenAt(past)); ++past) {
+      if (!HiddenAt(past)) ++columns;
+    }
+    if (end == length || past + kLongestBoardCode < end) return past;
   }
 }
 
@@ -50,15 +80,10 @@ std::string_view WrappedRows::Joined(std::string_view piece) {
   return row_;
 }
 
-size_t WrappedRows::PastRoom(size_t room) const {
-  const size_t length = line_.size();
-  if (!hiding_) return std::min(length, pos_ + room);
+size_t WrappedRows::PastRoom(size_t room) {
   // Hidden codes take none of the room, and those right after it are still in the row.
-  size_t past = pos_;
-  for (size_t columns = 0; past < length && (columns < room || HiddenAt(past)); ++past) {
-    if (!HiddenAt(past)) ++columns;
-  }
-  return past;
+  if (!hiding_) return std::min(line_.size(), pos_ + room);
+  return MarkRowCodes(room);
 }
 
 size_t WrappedRows::LastBreak(size_t past) const {

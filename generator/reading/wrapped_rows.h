@@ -46,7 +46,10 @@ class WrappedRows {
   }
   bool IsBreakBlank(size_t at) const { return (BreakBlanks(at / 64) >> (at % 64)) & 1; }
   // The first character past a row that starts at pos_ and has room columns.
-  size_t PastRoom(size_t room) const;
+  size_t PastRoom(size_t room);
+  // The same in a line with the board's colour codes, which are marked hidden from pos_ on.
+  size_t MarkRowCodes(size_t room);
+  void MarkHidden(size_t from, size_t to, bool hidden);
   // The last word end in (pos_, past] that a blank follows, the blank at it; 0 when none.
   size_t LastBreak(size_t past) const;
   // The last colour code of the colour table that begins in [pos_, end); empty when none.
@@ -63,6 +66,7 @@ class WrappedRows {
   ByteMarks blanks_;
   std::vector<uint64_t> hidden_;  // a bit for each byte of a board's colour code
   bool hiding_ = false;           // the line holds such a code
+  const BoardCodes* codes_ = nullptr;
 };
 
 }  // namespace bbs

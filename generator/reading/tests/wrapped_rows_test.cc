@@ -166,6 +166,38 @@ TEST(WrappedRows, LongLinesGiveTheRowsTheRulesGive) {
   });
 }
 
+// A row is read from its own start, as the layout and the board read it: however a row starts
+// inside what the line's first reading took for one code, it takes no more than the field.
+TEST(WrappedRows, EachRowFitsTheFieldAsReadFromItsOwnStart) {
+  const struct {
+    BoardDialect dialect;
+    std::string line;
+  } cases[] = {
+      // Hearts before hearts: the line reads pairs of them, a row that starts at the second of
+      // a pair reads the heart after it with the letter that follows as a colour.
+      {BoardDialect::Wwiv, "ab " + std::string(81, '\x03') +
+                               "four \x03"
+                               "1five and more words"},
+      {BoardDialect::Wwiv, std::string(9, 'x') +
+                               "\x03\x03\x03"
+                               "f" +
+                               std::string(30, 'g')},
+      // "||a" is a pair shown as typed, "|14" after it a colour; from the second bar on,
+      // "|a|" is shown as typed and "14" takes two columns.
+      {BoardDialect::Mystic, std::string(9, 'x') + "||a|14" + std::string(30, 'y')},
+      {BoardDialect::Mystic, "|14" + std::string(200, 'z') + "|07 " + std::string(50, 'w')},
+  };
+  for (const auto& c : cases) {
+    const BoardCodes codes(c.dialect);
+    for (size_t width : {size_t{10}, size_t{11}, size_t{12}, size_t{69}}) {
+      for (const std::string& row : RowsOf(c.line, width, &codes)) {
+        EXPECT_LE(row.size() - codes.HiddenBytes(row), width)
+            << "[" << row << "] of [" << c.line << "] in " << width;
+      }
+    }
+  }
+}
+
 TEST(WrappedRows, RowsOfABodyFieldKeepTheWholeText) {
   // 30 words of four letters: 14 fit in 69 columns (14 * 5 - 1 = 69).
   std::string line;
