@@ -210,6 +210,40 @@ TYPED_TEST(FileSystemContractTest, ACopyIsMadeFromTheHandleNotFromTheName) {
   EXPECT_EQ(this->Content("C:\\WORK\\NEWS.ANS"), "the bulletin");
 }
 
+// A new file whose bytes stand at its name already, but for its stamps (the date it was made),
+// leaves the present file there, stamps and all, and its handle is that file; one that differs
+// anywhere else takes its place. Copies are kept alike.
+TYPED_TEST(FileSystemContractTest, AFileThatWouldChangeNothingLeavesThePresentOne) {
+  FileSystem& files = this->files();
+  files.MakeDirectory("C:\\BOARD");
+  // "made 20260101": the date from offset 5 on.
+  const auto made = [&](const std::string& path, const std::string& content) {
+    auto out = files.CreateOutput(path);
+    out->MarkStamp(5, 8);
+    out->Write(content);
+    out->Close();
+    return out;
+  };
+  this->Put("C:\\NEWS.ANS", "made 20260101: the news");
+  this->Put("C:\\NEWS.ASC", "made 20260101: the news");
+  this->Put("C:\\BOARD\\NEWS.ANS", "made 20251231: the news");
+
+  auto ansi = made("C:\\NEWS.ANS", "made 20260102: the news");
+  auto plain = made("C:\\NEWS.ASC", "made 20260102: other news");
+  const auto written = files.PutInPlace({ansi.get(), plain.get()});
+  EXPECT_EQ(this->Content("C:\\NEWS.ANS"), "made 20260101: the news") << "the same news";
+  EXPECT_EQ(this->Content("C:\\NEWS.ASC"), "made 20260102: other news");
+
+  EXPECT_NE(files.CopyFiles({{written[0].get(), ""}, {written[1].get(), ""}}, "C:\\BOARD"),
+            CopyResult::Failed);
+  EXPECT_EQ(this->Content("C:\\BOARD\\NEWS.ANS"), "made 20251231: the news");
+  EXPECT_EQ(this->Content("C:\\BOARD\\NEWS.ASC"), "made 20260102: other news");
+  // Without stamps a differing date is a difference like any other.
+  auto unstamped = this->Closed("C:\\NEWS.ANS", "made 20260103: the news");
+  files.PutInPlace(*unstamped);
+  EXPECT_EQ(this->Content("C:\\NEWS.ANS"), "made 20260103: the news");
+}
+
 TYPED_TEST(FileSystemContractTest, AFullDiskLeavesTheOldFile) {
   if (!this->disk_.MakeSmallDisk("C:\\BOARD")) GTEST_SKIP() << "no mount allowed here";
   this->Put("C:\\BOARD\\NEWS.ANS", "yesterday");

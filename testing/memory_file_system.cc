@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host/files/dos_path.h"
+#include "host/files/same_bytes.h"
 #include "host/run_error.h"
 #include "testing/memory_input_file.h"
 #include "text/dos_text.h"
@@ -18,6 +19,19 @@ std::string ParentKey(const std::string& key) {
 std::string NameOf(const std::string& key) {
   const size_t slash = key.find_last_of('\\');
   return slash == std::string::npos ? std::string() : key.substr(slash + 1);
+}
+
+// Whether a and b are the same bytes but in the stamps.
+bool SameButStamps(const std::string& a, const std::string& b, const Stamps& stamps) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    bool stamped = false;
+    for (const Stamp& stamp : stamps)
+      stamped = stamped || (i >= stamp.offset && i < stamp.offset + stamp.size);
+    if (!stamped) return false;
+  }
+  return true;
 }
 
 // A failure named by the file, as the host names it.
@@ -42,11 +56,13 @@ class MemoryFileSystem::Output : public OutputFile {
     content_ += bytes;
   }
   void Close() override {}
+  void MarkStamp(uint64_t offset, size_t size) override { stamps_.push_back({offset, size}); }
 
   const MemoryFileSystem& disk() const { return disk_; }
   const std::string& path() const { return path_; }
   const std::string& key() const { return key_; }
   const std::string& content() const { return content_; }
+  const Stamps& stamps() const { return stamps_; }
 
  private:
   MemoryFileSystem& disk_;
@@ -54,21 +70,27 @@ class MemoryFileSystem::Output : public OutputFile {
   std::string key_;
   size_t room_;
   std::string content_;
+  Stamps stamps_;
 };
 
 // What a new file held when it took its place.
 class MemoryFileSystem::Written : public WrittenFile {
  public:
-  Written(std::string path, std::string key, std::string content)
-      : path_(std::move(path)), key_(std::move(key)), content_(std::move(content)) {}
+  Written(std::string path, std::string key, std::string content, Stamps stamps)
+      : path_(std::move(path)),
+        key_(std::move(key)),
+        content_(std::move(content)),
+        stamps_(std::move(stamps)) {}
   const std::string& path() const override { return path_; }
   const std::string& key() const { return key_; }
   const std::string& content() const { return content_; }
+  const Stamps& stamps() const { return stamps_; }
 
  private:
   std::string path_;
   std::string key_;
   std::string content_;
+  Stamps stamps_;
 };
 
 std::string MemoryFileSystem::Key(const std::string& path) const {
@@ -144,9 +166,15 @@ std::vector<std::unique_ptr<WrittenFile>> MemoryFileSystem::PutInPlace(
   }
   std::vector<std::unique_ptr<WrittenFile>> written;
   for (const Output* output : outputs) {
-    files[output->key()] = output->content();
-    committed.push_back(output->key());
-    written.push_back(std::make_unique<Written>(output->path(), output->key(), output->content()));
+    const std::string* present = File(output->key());
+    if (present != nullptr && SameButStamps(*present, output->content(), output->stamps())) {
+      kept.push_back(output->key());
+    } else {
+      files[output->key()] = output->content();
+      committed.push_back(output->key());
+    }
+    written.push_back(std::make_unique<Written>(output->path(), output->key(), *File(output->key()),
+                                                output->stamps()));
   }
   return written;
 }
@@ -176,9 +204,14 @@ CopyResult MemoryFileSystem::CopyFiles(const std::vector<FileCopy>& copies,
       const std::string target =
           into + "\\" +
           (copy.exactName.empty() ? NameOf(written->key()) : DosUpperCase(copy.exactName));
+      // The written file itself needs no copy; nor does a file there that holds its bytes (but
+      // for the stamps), unless it is read-only.
       const std::string* there = File(target);
-      if (target == written->key() && there != nullptr && *there == written->content()) continue;
+      const bool same =
+          there != nullptr && SameButStamps(*there, written->content(), written->stamps());
+      if (same && target == written->key()) continue;
       if (readOnly.count(target) || directories_.count(target)) return CopyResult::Failed;
+      if (same) continue;
       made[target] = written->content();
     }
   } catch (const RunError&) {

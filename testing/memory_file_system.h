@@ -16,8 +16,9 @@
 // A new file keeps the FileSystem's contract as the host's does: it is written beside the old
 // one, whose content stays in `files` until PutInPlace puts the new bytes in its place; a new
 // file dropped before that (a failing run) leaves the old file whole, or no file. The paths that
-// were put in place are noted in `committed`. A written file is held as the bytes written, and a
-// copy is made of those, whatever `files` holds at its name by then.
+// were put in place are noted in `committed`; a new file whose bytes are there already (but for
+// its stamps) leaves the present file as it is, noted in `kept`. A written file is held as the
+// bytes now at its name, and a copy is made of those, whatever `files` holds there by then.
 #ifndef TESTING_MEMORY_FILE_SYSTEM_H_
 #define TESTING_MEMORY_FILE_SYSTEM_H_
 
@@ -48,8 +49,10 @@ class MemoryFileSystem : public FileSystem {
   std::vector<std::string> claimed;
   // What HoldWorkingDirectory warns of.
   std::vector<std::string> holdWarnings;
-  // Every new file put in place, by its key, in order.
+  // Every new file put in place, by its key, in order; and every one that found its bytes
+  // there already (but for its stamps) and left the present file as it was.
   std::vector<std::string> committed;
+  std::vector<std::string> kept;
   // Another process of the same kind holds every working directory.
   bool heldElsewhere = false;
   // False: only the directories that were added or made exist, on drive C: alone.

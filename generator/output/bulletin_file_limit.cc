@@ -27,6 +27,7 @@ class LimitedBulletinFile : public OutputFile {
     written_ += bytes.size();
     file_->Write(bytes);
   }
+  void MarkStamp(uint64_t offset, size_t size) override { file_->MarkStamp(offset, size); }
   void Close() override { file_->Close(); }
 
  private:

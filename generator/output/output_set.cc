@@ -85,6 +85,9 @@ void OutputSet::WriteFilePrompt(std::string_view ansi_lead_in, std::string_view 
 void OutputSet::AppendSauce(RowBlock& file, SauceFileType type) const {
   // Counted before the trailer: the record tells the size and lines of the bulletin alone.
   const std::string record = SauceRecord(type, file.Size(), file.Lines(), *sauceDate_);
+  // The date says when the bulletin was made: a present bulletin that differs only there stays,
+  // so that the date is the day the bulletin last changed.
+  file.MarkStamp(file.Size() + 1 + kSauceDateOffset, kSauceDateSize);
   file.Append("\x1A");
   file.Append(record);
 }

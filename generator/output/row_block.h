@@ -81,6 +81,11 @@ class RowBlock {
   uint64_t Size() const { return handedOver_ + static_cast<uint64_t>(end_ - begin_); }
   uint64_t Lines() const { return lines_; }
 
+  // Bytes of the file from offset on that say only when it was made (OutputFile::MarkStamp).
+  void MarkStamp(uint64_t offset, size_t size) {
+    if (file_) file_->MarkStamp(offset, size);
+  }
+
   // Hands over everything and closes the file; raises RunError on failure, the file closed all
   // the same.
   void Close();

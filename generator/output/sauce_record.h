@@ -16,6 +16,10 @@ namespace bbs {
 enum class SauceFileType { Ansi, Ascii };
 
 inline constexpr size_t kSauceRecordSize = 128;
+// Where the record's date (CCYYMMDD) lies in it: the one field that says only when the file was
+// made (OutputFile::MarkStamp).
+inline constexpr size_t kSauceDateOffset = 82;
+inline constexpr size_t kSauceDateSize = 8;
 
 // The record of a file of size bytes in lines lines ending in CR LF, made on date, without the
 // 0x1A before it. A size or a count beyond its field is the field's largest value.

@@ -26,6 +26,8 @@ class SurfaceFile {
   }
   // Bytes appended so far.
   uint64_t size() const { return handedOver_ + gathered_.size(); }
+  // Bytes of the file from offset on that say only when it was made (OutputFile::MarkStamp).
+  void MarkStamp(uint64_t offset, size_t size) { file_->MarkStamp(offset, size); }
 
   // Hands over the rest and closes the file; raises RunError on failure.
   void Close() {

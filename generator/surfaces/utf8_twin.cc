@@ -55,6 +55,8 @@ void Utf8Twin::Row(AnsiRowKind, std::string_view row) {
 void Utf8Twin::Close() {
   if (sauceDate_) {
     const std::string record = SauceRecord(SauceFileType::Ansi, file_.size(), lines_, *sauceDate_);
+    // Its date is the day the twin last changed, as that of NEWS.ANS.
+    file_.MarkStamp(file_.size() + 1 + kSauceDateOffset, kSauceDateSize);
     file_.Append('\x1A');
     file_.Append(record);
   }

@@ -10,6 +10,7 @@ class MemberDoor : public OutputFile {
  public:
   explicit MemberDoor(OutputFile& member) : member_(member) {}
   void Write(std::string_view bytes) override { member_.Write(bytes); }
+  void MarkStamp(uint64_t offset, size_t size) override { member_.MarkStamp(offset, size); }
   void Close() override { member_.Close(); }
 
  private:

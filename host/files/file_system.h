@@ -67,6 +67,13 @@ class OutputFile {
   // Writes out the buffer and closes the file; raises RunError on failure. Closing a closed file
   // does nothing.
   virtual void Close() = 0;
+  // The size bytes at offset say only when the file was made (a SAUCE record's date): a present
+  // file that differs from this one in such bytes alone stays in place as it is, those bytes and
+  // all (FileSystem::PutInPlace). Told before those bytes are written.
+  virtual void MarkStamp(uint64_t offset, size_t size) {
+    (void)offset;
+    (void)size;
+  }
 };
 
 // A new file that took its place (FileSystem::PutInPlace), held as it was written: a copy of it
@@ -124,9 +131,11 @@ class FileSystem {
 
   // Puts closed new files of this file system (CreateOutput) in place, all of them or none:
   // each takes the place of the file of its name, and a failure (or a signal) never leaves some
-  // new beside some old. Gives back a handle to each, in the order given. Raises RunError on
-  // failure, naming the file that could not be put in place; every old file (or its absence)
-  // then stands as it was.
+  // new beside some old. A file whose present bytes are its new ones (but for its stamps,
+  // OutputFile::MarkStamp) is not replaced: the present file keeps its inode, bytes and time.
+  // Gives back a handle to each, in the order given, to what now stands at its name. Raises
+  // RunError on failure, naming the file that could not be put in place; every old file (or its
+  // absence) then stands as it was.
   virtual std::vector<std::unique_ptr<WrittenFile>> PutInPlace(
       const std::vector<OutputFile*>& files) = 0;
   // One file alone.
@@ -138,7 +147,8 @@ class FileSystem {
   // of those names; an empty directory is the current directory. Both or neither: every copy is
   // written to a temporary file there first, and they are renamed over the targets only when all
   // are whole, so a failure leaves every old file there as it was. A written file that already is
-  // the file of its name there needs no copy (SameFile when that holds for all). Reports by its
+  // the file of its name there needs no copy (SameFile when that holds for all), and a file there
+  // that holds its bytes (but for its stamps) is kept as it is, inode and time. Reports by its
   // result; never raises.
   virtual CopyResult CopyFiles(const std::vector<FileCopy>& copies,
                                const std::string& directory) = 0;

@@ -12,10 +12,11 @@
 
 namespace bbs {
 
-HostWrittenFile::HostWrittenFile(std::string dos_path, std::string name, int fd)
+HostWrittenFile::HostWrittenFile(std::string dos_path, std::string name, int fd, Stamps stamps)
     : dosPath_(std::move(dos_path)),
       name_(std::move(name)),
-      fd_(fd >= 0 ? fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1) {}
+      fd_(fd >= 0 ? fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1),
+      stamps_(std::move(stamps)) {}
 
 HostWrittenFile::~HostWrittenFile() {
   if (fd_ >= 0) close(fd_);
@@ -51,7 +52,8 @@ HostOutputFile::HostOutputFile(std::unique_ptr<ReplacementFile> file, std::strin
       fd_(file_->fd()),
       beforeWrite_(std::move(before_write)),
       writeback_(fd_),
-      room_(fd_) {
+      room_(fd_),
+      same_(file_->OpenTarget()) {
   block_.reserve(kBlockSize);
 }
 
@@ -66,6 +68,8 @@ int HostOutputFile::WriteOut(std::string_view bytes, size_t* written) {
   const int err = WriteAllToFd(fd_, bytes, written);
   room_.Written(*written);
   writeback_.Written(*written);
+  same_.Written(position_, bytes.substr(0, *written));
+  position_ += *written;
   return err;
 }
 
@@ -97,14 +101,21 @@ void HostOutputFile::Close() {
   if (fd_ < 0) return;
   int err = Flush();
   if (int given_back = room_.GiveBack(); err == 0) err = given_back;
-  if (int finished = file_->Finish(); err == 0) err = finished;
+  // A file that would change nothing need not reach the disk: most likely it stays unwritten.
+  const bool to_disk = err != 0 || !same_.Same(position_);
+  if (int finished = file_->Finish(to_disk); err == 0) err = finished;
   fd_ = -1;
   block_.clear();
   if (err != 0) Raise(err);
 }
 
+bool HostOutputFile::KeepsPresent() {
+  return closed() && same_.Same(position_) && file_->TargetIs(same_.presentFd()) &&
+         same_.TakeStamps(file_->fd()) == 0;
+}
+
 std::unique_ptr<HostWrittenFile> HostOutputFile::Written() const {
-  return std::make_unique<HostWrittenFile>(dosPath_, file_->name(), file_->fd());
+  return std::make_unique<HostWrittenFile>(dosPath_, file_->name(), file_->fd(), same_.stamps());
 }
 
 }  // namespace bbs

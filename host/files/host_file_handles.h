@@ -9,6 +9,7 @@
 #define HOST_FILES_HOST_FILE_HANDLES_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "host/files/file_system.h"
 #include "host/files/replace_by_rename.h"
 #include "host/files/room_ahead.h"
+#include "host/files/same_bytes.h"
 
 namespace bbs {
 
@@ -29,8 +31,8 @@ namespace bbs {
 class HostWrittenFile : public WrittenFile {
  public:
   // Keeps a descriptor of its own for fd, the file written for dos_path, which took its place
-  // under the host name name.
-  HostWrittenFile(std::string dos_path, std::string name, int fd);
+  // under the host name name (or found its bytes there already), with its stamps.
+  HostWrittenFile(std::string dos_path, std::string name, int fd, Stamps stamps = {});
   ~HostWrittenFile() override;
   HostWrittenFile(const HostWrittenFile&) = delete;
   HostWrittenFile& operator=(const HostWrittenFile&) = delete;
@@ -41,11 +43,14 @@ class HostWrittenFile : public WrittenFile {
   // Open for reading; -1 when no descriptor could be kept (such a file is not copied at all,
   // rather than by its name).
   int fd() const { return fd_; }
+  // The bytes that say only when it was made: a copy that differs from it there alone is kept.
+  const Stamps& stamps() const { return stamps_; }
 
  private:
   std::string dosPath_;
   std::string name_;
   int fd_;
+  Stamps stamps_;
 };
 
 // Failures of both files are raised with the DOS path the file was opened by and the host path
@@ -83,6 +88,8 @@ class HostOutputFile : public OutputFile {
   HostOutputFile& operator=(const HostOutputFile&) = delete;
 
   void Write(std::string_view bytes) override;
+  void MarkStamp(uint64_t offset, size_t size) override { same_.MarkStamp(offset, size); }
+  // The file is forced to the disk here unless it would change nothing.
   void Close() override;
 
   // For the file system that puts it in place: whether it is closed, the new file, and the
@@ -90,6 +97,12 @@ class HostOutputFile : public OutputFile {
   bool closed() const { return fd_ < 0; }
   ReplacementFile& replacement() { return *file_; }
   [[noreturn]] void Raise(int err) const;
+  // After Close: whether the file at the target's name holds these bytes already (but for the
+  // stamps), and is to stay; then the new file takes the present one's stamps, so that its
+  // handle is the present file's bytes.
+  bool KeepsPresent();
+  // After Close, for a file that is to take its place after all: forced to the disk; 0 or errno.
+  int ForceToDisk() { return file_->ForceToDisk(); }
   // After it took its place: the handle to what was written.
   std::unique_ptr<HostWrittenFile> Written() const;
 
@@ -107,6 +120,8 @@ class HostOutputFile : public OutputFile {
   std::string block_;
   EarlyWriteback writeback_;
   RoomAhead room_;
+  SameAsPresent same_;     // the file at the target's name, compared as this one is written
+  uint64_t position_ = 0;  // bytes written out so far
 };
 
 }  // namespace bbs

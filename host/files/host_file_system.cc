@@ -22,6 +22,7 @@
 #include "host/files/replace_by_rename.h"
 #include "host/files/replaceable_directories.h"
 #include "host/files/room_ahead.h"
+#include "host/files/same_bytes.h"
 #include "host/files/side_by_side.h"
 #include "host/files/trusted_links.h"
 #include "host/run_error.h"
@@ -137,6 +138,7 @@ struct HostFileSystem::CopyTarget {
   CopyTarget& operator=(const CopyTarget&) = delete;
 
   int sourceFd = -1;  // what is copied, the written file's own descriptor
+  Stamps stamps;      // its bytes that say only when it was made
   struct stat sourceInfo;
   int directoryFd = -1;   // the copy directory, held (O_PATH) from its lookup on
   std::string directory;  // its host path, for messages
@@ -213,12 +215,25 @@ std::vector<std::unique_ptr<WrittenFile>> HostFileSystem::PutInPlace(
     auto* output = dynamic_cast<HostOutputFile*>(file);
     if (output == nullptr || !output->closed()) throw RunError(ErrorCode::UnexpectedError);
     outputs.push_back(output);
+  }
+  // Only the files that would change something take their places; those the name holds already
+  // stay, inode, bytes and time.
+  std::vector<HostOutputFile*> replaced;
+  std::vector<HostOutputFile*> kept;
+  for (HostOutputFile* output : outputs) {
+    if (output->KeepsPresent()) {
+      kept.push_back(output);
+      continue;
+    }
+    if (int err = output->ForceToDisk()) output->Raise(err);
+    replaced.push_back(output);
     replacements.push_back(&output->replacement());
   }
   size_t failed = 0;
   if (int err = ReplacementFile::PutAllInPlace(replacements, &failed)) {
-    outputs[failed]->Raise(err);
+    replaced[failed]->Raise(err);
   }
+  for (HostOutputFile* output : kept) output->replacement().DropName();
   std::vector<std::unique_ptr<WrittenFile>> written;
   for (const HostOutputFile* output : outputs) written.push_back(output->Written());
   return written;
@@ -276,6 +291,7 @@ bool HostFileSystem::FindCopyTarget(const WrittenFile& source, const std::string
   };
   if (written == nullptr || written->fd() < 0) return source_failed(EBADF);
   target->sourceFd = written->fd();
+  target->stamps = written->stamps();
   if (fstat(target->sourceFd, &target->sourceInfo) != 0) return source_failed(errno);
   if (into.driveUnavailable) {
     why->detail = UnmappedDrive(directory);
@@ -443,6 +459,13 @@ bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<Replacem
       S_ISDIR(old_file.st_mode)) {
     why->systemError = EISDIR;
     return false;
+  }
+  // A copy whose bytes stand there already (but for the stamps) is none: the board's file keeps
+  // its inode and its time, and the board shows nothing new.
+  if (const int present = OpenPresentFile(target.directoryFd, target.name.c_str()); present >= 0) {
+    const bool same = SameFileBytes(target.sourceFd, present, target.stamps);
+    close(present);
+    if (same) return true;
   }
 
   auto made = std::make_unique<ReplacementFile>(target.directoryFd, target.directory, target.name);

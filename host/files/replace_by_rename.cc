@@ -13,6 +13,7 @@
 #include "host/files/dos_path.h"
 #include "host/files/interrupted_exchanges.h"
 #include "host/files/leftover_temporary_files.h"
+#include "host/files/same_bytes.h"
 #include "host/files/temporary_files.h"
 #include "host/files/trusted_links.h"
 
@@ -92,13 +93,37 @@ int ReplacementFile::Create() {
   return EEXIST;
 }
 
-int ReplacementFile::Finish() {
+int ReplacementFile::Finish(bool to_disk) {
   if (fd_ < 0 || finished_) return EBADF;
   // Best effort: the replacement belongs to whoever owned the old file. The permissions again,
   // as a change of owner drops the set-id bits.
   if (giveAway_ && fchown(fd_, owner_, group_) == 0) fchmod(fd_, mode_);
   finished_ = true;
-  return fsync(fd_) != 0 ? errno : 0;
+  return to_disk ? ForceToDisk() : 0;
+}
+
+int ReplacementFile::ForceToDisk() {
+  if (fd_ < 0 || !finished_) return EBADF;
+  if (onDisk_) return 0;
+  if (fsync(fd_) != 0) return errno;
+  onDisk_ = true;
+  return 0;
+}
+
+int ReplacementFile::OpenTarget() const { return OpenPresentFile(Dir(), At(name_).c_str()); }
+
+bool ReplacementFile::TargetIs(int present_fd) const {
+  struct stat named, present;
+  return present_fd >= 0 && fstat(present_fd, &present) == 0 &&
+         fstatat(Dir(), At(name_).c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         named.st_dev == present.st_dev && named.st_ino == present.st_ino;
+}
+
+void ReplacementFile::DropName() {
+  if (temporary_.empty()) return;
+  unlinkat(Dir(), temporary_.c_str(), 0);
+  ForgetTemporaryFile(registered_);
+  temporary_.clear();
 }
 
 int ReplacementFile::PutInPlace() {
@@ -237,10 +262,7 @@ void ReplacementFile::Discard() {
     close(fd_);
     fd_ = -1;
   }
-  if (temporary_.empty()) return;
-  unlinkat(Dir(), temporary_.c_str(), 0);
-  ForgetTemporaryFile(registered_);
-  temporary_.clear();
+  DropName();
 }
 
 int ReplaceByRename(const std::string& directory, const std::string& name,

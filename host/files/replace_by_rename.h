@@ -42,8 +42,18 @@ class ReplacementFile {
   int fd() const { return fd_; }
   // The target's name in its directory.
   const std::string& name() const { return name_; }
-  // Forces the content to the disk; nothing more is written. 0 or an errno.
-  int Finish();
+  // Nothing more is written: the file gets the old file's owner and, unless not to_disk, is
+  // forced to the disk. 0 or an errno.
+  int Finish(bool to_disk = true);
+  // Forces a finished file to the disk if Finish did not; 0 or an errno.
+  int ForceToDisk();
+  // The file it replaces, open for reading (OpenPresentFile), or -1.
+  int OpenTarget() const;
+  // Whether the target's name still holds the file open at present_fd.
+  bool TargetIs(int present_fd) const;
+  // The new file is not to take its place after all: its temporary name goes, the descriptor
+  // stays open.
+  void DropName();
   // Renames the finished file over the target; 0 or an errno, the temporary file kept for
   // Discard then.
   int PutInPlace();
@@ -87,6 +97,7 @@ class ReplacementFile {
   std::string registered_;     // the temporary file's path for the registry
   int fd_ = -1;
   bool finished_ = false;
+  bool onDisk_ = false;
   // The old file's owner and permissions, for the new one when giveAway_.
   bool giveAway_ = false;
   uid_t owner_ = 0;
