@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 
 namespace bbs {
 namespace {
@@ -65,7 +67,13 @@ bool AllDigits(std::string_view text) {
 // (any width), then the widest minimum-width news.c<N>.ans that fits, then news.ans, for each
 // of its extensions in turn; news.mon for ANSI without colour before news.ans, news.msg before
 // news.asc for a terminal that is not plain ASCII. Names are found without regard to case.
-std::string_view SynchronetShowsInsteadOf(std::string_view name) {
+// The copy a menu file of this name is shown in place of, and whether it is a copy's own name.
+struct SynchronetMenuFile {
+  std::string_view copy;  // news.ans or news.asc; empty for a name that is no menu file
+  bool isCopyName = false;  // news.ans or news.asc itself
+};
+
+SynchronetMenuFile ReadSynchronetMenuName(std::string_view name) {
   std::string lower;
   for (const char c : name) lower += Lower(c);
   constexpr std::string_view kStem = "news.";
@@ -76,15 +84,37 @@ std::string_view SynchronetShowsInsteadOf(std::string_view name) {
     if (extension == "asc" || extension == "msg") return "news.asc";
     return {};
   };
-  if (rest == "mon" || rest == "msg") return copy_of(rest);
   const size_t dot = rest.find('.');
-  if (dot == std::string_view::npos) return {};
+  if (dot == std::string_view::npos) return {copy_of(rest), rest == "ans" || rest == "asc"};
   const std::string_view width = rest.substr(0, dot);
   const std::string_view extension = rest.substr(dot + 1);
   const bool exact_width = width.ends_with("col") && AllDigits(width.substr(0, width.size() - 3));
   const bool least_width = width.starts_with('c') && AllDigits(width.substr(1)) &&
                            width.substr(1).find_first_not_of('0') != std::string_view::npos;
-  return exact_width || least_width ? copy_of(extension) : std::string_view();
+  if (!exact_width && !least_width) return {};
+  return {copy_of(extension), false};
+}
+
+std::string_view SynchronetShowsInsteadOf(std::string_view name) {
+  const SynchronetMenuFile file = ReadSynchronetMenuName(name);
+  // Beside the copies, news.ans and news.asc are the copies themselves.
+  return file.isCopyName ? std::string_view() : file.copy;
+}
+
+// Whether a path's last two directories are text and menu, without regard to case: the stock
+// menu directory of a Synchronet board, whose mods directory lies beside its text directory
+// (a text/menu inside mods is that directory itself).
+bool EndsInTextMenu(std::string_view path, size_t& text_start) {
+  while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.remove_suffix(1);
+  const size_t menu_start = path.find_last_of("\\/") + 1;
+  if (!SameNameIgnoringCase(path.substr(menu_start), "menu") || menu_start == 0) return false;
+  const std::string_view before = path.substr(0, menu_start - 1);
+  text_start = before.find_last_of("\\/") + 1;
+  if (!SameNameIgnoringCase(before.substr(text_start), "text")) return false;
+  // mods/text/menu itself: nothing comes before it.
+  if (text_start == 0) return true;
+  const std::string_view above = before.substr(0, text_start - 1);
+  return !SameNameIgnoringCase(above.substr(above.find_last_of("\\/") + 1), "mods");
 }
 
 }  // namespace
@@ -94,6 +124,28 @@ const BoardProfile& ClassicBoard() { return kProfiles[0]; }
 std::string_view ShownInsteadOf(const BoardProfile& board, std::string_view name) {
   return board.codes == BoardDialect::Synchronet ? SynchronetShowsInsteadOf(name)
                                                  : std::string_view();
+}
+
+std::optional<std::string> MenuDirectoryBefore(const BoardProfile& board,
+                                                std::string_view copy_directory) {
+  size_t text_start = 0;
+  if (board.codes != BoardDialect::Synchronet || !EndsInTextMenu(copy_directory, text_start)) {
+    return std::nullopt;
+  }
+  const char separator = copy_directory.find('/') != std::string_view::npos &&
+                                 copy_directory.find('\\') == std::string_view::npos
+                             ? '/'
+                             : '\\';
+  std::string mods(copy_directory.substr(0, text_start));
+  for (const char* part : {"mods", "text", "menu"}) {
+    if (part != std::string_view("mods")) mods += separator;
+    mods += part;
+  }
+  return mods;
+}
+
+bool ShownBeforeAnyCopy(const BoardProfile& board, std::string_view name) {
+  return board.codes == BoardDialect::Synchronet && !ReadSynchronetMenuName(name).copy.empty();
 }
 
 bool BoardProfile::RowsSetOwnColours() const { return this != &ClassicBoard(); }

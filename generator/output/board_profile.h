@@ -9,6 +9,7 @@
 #define GENERATOR_OUTPUT_BOARD_PROFILE_H_
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,14 @@ std::string BoardProfileNames();
 // The name of the board's copy that a file of this name in the copy directory is shown in place
 // of, by the board's own choice of file; empty when the name is none the board prefers.
 std::string_view ShownInsteadOf(const BoardProfile& board, std::string_view name);
+// The directory the board looks in before the copy directory, when it has one: Synchronet since
+// 3.21 takes its menu files from mods/text/menu, beside its text directory, before text/menu,
+// with every extension there ahead of any in text/menu. None for another board, or a copy
+// directory that is not a text/menu.
+std::optional<std::string> MenuDirectoryBefore(const BoardProfile& board,
+                                                std::string_view copy_directory);
+// Whether a file of this name in that directory is shown in place of the copies.
+bool ShownBeforeAnyCopy(const BoardProfile& board, std::string_view name);
 
 // The profiles by their place in the table, from 0.
 size_t BoardProfileCount();

@@ -140,6 +140,18 @@ void WarnOfFilesShownInstead(const RunRequest& request, const NewsConfig& config
                        ": the board shows this file in place of " + std::string(copy) +
                        " to the callers it suits; remove or rename it");
   }
+  // A directory the board looks in first: any of its menu files there wins over both copies.
+  const std::optional<std::string> before = MenuDirectoryBefore(board, directory);
+  if (!before) return;
+  names = run.files.DirectoryNames(*before);
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    if (!ShownBeforeAnyCopy(board, name)) continue;
+    run.warnings.About(run.files.HostName(*before + "\\" + name) +
+                       ": the board shows this file in place of the copies in " +
+                       run.files.HostName(directory) +
+                       "; copy the bulletin there instead, or remove it");
+  }
 }
 
 // The screen as the layouts leave it for finishing.

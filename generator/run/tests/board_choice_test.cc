@@ -231,6 +231,42 @@ TEST_F(BoardChoiceTest, FilesTheBoardShowsInPlaceOfTheCopiesAreNamed) {
   }
 }
 
+// Since 3.21 Synchronet takes a menu file from mods/text/menu, beside its text directory,
+// before any in text/menu: a news file there, whatever its extension, hides both copies.
+TEST_F(BoardChoiceTest, MenuFilesOfTheModsDirectoryHideCopiesInTextMenu) {
+  files_.PutFile("C:\\WORK\\BRAVIK.CFG", "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n"
+                                          "C:\\SBBS\\TEXT\\MENU\r\n0;1;33\r\n44\r\n");
+  files_.AddDirectory("C:\\SBBS");
+  files_.AddDirectory("C:\\SBBS\\TEXT");
+  files_.AddDirectory("C:\\SBBS\\TEXT\\MENU");
+  files_.AddDirectory("C:\\SBBS\\MODS");
+  files_.AddDirectory("C:\\SBBS\\MODS\\TEXT");
+  files_.AddDirectory("C:\\SBBS\\MODS\\TEXT\\MENU");
+  for (const char* name : {"news.asc", "NEWS.C80.ANS", "logon.ans", "news.txt"}) {
+    files_.PutFile(std::string("C:\\SBBS\\MODS\\TEXT\\MENU\\") + name, "old");
+  }
+  const std::string tail =
+      ": the board shows this file in place of the copies in C:\\SBBS\\TEXT\\MENU; copy the "
+      "bulletin there instead, or remove it";
+  const std::vector<std::string> told = {"C:\\SBBS\\mods\\text\\menu\\NEWS.ASC" + tail,
+                                         "C:\\SBBS\\mods\\text\\menu\\NEWS.C80.ANS" + tail};
+  EXPECT_EQ(Run({"--check", "--board=synchronet", "/2"}), 1);
+  EXPECT_EQ(said_.lines, told);
+  EXPECT_EQ(Run({"--check", "--board=mystic", "/2"}), 0);
+  EXPECT_TRUE(said_.lines.empty());
+}
+
+TEST(BoardProfileTable, TheDirectoryBeforeTheCopiesIsSynchronetsModsBesideItsTextMenu) {
+  const BoardProfile& synchronet = *FindBoardProfile("synchronet");
+  EXPECT_EQ(MenuDirectoryBefore(synchronet, "/srv/sbbs/text/menu/"), "/srv/sbbs/mods/text/menu");
+  EXPECT_EQ(MenuDirectoryBefore(synchronet, "C:\\SBBS\\Text\\Menu"), "C:\\SBBS\\mods\\text\\menu");
+  EXPECT_EQ(MenuDirectoryBefore(synchronet, "text/menu"), "mods/text/menu");
+  EXPECT_EQ(MenuDirectoryBefore(synchronet, "/srv/sbbs/mods/text/menu"), std::nullopt);
+  EXPECT_EQ(MenuDirectoryBefore(synchronet, "/srv/sbbs/text"), std::nullopt);
+  EXPECT_EQ(MenuDirectoryBefore(synchronet, "/srv/sbbs/menu"), std::nullopt);
+  EXPECT_EQ(MenuDirectoryBefore(*FindBoardProfile("mystic"), "/srv/sbbs/text/menu"), std::nullopt);
+}
+
 TEST(BoardProfileTable, NamesEveryProfileOnceAndFindsThemWithoutRegardToCase) {
   EXPECT_EQ(BoardProfileNames(), kNames);
   EXPECT_EQ(FindBoardProfile("Classic"), &ClassicBoard());
