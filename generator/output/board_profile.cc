@@ -69,7 +69,7 @@ bool AllDigits(std::string_view text) {
 // news.asc for a terminal that is not plain ASCII. Names are found without regard to case.
 // The copy a menu file of this name is shown in place of, and whether it is a copy's own name.
 struct SynchronetMenuFile {
-  std::string_view copy;  // news.ans or news.asc; empty for a name that is no menu file
+  std::string_view copy;    // news.ans or news.asc; empty for a name that is no menu file
   bool isCopyName = false;  // news.ans or news.asc itself
 };
 
@@ -127,7 +127,7 @@ std::string_view ShownInsteadOf(const BoardProfile& board, std::string_view name
 }
 
 std::optional<std::string> MenuDirectoryBefore(const BoardProfile& board,
-                                                std::string_view copy_directory) {
+                                               std::string_view copy_directory) {
   size_t text_start = 0;
   if (board.codes != BoardDialect::Synchronet || !EndsInTextMenu(copy_directory, text_start)) {
     return std::nullopt;

@@ -66,7 +66,7 @@ std::string_view ShownInsteadOf(const BoardProfile& board, std::string_view name
 // with every extension there ahead of any in text/menu. None for another board, or a copy
 // directory that is not a text/menu.
 std::optional<std::string> MenuDirectoryBefore(const BoardProfile& board,
-                                                std::string_view copy_directory);
+                                               std::string_view copy_directory);
 // Whether a file of this name in that directory is shown in place of the copies.
 bool ShownBeforeAnyCopy(const BoardProfile& board, std::string_view name);
 

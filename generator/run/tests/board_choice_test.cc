@@ -234,8 +234,9 @@ TEST_F(BoardChoiceTest, FilesTheBoardShowsInPlaceOfTheCopiesAreNamed) {
 // Since 3.21 Synchronet takes a menu file from mods/text/menu, beside its text directory,
 // before any in text/menu: a news file there, whatever its extension, hides both copies.
 TEST_F(BoardChoiceTest, MenuFilesOfTheModsDirectoryHideCopiesInTextMenu) {
-  files_.PutFile("C:\\WORK\\BRAVIK.CFG", "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n"
-                                          "C:\\SBBS\\TEXT\\MENU\r\n0;1;33\r\n44\r\n");
+  files_.PutFile("C:\\WORK\\BRAVIK.CFG",
+                 "0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n"
+                 "C:\\SBBS\\TEXT\\MENU\r\n0;1;33\r\n44\r\n");
   files_.AddDirectory("C:\\SBBS");
   files_.AddDirectory("C:\\SBBS\\TEXT");
   files_.AddDirectory("C:\\SBBS\\TEXT\\MENU");
