@@ -1,7 +1,9 @@
 #include "host/files/dos_path.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -97,6 +99,23 @@ std::optional<std::string> FindDirectoryEntry(const std::string& directory, std:
   }
   closedir(dir);
   return best;
+}
+
+std::vector<std::string> DirectoryEntries(int directory_fd) {
+  std::vector<std::string> names;
+  const int listed = openat(directory_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listed < 0) return names;
+  DIR* dir = fdopendir(listed);
+  if (dir == nullptr) {
+    close(listed);
+    return names;
+  }
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  closedir(dir);
+  return names;
 }
 
 std::vector<std::string> DirectoryEntriesIgnoringCase(const std::string& directory,

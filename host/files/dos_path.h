@@ -68,6 +68,10 @@ std::optional<std::string> FindDirectoryEntry(const std::string& directory, std:
 std::vector<std::string> DirectoryEntriesIgnoringCase(const std::string& directory,
                                                       std::string_view name);
 
+// The names in the directory that directory_fd holds (an O_PATH descriptor will do), "." and
+// ".." left out, in the order the directory gives them; none when it cannot be read.
+std::vector<std::string> DirectoryEntries(int directory_fd);
+
 // A host directory joined with one more component.
 std::string JoinHostPath(const std::string& directory, std::string_view name);
 

@@ -1,6 +1,5 @@
 #include "host/files/host_file_system.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -251,23 +250,12 @@ void HostFileSystem::ReplaceFile(const std::string& path, std::string_view conte
 std::vector<std::string> HostFileSystem::DirectoryNames(const std::string& directory) {
   BeforeBlocking();
   std::vector<std::string> names;
-  const HostPath into = resolver_.Resolve(directory);
-  if (into.driveUnavailable) return names;
+  const HostPath into = Resolve(directory);
+  if (into.driveUnavailable || into.directoryMissing) return names;
   const TrustedOpen found = LookUpThroughTrustedLinks(into.path);
   if (found.fd < 0) return names;
-  const int listed = openat(found.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (const std::string& name : DirectoryEntries(found.fd)) names.push_back(DosNameFromHost(name));
   close(found.fd);
-  if (listed < 0) return names;
-  DIR* dir = fdopendir(listed);
-  if (dir == nullptr) {
-    close(listed);
-    return names;
-  }
-  while (const dirent* entry = readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(DosNameFromHost(name));
-  }
-  closedir(dir);
   return names;
 }
 

@@ -1,6 +1,5 @@
 #include "host/files/interrupted_exchanges.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -10,6 +9,7 @@
 #include <string_view>
 
 #include "host/fd_write.h"
+#include "host/files/dos_path.h"
 #include "host/files/leftover_temporary_files.h"
 
 namespace bbs {
@@ -206,17 +206,9 @@ void ExchangeRecord::Drop() {
 std::set<std::string> FinishInterruptedExchanges(int directory_fd) {
   std::set<std::string> named_by_others;
   std::vector<std::string> records;
-  const int list_fd = openat(directory_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (list_fd < 0) return named_by_others;
-  DIR* dir = fdopendir(list_fd);
-  if (dir == nullptr) {
-    close(list_fd);
-    return named_by_others;
+  for (std::string& name : DirectoryEntries(directory_fd)) {
+    if (ExchangeRecordProcess(name) > 0) records.push_back(std::move(name));
   }
-  while (const dirent* entry = readdir(dir)) {
-    if (ExchangeRecordProcess(entry->d_name) > 0) records.emplace_back(entry->d_name);
-  }
-  closedir(dir);
 
   const uid_t me = geteuid();
   const long self = getpid();

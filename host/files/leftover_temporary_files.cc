@@ -1,6 +1,5 @@
 #include "host/files/leftover_temporary_files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/random.h>
@@ -12,6 +11,7 @@
 #include <set>
 #include <utility>
 
+#include "host/files/dos_path.h"
 #include "host/files/interrupted_exchanges.h"
 
 namespace bbs {
@@ -84,22 +84,17 @@ void RemoveLeftoversOfEndedRuns(const std::string& directory) {
   // The sets that ended runs left half in place are finished first: their files waiting under
   // temporary names are no leftovers.
   const std::set<std::string> recorded = FinishInterruptedExchanges(dir_fd);
-  DIR* dir = fdopendir(dir_fd);
-  if (dir == nullptr) {
-    close(dir_fd);
-    return;
-  }
   const uid_t me = geteuid();
   const long self = getpid();
-  while (const dirent* entry = readdir(dir)) {
-    const long pid = TemporaryNameProcess(entry->d_name);
-    if (pid <= 0 || pid == self || recorded.count(entry->d_name) != 0) continue;
+  for (const std::string& name : DirectoryEntries(dir_fd)) {
+    const long pid = TemporaryNameProcess(name);
+    if (pid <= 0 || pid == self || recorded.count(name) != 0) continue;
     struct stat file;
-    if (fstatat(dir_fd, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (fstatat(dir_fd, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!S_ISREG(file.st_mode) || file.st_uid != me || !ProcessIsGone(pid)) continue;
-    unlinkat(dir_fd, entry->d_name, 0);
+    unlinkat(dir_fd, name.c_str(), 0);
   }
-  closedir(dir);
+  close(dir_fd);
 }
 
 }  // namespace bbs

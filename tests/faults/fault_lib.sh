@@ -5,6 +5,7 @@
 #
 #   fault_init NAME          scratch directory $FAULT_TMP; mounts and the scratch are removed at exit
 #   fault_skip_case WHY      reports a case that cannot be set up here and counts it as skipped
+#   fault_need_other_user    skips the whole script unless it can act as a second user (as_other)
 #   small_disk DIR SIZE      mounts a tmpfs of SIZE (as mount takes it: 64k, 2m) on DIR, made
 #                            first; fails when mounting is not allowed
 #   leave_room DIR BYTES     fills the disk of DIR until about BYTES are left free
@@ -62,6 +63,15 @@ _fault_cleanup() {
 FAULT_OTHER_UID=54321
 fault_can_act_as_other() { [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null; }
 as_other() { setpriv --reuid="$FAULT_OTHER_UID" --regid="$FAULT_OTHER_UID" --clear-groups "$@"; }
+# Ends a script whose every case acts as the second user, as skipped, where it cannot; otherwise
+# lets that user reach the scratch directory.
+fault_need_other_user() {
+  if ! fault_can_act_as_other; then
+    fault_skip_case "needs root and setpriv to act as a second user"
+    fault_finish
+  fi
+  chmod 0755 "$FAULT_TMP"
+}
 
 fault_skip_case() {
   echo "SKIP $FAULT_NAME: $1"

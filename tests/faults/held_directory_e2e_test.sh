@@ -20,11 +20,7 @@ fault_init held_directory
 bin=$BBS_BIN_DIR
 other=$FAULT_OTHER_UID
 
-if ! fault_can_act_as_other; then
-  fault_skip_case "needs root and setpriv to act as a second user"
-  fault_finish
-fi
-chmod 0755 "$FAULT_TMP"
+fault_need_other_user
 root_only=$FAULT_TMP/root_only
 mkdir -m 0700 "$root_only"
 expect_untouched() { # WHAT

@@ -18,11 +18,7 @@ fault_init planted_links
 bin=$BBS_BIN_DIR
 other=$FAULT_OTHER_UID
 
-if ! fault_can_act_as_other; then
-  fault_skip_case "needs root and setpriv to act as a second user"
-  fault_finish
-fi
-chmod 0755 "$FAULT_TMP"
+fault_need_other_user
 secret=$FAULT_TMP/secret
 printf 'ROOT ONLY: the secret line\r\n' >"$secret"
 chmod 0600 "$secret"
