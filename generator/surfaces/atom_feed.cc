@@ -1,6 +1,7 @@
 #include "generator/surfaces/atom_feed.h"
 
 #include <string>
+#include <string_view>
 
 #include "common/version.h"
 #include "generator/surfaces/markup_text.h"
@@ -35,7 +36,12 @@ void AtomFeed::Entry(const FeedEntry& entry) {
 }
 
 void AtomFeed::Close() {
-  file_.Append("<updated>" + FeedTimestamp(latest_ ? *latest_ : today_) + "</updated>\n</feed>\n");
+  constexpr std::string_view kUpdated = "<updated>";
+  const std::string stamp = FeedTimestamp(latest_ ? *latest_ : today_);
+  // A feed without entries is as new as the day it was made: that day alone does not make it
+  // a new feed, so the present one stays with its own day.
+  if (!latest_) file_.MarkStamp(file_.size() + kUpdated.size(), stamp.size());
+  file_.Append(std::string(kUpdated) + stamp + "</updated>\n</feed>\n");
   file_.Close();
 }
 

@@ -4,7 +4,8 @@
 # NEWS.ANS and NEWS.ASC keep their inodes and times in the working directory and in the copy
 # directory; news that changes replaces both. With --sauce the record's date is the day the
 # bulletin last changed: a run on a later day of the same news leaves the files, and their date,
-# as they were, the UTF-8 twin's too; a run on the day the news changes writes that day.
+# as they were, the UTF-8 twin's too; a run on the day the news changes writes that day. The web
+# page and the feeds stay too, a feed without entries ("No news today") included.
 set -uo pipefail
 source "$BBS_SOURCE_DIR/tests/e2e_lib.sh"
 e2e_init unchanged_bulletin
@@ -62,4 +63,21 @@ for file in "${bulletins[@]}"; do
   [[ $(sauce_date "$file") == 20260109 ]] ||
     fail "news changed on 2026-01-09: $file is dated $(sauce_date "$file")"
 done
+# The web page and the feeds: the same news a later day leaves them.
+surfaces=("$E2E_TMP/news.html" "$E2E_TMP/news.atom" "$E2E_TMP/news.json")
+surface_args=(--html="${surfaces[0]}" --atom="${surfaces[1]}" --json-feed="${surfaces[2]}")
+bulletins=("${surfaces[@]}")
+for text in "Fourth news" "No news"; do
+  if [[ $text == "No news" ]]; then
+    printf 'Gone|01.02.26\r\n^@UNTIL 2026-01-10\r\nOld.\r\n' >"$work/NEWS.TXT"
+  else
+    news "$text"
+  fi
+  run 2026-01-11 "${surface_args[@]}"
+  age
+  before=$(identities)
+  run 2026-01-12 "${surface_args[@]}"
+  [[ $(identities) == "$before" ]] || fail "$text, the same a later day: a surface was replaced"
+done
+grep -qF "<entry>" "${surfaces[1]}" && fail "no news: the feed holds an entry"
 e2e_finish

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "generator/surfaces/atom_feed.h"
 #include "generator/surfaces/feed_days.h"
@@ -119,6 +123,7 @@ TEST(AtomFeed, IsTheFeedWithItsEntriesInOrder) {
       "<entry>\n<id>urn:uuid:3</id>\n<title type=\"text\">D</title>\n"
       "<updated>2026-05-09T00:00:00Z</updated>\n<content type=\"text\">z</content>\n</entry>\n"
       "<updated>2026-06-03T00:00:00Z</updated>\n</feed>\n");
+  EXPECT_TRUE(record.stamps.empty());
 }
 
 // Without --site the feed's id is a name-based UUID of the working directory as a file URL, and
@@ -134,6 +139,9 @@ TEST(AtomFeed, WithoutASiteTheIdIsOfTheWorkingDirectory) {
   EXPECT_NE(record.bytes.find("<id>" + identity.id + "</id>\n"), std::string::npos);
   const std::string end = "</generator>\n<updated>2026-06-21T00:00:00Z</updated>\n</feed>\n";
   EXPECT_EQ(record.bytes.substr(record.bytes.size() - end.size()), end);
+  // That day alone does not make the feed new: a feed the same but for it stays in place.
+  const size_t day = record.bytes.rfind("2026-06-21T00:00:00Z");
+  EXPECT_EQ(record.stamps, (std::vector<std::pair<uint64_t, size_t>>{{day, 20}}));
 }
 
 TEST(JsonFeed, IsTheFeedWithItsItemsInOrder) {
