@@ -18,8 +18,10 @@
 #include "generator/output/output_set.h"
 #include "generator/output/placed_line.h"
 #include "generator/reading/news_text_reader.h"
+#include "generator/reading/news_utf8.h"
 #include "generator/reading/reading_loop.h"
 #include "testing/memory_input_file.h"
+#include "text/cp437.h"
 
 namespace bbs {
 namespace {
@@ -94,6 +96,46 @@ void BM_NewsTextReader(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_NewsTextReader)->Unit(benchmark::kMillisecond);
+
+// The national text of bench/run.sh in UTF-8, 8 MB, decoded into CP437 in blocks of 64 KiB.
+void BM_DecodeUtf8(benchmark::State& state) {
+  static const std::string text = [] {
+    std::string made;
+    bench::MakeNewsText(
+        8 << 20, 1995,
+        [&made](std::string_view piece) {
+          for (char c : piece) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x80) {
+              made += c;
+            } else {
+              AppendUtf8(Cp437Glyph(byte), made);
+            }
+          }
+        },
+        bench::NewsTextKind::National);
+    return made;
+  }();
+  struct Unheard : Utf8Findings {
+    void NoPlace(const char*, char32_t) override {}
+    void Stray(const char*, bool) override {}
+  } unheard;
+  constexpr size_t kBlock = 64 * 1024;
+  std::string out(kBlock * kDecodedGrowth, ' ');
+  for (auto _ : state) {
+    size_t written = 0;
+    for (size_t pos = 0; pos < text.size();) {
+      const size_t size = std::min(kBlock, text.size() - pos);
+      size_t taken = 0;
+      written += DecodeUtf8(text.data() + pos, size, out.data(), out.size(),
+                            pos + size == text.size(), &taken, unheard);
+      pos += taken;
+    }
+    benchmark::DoNotOptimize(written);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_DecodeUtf8)->Unit(benchmark::kMillisecond);
 
 void BM_FormBodyRow(benchmark::State& state) {
   const NewsConfig config = DefaultNewsConfig();

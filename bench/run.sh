@@ -9,9 +9,10 @@
 # and forces the four to the disk, as bravik does before a new file takes the place of the old
 # one; the ratio of the two is the cost of making the bulletin over the cost of storing it. The
 # tables give the medians of the rounds and the spread of the ratio (its lowest and highest
-# round). It checks that the CP437 and the UTF-8 text give the same bulletin, times the fixed cost
-# of a small bulletin against /bin/true, and counts the bytes that the title screen and a whole
-# `bravik /2` run on the shipped example send to a terminal.
+# round). It says the disk's own speed (256 MiB written past the page cache), checks that the
+# CP437 and the UTF-8 text give the same bulletin, times the fixed cost of a small bulletin
+# against /bin/true, and counts the bytes that the title screen and a whole `bravik /2` run on
+# the shipped example send to a terminal.
 #
 # Usage: bench/run.sh [--big] [--micro] [--repeats N] [--texts LIST] [--build DIR]
 #   --big      also run every layout once on a 256 MiB NEWS.TXT (needs about 4 GB of free disk;
@@ -154,6 +155,11 @@ measure() {
 
 echo "Machine: $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)"
 echo "File system of $build: $(df -T "$bin" | awk 'NR == 2 { print $2 }')"
+# The disk's own speed, past the page cache: 256 MiB written with O_DIRECT and forced.
+disk_speed=$(dd if=/dev/zero of="$work/disk-speed" bs=1M count=256 oflag=direct conv=fsync 2>&1 |
+  awk '/copied/ { print $(NF - 1), $NF }')
+rm -f "$work/disk-speed"
+echo "Disk: $disk_speed writing 256 MiB past the page cache (dd oflag=direct conv=fsync)"
 echo
 
 wanted() { [[ ,$texts, == *,$1,* ]]; }
