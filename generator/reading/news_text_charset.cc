@@ -113,6 +113,7 @@ std::unique_ptr<InputFile> OpenNewsText(std::unique_ptr<InputFile> file, NewsCha
   bool ended = false;
   size_t length = ReadUpTo(*file, sample.get(), kCharsetSample, &ended);
   const bool marked = std::string_view(sample.get(), length).starts_with(kByteOrderMark);
+  bool regular = false;  // a file that can be read twice, whose reads never wait on anyone
   bool utf8 = charset == NewsCharset::Utf8 || marked;
   if (!utf8) {
     bool multibyte = false;
@@ -134,6 +135,7 @@ std::unique_ptr<InputFile> OpenNewsText(std::unique_ptr<InputFile> file, NewsCha
       }
       if (!utf8) return file;  // read byte for byte, straight from the file
       length = 0;              // read again from the file
+      regular = true;
     } else {
       // A sequence cut off at the end of the sample may well go on in the file.
       const bool valid = CheckUtf8(sample.get(), length, &multibyte, &cut_off);
@@ -144,7 +146,7 @@ std::unique_ptr<InputFile> OpenNewsText(std::unique_ptr<InputFile> file, NewsCha
   const size_t start = utf8 && marked ? kByteOrderMark.size() : 0;
   auto text = std::make_unique<SampledInput>(std::move(file), std::move(sample), start, length);
   if (!utf8) return text;
-  return std::make_unique<Utf8NewsInput>(std::move(text), warnings);
+  return std::make_unique<Utf8NewsInput>(std::move(text), warnings, regular);
 }
 
 }  // namespace bbs

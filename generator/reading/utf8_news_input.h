@@ -6,8 +6,14 @@
 #ifndef GENERATOR_READING_UTF8_NEWS_INPUT_H_
 #define GENERATOR_READING_UTF8_NEWS_INPUT_H_
 
+#include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "generator/reading/decoding_warnings.h"
 #include "generator/reading/news_warnings.h"
@@ -18,15 +24,58 @@ namespace bbs {
 class Utf8NewsInput : public InputFile {
  public:
   // source gives the text past its byte-order mark; warnings, when given, must outlive the
-  // input.
-  Utf8NewsInput(std::unique_ptr<InputFile> source, NewsWarnings* warnings);
+  // input. ahead: source is a file whose reads never wait on anyone (a regular file), so it is
+  // read and decoded a read ahead on a helper thread (see below).
+  Utf8NewsInput(std::unique_ptr<InputFile> source, NewsWarnings* warnings, bool ahead = false);
+  // Stops the helper, which has never more than the read in hand to finish.
+  ~Utf8NewsInput() override;
+  Utf8NewsInput(const Utf8NewsInput&) = delete;
+  Utf8NewsInput& operator=(const Utf8NewsInput&) = delete;
 
   // Reads ask for at least 4 bytes, room for any one character.
   size_t Read(char* buffer, size_t size) override;
 
  private:
+  // Decoding a UTF-8 text costs about as much as making the bulletin from it. Ahead, a helper
+  // thread reads and decodes the next read while the reader takes this one; the reads it makes
+  // are those the reader would make, for the size of the reader's first read (a reader asks for
+  // the same size every time), and what the decoding finds is told to the warnings only when the
+  // reader takes that read, with its places in the text: the warnings come in the order and at
+  // the moments they come without the helper, among the reader's own. A failure of the source is
+  // raised by the read it fell in.
+  struct Finding {
+    size_t at;  // in the segment's bytes
+    char32_t codePoint;
+    bool stray;
+    bool defined;
+  };
+  // One decoding of a read: the UTF-8 bytes it took, and what it found in them.
+  struct Segment {
+    std::string bytes;
+    std::vector<Finding> findings;
+  };
+  // One read, decoded ahead.
+  struct Decoded {
+    std::unique_ptr<char[]> text;
+    size_t length = 0;
+    size_t served = 0;  // of length, given to the reader
+    std::vector<Segment> segments;
+    bool finished = false;  // the decoding reached the end of the text
+    std::exception_ptr failure;
+    enum State { Free, Ready } state = Free;
+  };
+  class Recorder;
+
   // Reads on behind what is left of the block.
   void Refill();
+  // One read as the reader asks for it; steps hears where each decoding of it begins and ends,
+  // and what it finds (DecodingWarnings, or a Recorder on the helper).
+  template <typename Steps>
+  size_t DecodeRead(char* buffer, size_t size, Steps& steps);
+  // The helper: decodes read after read into the free slots until the text or a failure ends.
+  void DecodeAhead();
+  // Gives the reader what the helper decoded, telling the warnings what it found first.
+  size_t TakeDecoded(char* buffer, size_t size);
 
   static constexpr size_t kBlockSize = 64 * 1024;
 
@@ -37,6 +86,18 @@ class Utf8NewsInput : public InputFile {
   bool ended_ = false;  // by the end of the file or a 0x1A
   NewsWarnings unheard_;
   DecodingWarnings found_;
+
+  // Ahead: once the helper runs, source_ and the block are its own.
+  const bool ahead_;
+  bool alone_ = false;   // no helper could be started
+  size_t readSize_ = 0;  // the size of the reader's first read
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  Decoded slots_[2];
+  size_t filling_ = 0;  // the slot the helper fills next
+  size_t taking_ = 0;   // the slot the reader takes next
+  bool stopping_ = false;
+  std::thread helper_;
 };
 
 }  // namespace bbs

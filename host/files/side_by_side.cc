@@ -4,13 +4,9 @@
 #include <signal.h>
 
 #include <system_error>
-#include <thread>
 
 namespace bbs {
-namespace {
-
-// A thread that takes none of the signals meant for the process.
-std::thread StartHelper(const std::function<void()>& job) {
+std::thread StartHelperThread(const std::function<void()>& job) {
   sigset_t blocked, before;
   sigfillset(&blocked);
   for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT}) {
@@ -25,13 +21,11 @@ std::thread StartHelper(const std::function<void()>& job) {
   return std::thread(job);
 }
 
-}  // namespace
-
 void RunSideBySide(const std::vector<std::function<void()>>& jobs) {
   std::vector<std::thread> helpers;
   for (size_t i = 0; i + 1 < jobs.size(); ++i) {
     try {
-      helpers.push_back(StartHelper(jobs[i]));
+      helpers.push_back(StartHelperThread(jobs[i]));
     } catch (const std::system_error&) {
       jobs[i]();
     }

@@ -1,5 +1,6 @@
-// Jobs of the kernel's run at once, each on a thread of its own: the copies of a bulletin's files
-// into the copy directory, which the kernel makes as fast side by side as one alone.
+// Jobs run at once, each on a thread of its own: the copies of a bulletin's files into the copy
+// directory, which the kernel makes as fast side by side as one alone, and the decoding of a
+// UTF-8 text ahead of its reader.
 //
 // A signal that ends the program is caught on its first thread, whose handler gives the terminal
 // back and removes the temporary files (program_signals.h); a helper thread that caught one
@@ -9,6 +10,7 @@
 #define HOST_FILES_SIDE_BY_SIDE_H_
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace bbs {
@@ -17,6 +19,9 @@ namespace bbs {
 // each on a helper thread (on the calling thread too when no thread can be had). The jobs must
 // raise nothing.
 void RunSideBySide(const std::vector<std::function<void()>>& jobs);
+
+// Starts job on a helper thread; raises std::system_error when no thread can be had.
+std::thread StartHelperThread(const std::function<void()>& job);
 
 }  // namespace bbs
 
