@@ -24,13 +24,13 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The bytes of a code as the board sees them: those of the text from at, up to want of them,
-// and never into a caret code, which the bulletin turns into something else. Past the end of
-// these the board reads whatever follows in the row.
+// and in a news line never into a caret code, which the bulletin turns into something else.
+// Past the end of these the board reads whatever follows in the row.
 class CodeBytes {
  public:
-  CodeBytes(std::string_view text, size_t at, size_t want) : text_(text), at_(at) {
+  CodeBytes(std::string_view text, size_t at, size_t want, bool carets) : text_(text), at_(at) {
     end_ = std::min(text.size(), at + want);
-    if (end_ > at + 1) {
+    if (carets && end_ > at + 1) {
       const void* caret = std::memchr(text.data() + at + 1, '^', end_ - at - 1);
       if (caret != nullptr)
         end_ = static_cast<size_t>(static_cast<const char*>(caret) - text.data());
@@ -84,10 +84,10 @@ bool IsCtrlAColour(char c) {
 
 // "@NAME@": a name of up to 126 characters without a blank, that does not start with the
 // second "@"; digits_open: whether a name may start with a digit.
-Step AtCode(std::string_view text, size_t at, bool digits_open) {
+Step AtCode(std::string_view text, size_t at, bool digits_open, bool carets) {
   constexpr size_t kLongestName = 126;
   static_assert(kLongestName + 2 <= kLongestBoardCode);
-  const CodeBytes code(text, at, kLongestName + 2);
+  const CodeBytes code(text, at, kLongestName + 2, carets);
   if (!code.has(1) || code[1] == '@' || (!digits_open && IsDigit(code[1]))) return Shown();
   for (size_t k = 1; code.has(k); ++k) {
     if (IsBlank(code[k])) return Shown();
@@ -96,8 +96,8 @@ Step AtCode(std::string_view text, size_t at, bool digits_open) {
   return Shown();
 }
 
-Step SynchronetStep(std::string_view text, size_t at) {
-  const CodeBytes code(text, at, 3);
+Step SynchronetStep(std::string_view text, size_t at, bool carets) {
+  const CodeBytes code(text, at, 3, carets);
   switch (text[at]) {
     case '\x01':
       if (!code.has(1)) return Other(1);
@@ -107,7 +107,7 @@ Step SynchronetStep(std::string_view text, size_t at) {
       if (code.has(2) && IsDigit(code[1]) && IsDigit(code[2])) return Colour(3);
       return Shown();
     case '@':
-      return AtCode(text, at, false);
+      return AtCode(text, at, false, carets);
     default:
       return Shown();
   }
@@ -119,9 +119,9 @@ bool OpensMysticCode(char c) {
   return c != '\0' && std::strchr("!$&012ABCDFHIKLMNOPQRSTUVX[", c) != nullptr;
 }
 
-Step MysticStep(std::string_view text, size_t at) {
+Step MysticStep(std::string_view text, size_t at, bool carets) {
   if (text[at] != '|') return Shown();
-  const CodeBytes code(text, at, 3);
+  const CodeBytes code(text, at, 3, carets);
   // The board takes the two characters after "|" whatever they are; a line's last "|" meets a
   // blank or an escape of the row, which open no code.
   if (!code.has(1)) return Shown();
@@ -135,10 +135,10 @@ Step MysticStep(std::string_view text, size_t at) {
   return colour ? Colour(3) : Other(3);
 }
 
-Step WwivStep(std::string_view text, size_t at) {
+Step WwivStep(std::string_view text, size_t at, bool carets) {
   // An expression or a cursor move runs to its end; no more of it than this is looked at.
   constexpr size_t kLongestMacro = kLongestBoardCode;
-  const CodeBytes code(text, at, kLongestMacro);
+  const CodeBytes code(text, at, kLongestMacro, carets);
   switch (text[at]) {
     case '|': {
       if (!code.has(1)) return Shown();
@@ -166,20 +166,20 @@ Step WwivStep(std::string_view text, size_t at) {
   }
 }
 
-Step PcBoardStep(std::string_view text, size_t at) {
+Step PcBoardStep(std::string_view text, size_t at, bool carets) {
   if (text[at] != '@') return Shown();
-  const CodeBytes code(text, at, 4);
+  const CodeBytes code(text, at, 4, carets);
   if (code.has(1) && Upper(code[1]) == 'X') {
     if (code.has(3) && IsHexDigit(code[2]) && IsHexDigit(code[3])) return Colour(4);
     return Shown();
   }
-  return AtCode(text, at, true);
+  return AtCode(text, at, true, carets);
 }
 
-Step TalismanStep(std::string_view text, size_t at) {
-  if (text[at] == '@') return AtCode(text, at, true);
+Step TalismanStep(std::string_view text, size_t at, bool carets) {
+  if (text[at] == '@') return AtCode(text, at, true, carets);
   if (text[at] != '|') return Shown();
-  const CodeBytes code(text, at, 3);
+  const CodeBytes code(text, at, 3, carets);
   if (!code.has(2)) return Shown();
   if (IsDigit(code[1]) && IsDigit(code[2])) {
     const int number = (code[1] - '0') * 10 + (code[2] - '0');
@@ -189,11 +189,11 @@ Step TalismanStep(std::string_view text, size_t at) {
 }
 
 // "%" with two capital letters, up to two digits of a view number and arguments in brackets.
-Step EnigmaStep(std::string_view text, size_t at) {
+Step EnigmaStep(std::string_view text, size_t at, bool carets) {
   if (text[at] != '%') return Shown();
   constexpr size_t kLongestCode = 64;
   static_assert(kLongestCode <= kLongestBoardCode);
-  const CodeBytes code(text, at, kLongestCode);
+  const CodeBytes code(text, at, kLongestCode, carets);
   if (!code.has(2) || !IsCapital(code[1]) || !IsCapital(code[2])) return Shown();
   size_t k = 3;
   for (int digits = 0; digits < 2 && code.has(k) && IsDigit(code[k]); ++digits) ++k;
@@ -208,20 +208,20 @@ Step EnigmaStep(std::string_view text, size_t at) {
   return Other(k);
 }
 
-Step StepAt(BoardDialect dialect, std::string_view text, size_t at) {
+Step StepAt(BoardDialect dialect, std::string_view text, size_t at, bool carets) {
   switch (dialect) {
     case BoardDialect::Synchronet:
-      return SynchronetStep(text, at);
+      return SynchronetStep(text, at, carets);
     case BoardDialect::Mystic:
-      return MysticStep(text, at);
+      return MysticStep(text, at, carets);
     case BoardDialect::Wwiv:
-      return WwivStep(text, at);
+      return WwivStep(text, at, carets);
     case BoardDialect::PcBoard:
-      return PcBoardStep(text, at);
+      return PcBoardStep(text, at, carets);
     case BoardDialect::Talisman:
-      return TalismanStep(text, at);
+      return TalismanStep(text, at, carets);
     case BoardDialect::Enigma:
-      return EnigmaStep(text, at);
+      return EnigmaStep(text, at, carets);
     case BoardDialect::None:
       break;
   }
@@ -253,11 +253,12 @@ bool BoardCodes::Next(std::string_view text, size_t& pos, BoardCode& code) const
     return false;
   }
   while (pos < text.size()) {
-    if (text[pos] == '^') {
+    const bool carets = text_ == BoardCodeText::NewsLine;
+    if (carets && text[pos] == '^') {
       pos += 2;  // a caret code: the bulletin's own
       continue;
     }
-    const Step step = StepAt(dialect_, text, pos);
+    const Step step = StepAt(dialect_, text, pos, carets);
     const size_t length = std::min(step.length, text.size() - pos);
     if (step.kind != Step::Text) {
       code = BoardCode{pos, length, step.kind == Step::Colour};

@@ -44,6 +44,14 @@ enum class BoardDialect : unsigned char {
   Enigma
 };
 
+// What the text a code is looked for in is.
+enum class BoardCodeText : unsigned char {
+  // A line of the news text: its caret codes are the bulletin's own, taken first.
+  NewsLine,
+  // A row of a bulletin file as the board reads it: every byte is the board's, a caret too.
+  BulletinRow,
+};
+
 struct BoardCode {
   size_t at = 0;      // its first byte in the text
   size_t length = 0;  // its bytes in the text; a code that runs on into what follows the text
@@ -53,7 +61,9 @@ struct BoardCode {
 
 class BoardCodes {
  public:
-  explicit constexpr BoardCodes(BoardDialect dialect = BoardDialect::None) : dialect_(dialect) {}
+  explicit constexpr BoardCodes(BoardDialect dialect = BoardDialect::None,
+                                BoardCodeText text = BoardCodeText::NewsLine)
+      : dialect_(dialect), text_(text) {}
 
   BoardDialect dialect() const { return dialect_; }
   bool none() const { return dialect_ == BoardDialect::None; }
@@ -61,6 +71,16 @@ class BoardCodes {
   // The code that begins at or after pos, pos then standing after it; false when the text holds
   // no more.
   bool Next(std::string_view text, size_t& pos, BoardCode& code) const;
+  // The same for the next colour code; false, code then unchanged, when none is left.
+  bool NextColour(std::string_view text, size_t& pos, BoardCode& code) const {
+    for (BoardCode found; Next(text, pos, found);) {
+      if (found.colour) {
+        code = found;
+        return true;
+      }
+    }
+    return false;
+  }
 
   // The bytes of text that take no column: its colour codes.
   size_t HiddenBytes(std::string_view text) const { return none() ? 0 : CountHiddenBytes(text); }
@@ -76,6 +96,7 @@ class BoardCodes {
   size_t FitColumnsWithCodes(std::string_view text, size_t columns) const;
 
   BoardDialect dialect_;
+  BoardCodeText text_;
 };
 
 // What the operator is told of a code that is no colour: the code as typed (control bytes by

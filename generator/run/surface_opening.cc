@@ -114,16 +114,18 @@ std::unique_ptr<BulletinSurfaces> OpenSurfaces(const RunRequest& request, const 
       PageLanguage(context.ReadEnvironment("LC_ALL"), context.ReadEnvironment("LC_MESSAGES"),
                    context.ReadEnvironment("LANG"));
   auto surfaces = std::make_unique<BulletinSurfaces>();
+  const BoardDialect board = request.board.profile->codes;
   if (options.utf8) {
     surfaces->AddUtf8Twin(create(request.workDir + std::string(kUtf8TwinName),
                                  BulletinCopyName(request.board.profile->utf8CopyName)),
                           options.sauce ? std::optional(request.today.date) : std::nullopt);
   }
   if (options.html) {
-    surfaces->AddHtml(create(DosNameFromHost(*options.html)), HtmlForm::Page, language);
+    surfaces->AddHtml(create(DosNameFromHost(*options.html)), HtmlForm::Page, language, board);
   }
   if (options.htmlFragment) {
-    surfaces->AddHtml(create(DosNameFromHost(*options.htmlFragment)), HtmlForm::Fragment, language);
+    surfaces->AddHtml(create(DosNameFromHost(*options.htmlFragment)), HtmlForm::Fragment, language,
+                      board);
   }
   if (options.atom || options.jsonFeed) {
     FeedDays known;
@@ -141,8 +143,8 @@ std::unique_ptr<BulletinSurfaces> OpenSurfaces(const RunRequest& request, const 
     }
     const FeedIdentity identity =
         MakeFeedIdentity(run.files.HostName(request.workDir), options.site, language);
-    surfaces->AddFeeds(identity, request.today.date, std::move(known),
-                       BoardCodes(request.board.profile->codes), std::move(atom), std::move(json));
+    surfaces->AddFeeds(identity, request.today.date, std::move(known), BoardCodes(board),
+                       std::move(atom), std::move(json));
   }
   return surfaces;
 }

@@ -41,7 +41,22 @@ std::vector<int> Numbers(std::string_view parameters) {
 const std::vector<ShownCell>& AnsiRowCells::Read(std::string_view row) {
   cells_.clear();
   cursor_ = 0;
+  // The board's next colour code in the row.
+  size_t scanned = 0;
+  BoardCode colour{row.size(), 0, true};
+  auto next_colour = [&] {
+    if (!codes_.NextColour(row, scanned, colour)) colour = BoardCode{row.size(), 0, true};
+  };
+  next_colour();
   for (size_t i = 0; i < row.size();) {
+    // A code that began inside an escape sequence went with it.
+    while (colour.at < i) next_colour();
+    if (i == colour.at) {
+      BoardColour(row.substr(i, colour.length));
+      i += colour.length;
+      next_colour();
+      continue;
+    }
     const char c = row[i];
     if (c == kEscape) {
       if (i + 1 < row.size() && row[i + 1] == '[') {
@@ -118,10 +133,22 @@ void AnsiRowCells::SelectGraphicRendition(std::string_view parameters) {
   }
 }
 
+void AnsiRowCells::BoardColour(std::string_view code) {
+  const TextAttribute now{pen_.ShownFore(), static_cast<uint8_t>(pen_.back & 7), pen_.blink};
+  const TextAttribute after = colours_.After(code, now);
+  // Only what the code changes is set: the rest stays as the sequences left it.
+  if (after.fore != now.fore) {
+    pen_.fore = after.fore & 7;
+    pen_.bright = after.fore > 7;
+  }
+  if (after.back != now.back) pen_.back = after.back;
+  pen_.blink = after.blink;
+}
+
 void AnsiRowCells::Put(uint8_t byte) {
   if (cursor_ >= cells_.size()) cells_.resize(cursor_ + 1);
   ShownCell& cell = cells_[cursor_++];
-  uint8_t fore = pen_.bright && pen_.fore < 8 ? static_cast<uint8_t>(pen_.fore + 8) : pen_.fore;
+  uint8_t fore = pen_.ShownFore();
   uint8_t back = pen_.back;
   if (pen_.reverse) std::swap(fore, back);
   cell = ShownCell{byte, fore, back, pen_.blink, true};

@@ -4,13 +4,18 @@
 // Select graphic rendition (the colours, bright, blinking, reverse) carries from row to row as on
 // a terminal; a cursor move forward passes over cells without painting them, one back lets the
 // next glyph paint over the last. Every other escape sequence and every control byte shows
-// nothing: they are the news text's own commands, not text.
+// nothing: they are the news text's own commands, not text. The rows are read as the board of
+// the bulletin reads them: its own colour codes take no cell and set the colours they stand for
+// (board_code_colours.h); its other codes show as typed.
 #ifndef GENERATOR_SURFACES_ANSI_CELLS_H_
 #define GENERATOR_SURFACES_ANSI_CELLS_H_
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "generator/reading/board_code_colours.h"
+#include "generator/reading/board_codes.h"
 
 namespace bbs {
 
@@ -28,6 +33,10 @@ struct ShownCell {
 
 class AnsiRowCells {
  public:
+  // The rows of a bulletin for a board that reads these codes.
+  explicit AnsiRowCells(BoardDialect board = BoardDialect::None)
+      : codes_(board, BoardCodeText::BulletinRow), colours_(board) {}
+
   // The cells of one row, up to the last one written; valid until the next Read. The colours in
   // force at its end carry over to the next row.
   const std::vector<ShownCell>& Read(std::string_view row);
@@ -40,13 +49,19 @@ class AnsiRowCells {
     bool bright = false;
     bool blink = false;
     bool reverse = false;
+
+    // The foreground as the text mode shows it, bright as its own colour.
+    uint8_t ShownFore() const { return bright && fore < 8 ? static_cast<uint8_t>(fore + 8) : fore; }
   };
 
   // Reads a control sequence after "ESC [" at row[at]; returns where the row goes on.
   size_t ControlSequence(std::string_view row, size_t at);
   void SelectGraphicRendition(std::string_view parameters);
+  void BoardColour(std::string_view code);
   void Put(uint8_t byte);
 
+  BoardCodes codes_;
+  BoardCodeColours colours_;
   Pen pen_;
   size_t cursor_ = 0;
   std::vector<ShownCell> cells_;

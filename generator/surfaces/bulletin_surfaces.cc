@@ -16,8 +16,8 @@ void BulletinSurfaces::AddUtf8Twin(std::unique_ptr<OutputFile> file,
 }
 
 void BulletinSurfaces::AddHtml(std::unique_ptr<OutputFile> file, HtmlForm form,
-                               std::string_view language) {
-  pages_.push_back(std::make_unique<HtmlBulletin>(std::move(file), form, language));
+                               std::string_view language, BoardDialect board) {
+  pages_.push_back(std::make_unique<HtmlBulletin>(std::move(file), form, language, board));
 }
 
 void BulletinSurfaces::AddFeeds(const FeedIdentity& identity, CalendarDate today, FeedDays known,

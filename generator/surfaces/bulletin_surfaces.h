@@ -30,7 +30,9 @@ class BulletinSurfaces final : public AnsiRowListener {
 
   // The twin, with a SAUCE record of its own made on sauce_date when given.
   void AddUtf8Twin(std::unique_ptr<OutputFile> file, std::optional<CalendarDate> sauce_date);
-  void AddHtml(std::unique_ptr<OutputFile> file, HtmlForm form, std::string_view language);
+  // A web page of the bulletin for a board that reads these codes.
+  void AddHtml(std::unique_ptr<OutputFile> file, HtmlForm form, std::string_view language,
+               BoardDialect board);
   // The feeds of identity, either file null when that feed is not made; known holds the days the
   // feeds being replaced gave their entries, codes those of the board the bulletin is for.
   void AddFeeds(const FeedIdentity& identity, CalendarDate today, FeedDays known, BoardCodes codes,

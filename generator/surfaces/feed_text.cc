@@ -24,13 +24,7 @@ std::string ShownText(std::string_view text, bool caret_codes, const BoardCodes&
   size_t scanned = 0;
   BoardCode colour{text.size(), 0, true};
   auto next_colour = [&] {
-    colour = BoardCode{text.size(), 0, true};
-    for (BoardCode code; codes.Next(text, scanned, code);) {
-      if (code.colour) {
-        colour = code;
-        return;
-      }
-    }
+    if (!codes.NextColour(text, scanned, colour)) colour = BoardCode{text.size(), 0, true};
   };
   next_colour();
   for (size_t i = 0; i < text.size();) {

@@ -62,8 +62,9 @@ std::string Classes(const ShownCell& cell) {
 
 }  // namespace
 
-HtmlBulletin::HtmlBulletin(std::unique_ptr<OutputFile> file, HtmlForm form, std::string_view lang)
-    : file_(std::move(file)), form_(form) {
+HtmlBulletin::HtmlBulletin(std::unique_ptr<OutputFile> file, HtmlForm form, std::string_view lang,
+                           BoardDialect board)
+    : file_(std::move(file)), form_(form), cells_(board) {
   std::string head;
   const std::string lang_attribute = " lang=\"" + EscapedMarkup(lang) + "\"";
   if (form_ == HtmlForm::Page) {

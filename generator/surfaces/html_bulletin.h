@@ -32,8 +32,10 @@ enum class HtmlForm {
 
 class HtmlBulletin final : public AnsiRowListener {
  public:
-  // lang: the language of the news, as the page's lang attribute ("en", "de-DE").
-  HtmlBulletin(std::unique_ptr<OutputFile> file, HtmlForm form, std::string_view lang);
+  // lang: the language of the news, as the page's lang attribute ("en", "de-DE"); board: the
+  // codes of the board the bulletin is for, which the page shows as the board does.
+  HtmlBulletin(std::unique_ptr<OutputFile> file, HtmlForm form, std::string_view lang,
+               BoardDialect board = BoardDialect::None);
 
   void Row(AnsiRowKind kind, std::string_view row) override;
   // Ends the page and closes the file; raises RunError on failure.

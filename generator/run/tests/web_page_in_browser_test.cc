@@ -395,5 +395,86 @@ TEST_F(WebPageInBrowser, ShowsEveryPageInTheColoursOfNewsAns) {
   }
 }
 
+// The codes a board reads for colours show as the board shows them: no cell of their own, and
+// what follows in the colours they stand for.
+TEST_F(WebPageInBrowser, ShowsTheBoardsColourCodesInTheirColours) {
+  ASSERT_EQ(browser_->error(), "");
+  HostTestDirectory scratch;
+  struct Part {
+    const char* text;
+    const char* fore;
+    const char* back;
+  };
+  const std::vector<Part> parts = {{"Play -> ", "#aaaaaa", "#000000"},
+                                   {"TW2002", "#ffff55", "#000000"},
+                                   {". ", "#aaaaaa", "#000000"},
+                                   {"Blue", "#aaaaaa", "#0000aa"},
+                                   {" ground", "#aaaaaa", "#000000"}};
+  const struct {
+    const char* board;
+    std::string line;
+  } cases[] = {
+      // |14 yellow, |07 light grey, |17 a blue background, |16 a black one.
+      {"mystic", "Play -> |14TW2002|07. |17Blue|16 ground"},
+      // Ctrl-A Y brown, H bright: yellow; N light grey on black; 4 a blue background (in ANSI
+      // order), 0 a black one.
+      {"synchronet",
+       "Play -> \x01Y\x01HTW2002\x01N. \x01"
+       "4Blue\x01"
+       "0 ground"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.board);
+    MemoryFileSystem files;
+    files.files[files.Key("C:\\WORK\\BRAVIK.CFG")] = kConfig;
+    files.files[files.Key("C:\\WORK\\NEWS.TXT")] = "Board colours|2026-06-20\r\n" + c.line + "\r\n";
+    MapEnvironment environment;
+    environment.Set("BRAVIK", "C:\\WORK");
+    environment.Set("BRAVIK_TODAY", "2026-06-21");
+    ScriptedConsole console;
+    TextScreen screen(console);
+    MemoryPrinter printer;
+    const std::vector<std::string> args = {"/2", std::string("--board=") + c.board,
+                                           "--html=C:\\WORK\\PAGE.HTM",
+                                           "--html-fragment=C:\\WORK\\FRAG.HTM"};
+    ASSERT_EQ(RunGenerator(screen, files, printer, ProgramContext(environment, args)), 0);
+    const std::string page_file = scratch.Write("page.html", *files.File("C:\\WORK\\PAGE.HTM"));
+    const std::string site_file =
+        scratch.Write("site.html", kSiteHead + *files.File("C:\\WORK\\FRAG.HTM") + kSiteFoot);
+    for (const std::string& file : {page_file, site_file}) {
+      SCOPED_TRACE(file);
+      ASSERT_TRUE(browser_->Open(file)) << browser_->error();
+      const auto shown = browser_->Evaluate(kCellsOfThePage);
+      ASSERT_TRUE(shown) << browser_->error();
+      std::vector<BrowserCell> line;
+      for (const BrowserPage& page : ReadCells(*shown)) {
+        for (const std::vector<BrowserCell>& row : page) {
+          if (BrowserText(row).find(U"Play") != std::u32string::npos) line = row;
+        }
+      }
+      const std::u32string text = BrowserText(line);
+      const size_t start = text.find_first_not_of(U' ');
+      ASSERT_NE(start, std::u32string::npos);
+      // Centred as the board shows it: the codes take no columns.
+      const std::string want = "Play -> TW2002. Blue ground";
+      EXPECT_EQ(Utf8(text.substr(start)), want);
+      EXPECT_EQ(start, (80 - want.size()) / 2);
+      size_t at = start;
+      for (const Part& part : parts) {
+        for (const char ch : std::string_view(part.text)) {
+          SCOPED_TRACE("column " + std::to_string(at + 1));
+          ASSERT_LT(at, line.size());
+          EXPECT_EQ(line[at].glyph, static_cast<char32_t>(ch));
+          EXPECT_EQ(line[at].back, part.back);
+          if (ch != ' ') {
+            EXPECT_EQ(line[at].fore, part.fore);
+          }
+          ++at;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bbs
