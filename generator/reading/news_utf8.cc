@@ -479,14 +479,19 @@ void Utf8Tally::Take(const char* block, size_t size) {
   // The bytes from 0x80 up are a few in a line of a news text: those between are passed over.
   while ((p = NextBeyondAscii(p, end, vectors)) != end) {
 #if BBS_SSE2_SCANNERS
-    // Sixteen bytes none of which can lead a sequence (none from 0xC2 up): each byte beyond
-    // ASCII among them stands alone, counted all at once. What was before them was counted
-    // whole, so no sequence runs into them.
+    // Sixteen bytes in which no byte that may lead a sequence (0xC2 and up) is followed by a
+    // continuation byte (0x80 to 0xBF), the last of them none: each byte beyond ASCII among them
+    // stands alone (a lead without its continuation, or a continuation without its lead), and
+    // they are counted all at once. So are a CP437 text's letters, box drawing and shades.
+    // What was before them was counted whole, so no sequence runs into them.
     if (vectors && end - p >= 16) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const __m128i leads =
-          _mm_cmpeq_epi8(_mm_max_epu8(bytes, _mm_set1_epi8(static_cast<char>(0xC2))), bytes);
-      if (_mm_movemask_epi8(leads) == 0) {
+      const unsigned leads = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_cmpeq_epi8(_mm_max_epu8(bytes, _mm_set1_epi8(static_cast<char>(0xC2))), bytes)));
+      const unsigned continuations = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xC0))),
+                         _mm_set1_epi8(static_cast<char>(0x80)))));
+      if ((leads & ((continuations >> 1) | 0x8000u)) == 0) {
         invalid_ +=
             static_cast<uint64_t>(std::popcount(static_cast<unsigned>(_mm_movemask_epi8(bytes))));
         p += 16;

@@ -350,6 +350,16 @@ TEST(Utf8Tally, CountsSequencesAndStrayBytesAcrossBlocks) {
        1, 200},
       {"CP437 letters and shades, none of which can lead a sequence",
        Times(30, "caf\x82 na\x8Bve Se\xA4or \xB0\xB1\xB2 M\x81ller\r\n"), 0, 210},
+      {"a lead as the sixteenth byte after a stray one, its continuation after it",
+       Times(5,
+             "\x81"
+             "abcdefghijklmn\xC3\xA9"),
+       5, 5},
+      {"leads alone beside a whole sequence",
+       Times(8,
+             "\xCD\xCD\xC3\xA9\xE1"
+             "e\xB0 and more\r\n"),
+       8, 32},
       {"a UTF-8 letter after every fifteen bytes", Times(10, "abcdefghijklmno\xC3\xA9"), 10, 0},
   };
   ForEachScanner([&] {
