@@ -305,6 +305,43 @@ TYPED_TEST(FileSystemContractTest, CopiesAreBothOrNeither) {
   EXPECT_EQ(this->Content("C:\\BOARD\\NEWS.ANS"), "old ansi");
 }
 
+// What a check sees before any file is written: an obstacle exactly where the copies would fail.
+TYPED_TEST(FileSystemContractTest, CopyObstaclesAreWhereCopiesFail) {
+  FileSystem& files = this->files();
+  for (const char* directory : {"C:\\WORK", "C:\\BOARD", "C:\\TEXT", "C:\\DIRS"}) {
+    files.MakeDirectory(directory);
+  }
+  files.MakeDirectory("C:\\DIRS\\NEWS.ANS");
+  this->Put("C:\\BOARD\\NEWS.ASC", "old plain");
+  this->disk_.MakeReadOnly("C:\\BOARD\\NEWS.ASC");
+  const auto ansi = this->Written("C:\\WORK\\NEWS.ANS", "new ansi");
+  const auto plain = this->Written("C:\\WORK\\NEWS.ASC", "new plain");
+  const struct {
+    const char* directory;
+    std::string ansiName, plainName;  // exact names, or the files' own
+    bool fails;
+  } cases[] = {
+      {"C:\\TEXT", "", "", false},
+      {"C:\\WORK", "", "", false},
+      {"C:\\WORK", "news.ans", "", false},
+      {"C:\\BOARD", "BULL.ANS", "BULL.MSG", false},
+      {"C:\\BOARD", "", "", true},
+      {"C:\\BOARD", "NEWS.ANS", "NEWS.ASC", true},
+      {"C:\\DIRS", "", "", true},
+      {"C:\\NOWHERE", "", "", true},
+      {"D:\\", "", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.directory) + " " + c.ansiName);
+    const std::optional<HostCause> obstacle =
+        files.CopyObstacle(c.directory, {{"NEWS.ANS", c.ansiName}, {"NEWS.ASC", c.plainName}});
+    EXPECT_EQ(obstacle.has_value(), c.fails) << (obstacle ? obstacle->Reason() : "");
+    EXPECT_EQ(files.CopyFiles({{ansi.get(), c.ansiName}, {plain.get(), c.plainName}},
+                              c.directory) == CopyResult::Failed,
+              c.fails);
+  }
+}
+
 TYPED_TEST(FileSystemContractTest, FailuresHaveTheProgramsNumbers) {
   FileSystem& files = this->files();
   files.MakeDirectory("C:\\BBS");

@@ -7,6 +7,7 @@
 #define TESTING_FORWARDING_FILE_SYSTEM_H_
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,10 @@ class ForwardingFileSystem : public FileSystem {
   }
   CopyResult CopyFiles(const std::vector<FileCopy>& copies, const std::string& directory) override {
     return wrapped_.CopyFiles(copies, directory);
+  }
+  std::optional<HostCause> CopyObstacle(const std::string& directory,
+                                        const std::vector<PlannedCopy>& copies) override {
+    return wrapped_.CopyObstacle(directory, copies);
   }
   std::vector<std::string> DirectoryNames(const std::string& directory) override {
     return wrapped_.DirectoryNames(directory);

@@ -221,6 +221,23 @@ CopyResult MemoryFileSystem::CopyFiles(const std::vector<FileCopy>& copies,
   return made.empty() ? CopyResult::SameFile : CopyResult::Delivered;
 }
 
+std::optional<HostCause> MemoryFileSystem::CopyObstacle(const std::string& directory,
+                                                        const std::vector<PlannedCopy>& copies) {
+  try {
+    const std::string into = Key(directory);
+    if (!IsDirectory(into)) return HostCause{directory, 0, "no such directory"};
+    for (const PlannedCopy& copy : copies) {
+      const std::string target =
+          into + "\\" + DosUpperCase(copy.exactName.empty() ? copy.ownName : copy.exactName);
+      if (readOnly.count(target)) return HostCause{target, 0, "read-only file"};
+      if (directories_.count(target)) return HostCause{target, 0, "a directory in its place"};
+    }
+  } catch (const RunError&) {
+    return HostCause{directory, 0, "drive unavailable"};
+  }
+  return std::nullopt;
+}
+
 std::string MemoryFileSystem::CurrentDirectory() {
   return current_.size() == 2 ? current_ + "\\" : current_;
 }

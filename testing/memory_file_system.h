@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -78,6 +79,9 @@ class MemoryFileSystem : public FileSystem {
   // all. A copy onto the written file itself is none, as long as the name still holds what was
   // written.
   CopyResult CopyFiles(const std::vector<FileCopy>& copies, const std::string& directory) override;
+  // What CopyFiles would fail on, but for a copy onto the written file itself.
+  std::optional<HostCause> CopyObstacle(const std::string& directory,
+                                        const std::vector<PlannedCopy>& copies) override;
   std::vector<std::string> DirectoryNames(const std::string& directory) override;
   // "C:\" at first.
   std::string CurrentDirectory() override;

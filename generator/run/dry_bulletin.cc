@@ -4,20 +4,35 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "common/copy_directory.h"
 #include "generator/layouts/layouts.h"
 #include "generator/output/bulletin_file_limit.h"
-#include "generator/run/check_summary.h"
 #include "generator/run/dry_run.h"
 #include "generator/run/preview_file.h"
+#include "generator/run/surface_opening.h"
 
 namespace bbs {
 namespace {
 
-std::string CopyNameOf(std::string_view board_name, std::string_view own_name) {
-  return std::string(board_name.empty() ? own_name : board_name);
+// The copies a run makes into the copy directory: NEWS.ANS, NEWS.ASC unless the board takes
+// NEWS.ANS alone, and the UTF-8 twin when asked for, each under the board's name for it.
+std::vector<PlannedCopy> PlannedCopies(const RunRequest& request) {
+  const BoardProfile& board = *request.board.profile;
+  std::vector<PlannedCopy> copies = {{"NEWS.ANS", std::string(board.ansiCopyName)}};
+  if (board.copies == BulletinCopies::Both) {
+    copies.push_back({"NEWS.ASC", std::string(board.plainCopyName)});
+  }
+  if (request.options.utf8) {
+    copies.push_back({std::string(kUtf8TwinName), std::string(board.utf8CopyName)});
+  }
+  return copies;
+}
+
+// The last name of a path.
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -46,29 +61,51 @@ DryBulletin MakeDryBulletin(const RunRequest& request, const NewsConfig& config,
                    nullptr, config, *request.board.profile,
                    preview ? PageControls::LeftOut : PageControls::Written);
   if (!preview && request.options.sauce) output.EndWithSauce(request.today.date);
+  // The surfaces are made too, counted as the bulletin is: each is held to the same limit.
+  std::vector<std::pair<std::string, const UnwrittenFile*>> surface_counts;
+  std::unique_ptr<BulletinSurfaces> surfaces =
+      OpenSurfaces(request, run, [&](const std::string& path, CopyName) {
+        auto counted = std::make_unique<UnwrittenFile>();
+        surface_counts.emplace_back(FileNameOf(run.files.HostName(path)), counted.get());
+        return counted;
+      });
+  if (surfaces) {
+    output.ListenToAnsiRows(surfaces->rowListener());
+    news.SetItemListener(surfaces->itemListener());
+  }
   DryBulletin made;
   news.SetItemTally(made.tally);
   LayoutFor (*request.mode)(config, news, first, output);
+  if (surfaces) surfaces->Close();
   output.Close();
   if (ansi_count != nullptr) {
     made.counted = true;
-    made.ansiBytes = ansi_count->bytes();
-    made.plainBytes = plain_count.bytes();
+    made.files = {{"NEWS.ANS", ansi_count->bytes()}, {"NEWS.ASC", plain_count.bytes()}};
+    for (const auto& [name, count] : surface_counts) made.files.push_back({name, count->bytes()});
   }
   return made;
+}
+
+bool CopiesCanBeMade(const RunRequest& request, const NewsConfig& config, const RunServices& run) {
+  const std::string target = CopyDirectoryPath(request.workDir, config.copyDirectory());
+  const std::optional<HostCause> obstacle = run.files.CopyObstacle(target, PlannedCopies(request));
+  if (!obstacle) return true;
+  const std::string reason = obstacle->Reason();
+  run.context.Report("copy to " + obstacle->subject + ": " + (reason.empty() ? "failed" : reason) +
+                     "; a run would end with \"Copy failed\"");
+  return false;
 }
 
 void TellCheckSummary(const RunRequest& request, const NewsConfig& config, const DryBulletin& made,
                       const RunServices& run) {
   if (!request.options.check || !made.counted || request.options.quiet) return;
-  const BoardProfile& board = *request.board.profile;
   CheckSummary summary;
   summary.Add(ItemsClause(made.tally));
-  summary.Add(FileSizesClause({{"NEWS.ANS", made.ansiBytes}, {"NEWS.ASC", made.plainBytes}}));
+  summary.Add(FileSizesClause(made.files));
   const std::string target = CopyDirectoryPath(request.workDir, config.copyDirectory());
-  std::vector<std::string> names = {CopyNameOf(board.ansiCopyName, "NEWS.ANS")};
-  if (board.copies == BulletinCopies::Both) {
-    names.push_back(CopyNameOf(board.plainCopyName, "NEWS.ASC"));
+  std::vector<std::string> names;
+  for (const PlannedCopy& copy : PlannedCopies(request)) {
+    names.push_back(copy.exactName.empty() ? copy.ownName : copy.exactName);
   }
   summary.Add(CopiesClause(run.files.HostName(target), names));
   run.context.Output().Write(SummaryOutput(summary.Line()));

@@ -203,8 +203,10 @@ RunOutcome MakeBulletin(const RunRequest& request, const RunServices& run) {
     const DryBulletin made = MakeDryBulletin(request, config, *files.news, first, run);
     files.news.reset();
     WarnOfFilesShownInstead(request, config, run);
+    // A run that would end with "Copy failed" fails its check.
+    const bool copies = CopiesCanBeMade(request, config, run);
     TellCheckSummary(request, config, made, run);
-    return RunOutcome::EndProgram(run.warnings.count() == 0 ? 0 : 1);
+    return RunOutcome::EndProgram(copies && run.warnings.count() == 0 ? 0 : 1);
   }
   files.output = OpenBulletinFiles(request, config, run, files.delivery);
   files.surfaces = OpenSurfaces(request, run, files.delivery);

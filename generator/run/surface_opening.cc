@@ -100,14 +100,21 @@ std::optional<std::string> SurfaceOptionFault(const RunRequest& request, FileSys
 
 std::unique_ptr<BulletinSurfaces> OpenSurfaces(const RunRequest& request, const RunServices& run,
                                                Delivery& delivery) {
+  // Put in place with the bulletin, where they were asked for; only the twin goes to the board.
+  return OpenSurfaces(request, run, [&](const std::string& path, CopyName copy) {
+    return delivery.Add(run.files.CreateOutput(path), std::move(copy));
+  });
+}
+
+std::unique_ptr<BulletinSurfaces> OpenSurfaces(const RunRequest& request, const RunServices& run,
+                                               const SurfaceFileMaker& make) {
   const GeneratorOptions& options = request.options;
   if (!WantsSurfaces(options)) return nullptr;
-  // Put in place with the bulletin, where they were asked for; only the twin goes to the board.
   // Each is held to the most a bulletin file may hold: it grows with the news as the bulletin
   // does, and faster.
   auto create = [&](const std::string& path, CopyName copy = CopyName::None()) {
-    return LimitBulletinFile(delivery.Add(run.files.CreateOutput(path), std::move(copy)),
-                             DosFileName(path), run.files.HostName(path));
+    return LimitBulletinFile(make(path, std::move(copy)), DosFileName(path),
+                             run.files.HostName(path));
   };
   const ProgramContext& context = run.context;
   const std::string language =

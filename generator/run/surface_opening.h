@@ -4,6 +4,7 @@
 #ifndef GENERATOR_RUN_SURFACE_OPENING_H_
 #define GENERATOR_RUN_SURFACE_OPENING_H_
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,8 +36,16 @@ std::vector<NamedFile> SurfaceFiles(const GeneratorOptions& options);
 // files in the working directory). The line for standard error, none when all is well.
 std::optional<std::string> SurfaceOptionFault(const RunRequest& request, FileSystem& files);
 
-// What the request asks for, every file created as a member of the run's delivery (the twin
-// copied with the bulletin, the others not); null when it asks for none.
+// Makes the file of a surface at path (a DOS path), to be copied into the copy directory as copy.
+using SurfaceFileMaker =
+    std::function<std::unique_ptr<OutputFile>(const std::string& path, CopyName copy)>;
+
+// What the request asks for, each file made by make and held to the most a bulletin file may
+// hold; null when it asks for none.
+std::unique_ptr<BulletinSurfaces> OpenSurfaces(const RunRequest& request, const RunServices& run,
+                                               const SurfaceFileMaker& make);
+// The same, every file created as a member of the run's delivery (the twin copied with the
+// bulletin, the others not).
 std::unique_ptr<BulletinSurfaces> OpenSurfaces(const RunRequest& request, const RunServices& run,
                                                Delivery& delivery);
 

@@ -95,6 +95,13 @@ struct FileCopy {
   std::string exactName;
 };
 
+// A copy to be made before its file is written: the name the file will have (as the run writes
+// it) and exactName as FileCopy has it.
+struct PlannedCopy {
+  std::string ownName;
+  std::string exactName;
+};
+
 // What a copy into a directory achieved, and for a failed one why, for the operator.
 struct CopyResult {
   enum Outcome {
@@ -152,6 +159,16 @@ class FileSystem {
   // result; never raises.
   virtual CopyResult CopyFiles(const std::vector<FileCopy>& copies,
                                const std::string& directory) = 0;
+  // What copies into directory would meet before their first byte, found without writing
+  // anything: a directory that cannot be reached or takes no new file, a read-only file or a
+  // directory at a copy's name. The first one met, named as a failed CopyFiles names it; none
+  // when nothing stands in the way (a file system that cannot tell says none).
+  virtual std::optional<HostCause> CopyObstacle(const std::string& directory,
+                                                const std::vector<PlannedCopy>& copies) {
+    (void)directory;
+    (void)copies;
+    return std::nullopt;
+  }
 
   // The names of what a directory holds, in code page 437 and in no order; none when it cannot
   // be read. Looked up as the copies are, so what is listed is where they go.

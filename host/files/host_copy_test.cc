@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 #include "host/files/early_writeback.h"
@@ -199,6 +200,38 @@ TEST_F(HostCopyTest, CopyOntoAFullDiskLeavesBothOldFilesAndNoTemporaryFile) {
   EXPECT_EQ(ListHostDirectory(dir_ / "small"), "NEWS.ANS NEWS.ASC");
   EXPECT_EQ(ReadHostFile(dir_ / "small/NEWS.ANS"), "old ansi");
   EXPECT_EQ(ReadHostFile(dir_ / "small/NEWS.ASC"), "old plain");
+}
+
+// Before anything is written, the obstacle names the directory, or the target, and why.
+TEST_F(HostCopyTest, AnObstacleIsNamedWithItsReason) {
+  dir_.Write("Files/locked/News.Ans", "keep");
+  chmod((dir_ / "Files/locked/News.Ans").c_str(), 0444);
+  const struct {
+    const char* directory;
+    std::string subject, reason;
+  } cases[] = {
+      {"C:\\NOWHERE", dir_ / "NOWHERE", "No such file or directory"},
+      {"C:\\WORK\\NEWS.ANS", dir_ / "Work/News.Ans", "Not a directory"},
+      {"C:\\FILES\\LOCKED", dir_ / "Files/locked/News.Ans", "read-only file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.directory);
+    const std::optional<HostCause> obstacle =
+        files_.CopyObstacle(c.directory, {{"NEWS.ANS", ""}, {"NEWS.ASC", ""}});
+    ASSERT_TRUE(obstacle);
+    EXPECT_EQ(obstacle->subject, c.subject);
+    EXPECT_EQ(obstacle->Reason(), c.reason);
+  }
+  EXPECT_EQ(files_.CopyObstacle("C:\\FILES", {{"NEWS.ANS", ""}}), std::nullopt);
+  // A directory that takes no new file: a read-only file system, where root too is refused.
+  if (!MountTmpfs("frozen", "size=64k") || !RemountReadOnly("frozen")) {
+    GTEST_SKIP() << "cannot mount a file system here";
+  }
+  const std::optional<HostCause> frozen = files_.CopyObstacle("C:\\FROZEN", {{"NEWS.ANS", ""}});
+  ASSERT_TRUE(frozen);
+  EXPECT_EQ(frozen->subject, dir_ / "frozen");
+  EXPECT_EQ(frozen->Reason(), "Read-only file system");
+  EXPECT_EQ(CopyAnsi("C:\\FROZEN"), CopyResult::Failed);
 }
 
 TEST_F(HostCopyTest, TheSourcesOwnDirectoryHoldsThemAlready) {

@@ -269,18 +269,31 @@ std::string HostFileSystem::ShownName(const std::string& path) const {
 
 bool HostFileSystem::FindCopyTarget(const WrittenFile& source, const std::string& directory,
                                     CopyTarget* target, HostCause* why) const {
-  HostPath into = Resolve(directory);
-  why->subject = into.driveUnavailable ? HostNameFromDos(directory) : WholeHostPath(into.shown);
   // A file of this run is copied from what it wrote, whatever stands at its name by now.
   const auto* written = dynamic_cast<const HostWrittenFile*>(&source);
   const auto source_failed = [&](int err) {
     why->detail = "its source " + ShownName(source.path()) + ": " + std::strerror(err);
     return false;
   };
+  if (!OpenCopyDirectory(directory, target, why)) return false;
   if (written == nullptr || written->fd() < 0) return source_failed(EBADF);
   target->sourceFd = written->fd();
   target->stamps = written->stamps();
   if (fstat(target->sourceFd, &target->sourceInfo) != 0) return source_failed(errno);
+  target->name = CopyNameThere(target->directoryFd, written->name());
+  return true;
+}
+
+std::string HostFileSystem::CopyNameThere(int directory_fd, const std::string& own_name) {
+  // The source's name as it stands on disk, or the entry of the directory that DOS would take
+  // for it, so that a copy replaces "news.ans" instead of adding "NEWS.ANS" beside it.
+  return FindDirectoryEntry(PathOfDescriptor(directory_fd), own_name).value_or(own_name);
+}
+
+bool HostFileSystem::OpenCopyDirectory(const std::string& directory, CopyTarget* target,
+                                       HostCause* why) const {
+  HostPath into = Resolve(directory);
+  why->subject = into.driveUnavailable ? HostNameFromDos(directory) : WholeHostPath(into.shown);
   if (into.driveUnavailable) {
     why->detail = UnmappedDrive(directory);
     return false;
@@ -307,11 +320,31 @@ bool HostFileSystem::FindCopyTarget(const WrittenFile& source, const std::string
     return false;
   }
   target->directory = into.shown;
-  // The source's name as it stands on disk, or the entry of the directory that DOS would take
-  // for it, so that a copy replaces "news.ans" instead of adding "NEWS.ANS" beside it.
-  target->name =
-      FindDirectoryEntry(PathOfDescriptor(found.fd), written->name()).value_or(written->name());
   return true;
+}
+
+std::optional<HostCause> HostFileSystem::CopyObstacle(const std::string& directory,
+                                                      const std::vector<PlannedCopy>& copies) {
+  BeforeBlocking();
+  try {
+    HostCause why;
+    CopyTarget target;
+    if (!OpenCopyDirectory(directory, &target, &why)) return why;
+    // Each copy is made as a new file beside its target, then renamed over it.
+    if (faccessat(target.directoryFd, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+      why.systemError = errno;
+      return why;
+    }
+    for (const PlannedCopy& copy : copies) {
+      const std::string name =
+          copy.exactName.empty() ? CopyNameThere(target.directoryFd, copy.ownName) : copy.exactName;
+      why.subject = WholeHostPath(JoinHostPath(target.directory, name));
+      if (StandsInTheWay(target.directoryFd, name, &why)) return why;
+    }
+    return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    return HostCause{HostNameFromDos(directory), ENOMEM, {}};
+  }
 }
 
 std::string HostFileSystem::CaseTwinWarning(const std::string& directory, int directory_fd,
@@ -426,6 +459,21 @@ CopyResult HostFileSystem::CopyInto(const std::vector<FileCopy>& sources,
   return CopyResult::Delivered;
 }
 
+bool HostFileSystem::StandsInTheWay(int directory_fd, const std::string& name, HostCause* why) {
+  struct stat old_file;
+  if (fstatat(directory_fd, name.c_str(), &old_file, 0) == 0 && IsReadOnlyFile(old_file)) {
+    why->detail = kReadOnly;
+    return true;
+  }
+  // A directory in the way would only refuse the rename, after the other copy took its place.
+  if (fstatat(directory_fd, name.c_str(), &old_file, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISDIR(old_file.st_mode)) {
+    why->systemError = EISDIR;
+    return true;
+  }
+  return false;
+}
+
 bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy,
                               HostCause* why) {
   const std::string target_path = JoinHostPath(target.directory, target.name);
@@ -435,19 +483,11 @@ bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<Replacem
     return false;
   }
   struct stat old_file;
-  if (fstatat(target.directoryFd, target.name.c_str(), &old_file, 0) == 0) {
-    if (IsSameFile(old_file, target.sourceInfo)) return true;  // already there: nothing to do
-    if (IsReadOnlyFile(old_file)) {
-      why->detail = kReadOnly;
-      return false;
-    }
+  if (fstatat(target.directoryFd, target.name.c_str(), &old_file, 0) == 0 &&
+      IsSameFile(old_file, target.sourceInfo)) {
+    return true;  // already there: nothing to do
   }
-  // A directory in the way would only refuse the rename, after the other copy took its place.
-  if (fstatat(target.directoryFd, target.name.c_str(), &old_file, AT_SYMLINK_NOFOLLOW) == 0 &&
-      S_ISDIR(old_file.st_mode)) {
-    why->systemError = EISDIR;
-    return false;
-  }
+  if (StandsInTheWay(target.directoryFd, target.name, why)) return false;
   // A copy whose bytes stand there already (but for the stamps) is none: the board's file keeps
   // its inode and its time, and the board shows nothing new.
   if (const int present = OpenPresentFile(target.directoryFd, target.name.c_str()); present >= 0) {

@@ -51,6 +51,8 @@ class HostFileSystem : public FileSystem {
   std::vector<std::unique_ptr<WrittenFile>> PutInPlace(
       const std::vector<OutputFile*>& files) override;
   CopyResult CopyFiles(const std::vector<FileCopy>& copies, const std::string& directory) override;
+  std::optional<HostCause> CopyObstacle(const std::string& directory,
+                                        const std::vector<PlannedCopy>& copies) override;
   std::vector<std::string> DirectoryNames(const std::string& directory) override;
 
   std::string CurrentDirectory() override;
@@ -77,6 +79,12 @@ class HostFileSystem : public FileSystem {
   struct CopyTarget;
   bool FindCopyTarget(const WrittenFile& source, const std::string& directory, CopyTarget* target,
                       HostCause* why) const;
+  // The directory part of it: the directory found and held in *target.
+  bool OpenCopyDirectory(const std::string& directory, CopyTarget* target, HostCause* why) const;
+  // The name a copy of a file of that name takes in the directory held.
+  static std::string CopyNameThere(int directory_fd, const std::string& own_name);
+  // Whether what stands at name keeps any copy from its place: a read-only file, a directory.
+  static bool StandsInTheWay(int directory_fd, const std::string& name, HostCause* why);
   CopyResult CopyInto(const std::vector<FileCopy>& copies, const std::string& directory) const;
   // A new file beside the target for the copy of the source, to be written (CopyFd), then
   // finished (forced to the disk) before it takes its place; none when the target is the source

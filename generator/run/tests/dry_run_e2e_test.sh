@@ -3,7 +3,8 @@
 # taken (the working directory and the copy directory are byte for byte as before), no screen;
 # warnings and errors on standard error, exit status 0 only without either. --check ends with a
 # summary line on standard output (unless --quiet): the items, the bytes of each file (those
-# of the golden case), where the copies would go. --preview writes
+# of the golden case), where the copies would go; a copy directory the run could not copy into
+# fails it. --preview writes
 # NEWS.ANS to standard output without the board's page controls (the form feed and 0x02 of a
 # page start, 0x03 0x01 after a prompt), in UTF-8 for a UTF-8 locale and otherwise with "?" for
 # each character beyond ASCII: here the standard form golden case's NEWS.ANS, turned from its
@@ -141,4 +142,44 @@ run C /2
 e2e_expect_eq "a run: exit status" 0 "$status"
 LC_ALL=C grep -qF $'Title: \e]0;PWN\a.' "$work/NEWS.ANS" || fail "NEWS.ANS lost the text's bytes"
 LC_ALL=C grep -qF $'\e[?1049h' "$work/NEWS.ANS" || fail "NEWS.ANS lost the configuration's bytes"
+
+# A copy directory where the run would end with "Copy failed" fails the check: one line names
+# the directory, or the copy there, and why; the summary all the same; nothing written, no lock.
+# The run then fails as the check said.
+work=$E2E_TMP/copies
+mkdir -p "$work/board"
+sed 's/$/\r/' "$golden/NEWS.TXT" >"$work/NEWS.TXT"
+summary_start="bravik --check: 2 items, all shown; NEWS.ANS "
+for case in missing not_a_directory read_only; do
+  board=$work/board
+  case $case in
+  missing)
+    board=$work/nowhere
+    reason="$board: No such file or directory"
+    ;;
+  not_a_directory)
+    board=$work/NEWS.TXT
+    reason="$board: Not a directory"
+    ;;
+  read_only)
+    printf 'old\r\n' >"$board/NEWS.ASC"
+    chmod 0444 "$board/NEWS.ASC"
+    reason="$board/NEWS.ASC: read-only file"
+    ;;
+  esac
+  printf '0;1;34\r\n40\r\n0;1;32\r\n42\r\n0;0;37\r\n40\r\n%s\r\n0;1;33\r\n44\r\n' "$board" \
+    >"$work/BRAVIK.CFG"
+  before=$(snapshot "$work")
+  run C --check /2
+  e2e_expect_eq "$case: exit status" 1 "$status"
+  e2e_expect_eq "$case: standard error" \
+    "bravik: copy to $reason; a run would end with \"Copy failed\"" "$(cat "$E2E_TMP/err")"
+  [[ $(cat "$E2E_TMP/out") == "$summary_start"* ]] || fail "$case: no summary: $(cat "$E2E_TMP/out")"
+  e2e_expect_eq "$case: the directories as before" "$before" "$(snapshot "$work")"
+  run C /2
+  e2e_expect_eq "$case: the run's exit status" 1 "$status"
+  e2e_expect_eq "$case: the run's standard error" "bravik: copy to $reason" "$(cat "$E2E_TMP/err")"
+  rm -f "$board/NEWS.ASC" "$work/NEWS.ANS" "$work/NEWS.ASC"
+done
+
 e2e_finish

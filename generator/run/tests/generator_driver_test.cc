@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,13 @@ class DriverTest : public ::testing::Test {
   int Run(const std::vector<std::string>& args) {
     screen_ = std::make_unique<TextScreen>(console_);
     return RunGenerator(*screen_, files_, printer_, ProgramContext(environment_, args));
+  }
+  // A check of args, its summary to output and its lines for the operator to said.
+  int Check(std::vector<std::string> args, TextOutput& output, Diagnostics* said = nullptr) {
+    args.push_back("--check");
+    screen_ = std::make_unique<TextScreen>(console_);
+    return RunGenerator(*screen_, files_, printer_,
+                        ProgramContext(environment_, args, said, {}, &output));
   }
   void GiveFiles() {
     files_.files[kConfigPath] = kConfig;
@@ -276,13 +284,8 @@ TEST_F(DriverTest, ACheckEndsWithTheSummaryOfWhatARunWouldMake) {
       "A|1\r\na\r\n/***/\r\nB\r\n^@UNTIL 2026-01-01\r\nb\r\n/***/\r\nC\r\nc\r\n";
   environment_.Set("BRAVIK_TODAY", "2026-06-15");
   const std::vector<std::string> args = {"/2", "--board=mystic", "--sauce"};
-  std::vector<std::string> check = args;
-  check.push_back("--check");
   CapturedOutput output;
-  screen_ = std::make_unique<TextScreen>(console_);
-  EXPECT_EQ(RunGenerator(*screen_, files_, printer_,
-                         ProgramContext(environment_, check, {}, {}, &output)),
-            0);
+  EXPECT_EQ(Check(args, output), 0);
   EXPECT_TRUE(files_.files.count(kAnsiPath) == 0) << "a check writes nothing";
 
   EXPECT_EQ(Run(args), 0);
@@ -292,6 +295,69 @@ TEST_F(DriverTest, ACheckEndsWithTheSummaryOfWhatARunWouldMake) {
                 std::to_string(files_.files[kAnsiPath].size()) + " bytes, NEWS.ASC " +
                 std::to_string(files_.files[kPlainPath].size()) +
                 " bytes; copies to C:\\BBS as news.ans, news.asc\n");
+}
+
+// A check fails where the run would end with "Copy failed": one line on standard error names
+// the directory, or the copy's target there, and why; the summary is there all the same, and
+// nothing is written.
+TEST_F(DriverTest, ACheckFailsWhereTheRunsCopiesWouldFail) {
+  const struct {
+    const char* name;
+    std::function<void(MemoryFileSystem&)> obstacle;
+    std::string line;
+  } cases[] = {
+      {"no copy directory",
+       [](MemoryFileSystem& files) {
+         files.everyDirectoryExists = false;
+         files.AddDirectory("C:\\WORK");
+       },
+       "copy to C:\\BBS: no such directory; a run would end with \"Copy failed\""},
+      {"a read-only copy",
+       [](MemoryFileSystem& files) { files.readOnly.insert("C:\\BBS\\NEWS.ASC"); },
+       "copy to C:\\BBS\\NEWS.ASC: read-only file; a run would end with \"Copy failed\""},
+      {"a directory in a copy's place",
+       [](MemoryFileSystem& files) { files.MakeDirectory("C:\\BBS\\NEWS.ANS"); },
+       "copy to C:\\BBS\\NEWS.ANS: a directory in its place; a run would end with \"Copy "
+       "failed\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    files_ = MemoryFileSystem();
+    GiveFiles();
+    c.obstacle(files_);
+    const std::map<std::string, std::string> before = files_.files;
+    CapturedDiagnostics said;
+    CapturedOutput output;
+    EXPECT_EQ(Check({"/2"}, output, &said), 1);
+    EXPECT_EQ(said.lines, std::vector<std::string>{c.line});
+    EXPECT_TRUE(output.text.starts_with("bravik --check: 1 item, shown; ")) << output.text;
+    EXPECT_EQ(files_.files, before);
+    EXPECT_EQ(files_.claimed, std::vector<std::string>{}) << "a check takes no lock";
+    // The run: "Copy failed".
+    EXPECT_EQ(Run({"/2"}), 1);
+    EXPECT_EQ(Status(), FixedTexts::Get().Text("bravik.stop.copy_failed") + "C:\\BBS");
+  }
+}
+
+// A check makes the surfaces as a run does, held to the same limit, and counts their bytes.
+TEST_F(DriverTest, ACheckCountsTheSurfacesAsARunWritesThem) {
+  GiveFiles();
+  environment_.Set("BRAVIK_TODAY", "2026-06-15");
+  const std::vector<std::string> args = {"/2", "--utf8", "--html=C:\\WORK\\PAGE.HTM",
+                                         "--atom=C:\\WORK\\NEWS.XML"};
+  CapturedOutput output;
+  EXPECT_EQ(Check(args, output), 0);
+  EXPECT_EQ(files_.files.size(), 2u) << "a check writes nothing";
+
+  EXPECT_EQ(Run(args), 0);
+  const auto bytes = [&](const std::string& path) {
+    return std::to_string(files_.files[files_.Key(path)].size()) + " bytes";
+  };
+  EXPECT_EQ(output.text, "bravik --check: 1 item, shown; NEWS.ANS " + bytes(kAnsiPath) +
+                             ", NEWS.ASC " + bytes(kPlainPath) + ", NEWS.UTF8.ANS " +
+                             bytes(kWork + "NEWS.UTF8.ANS") + ", PAGE.HTM " +
+                             bytes(kWork + "PAGE.HTM") + ", NEWS.XML " + bytes(kWork + "NEWS.XML") +
+                             "; copies to C:\\BBS as NEWS.ANS, NEWS.ASC, NEWS.UTF8.ANS\n");
 }
 
 // --quiet: the run as ever, with nothing of it on the console (no start-up lines, no title screen,
