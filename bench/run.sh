@@ -232,26 +232,41 @@ rm -f "$work/NEWS.TXT"
 # The fixed cost of a run: bravik /2 on the shipped example (a bulletin of a few kilobytes, copied
 # into the copy directory), beside /bin/true and beside cp of the same two files into the copy
 # directory with sync -d; medians of 200 runs each, every run timed from the shell (fork and exec
-# included, alike for all three).
-cp "$source_dir/examples/NEWS.TXT" "$work/NEWS.TXT"
+# included, alike for all three). A bulletin that is what the last run made is kept as it was,
+# without a write; a changed one is written, forced to the disk and copied: the news changes
+# before each run of the second kind (the example, and the example after one more item, in turn).
+cp "$source_dir/examples/NEWS.TXT" "$work/small.TXT"
+{ printf 'One more item\r\nOf one line.\r\n/***/\r\n'; cat "$work/small.TXT"; } > "$work/changed.TXT"
+cp "$work/small.TXT" "$work/NEWS.TXT"
 BRAVIK=$work "$bin/bravik" /2 < /dev/null > /dev/null 2>&1
 cp "$work/NEWS.ANS" "$work/small.ANS"
 cp "$work/NEWS.ASC" "$work/small.ASC"
+# Runs before each timed run, outside its time.
+before_each=:
 fixed_cost() {
   local i start list=()
   for ((i = 0; i < 200; i++)); do
+    "$before_each" "$i"
     start=${EPOCHREALTIME/,/.}
     "$@" < /dev/null > /dev/null 2>&1
     list+=("$(elapsed "$start" "${EPOCHREALTIME/,/.}")")
   done
   awk -v s="$(median "${list[@]}")" 'BEGIN { printf "%.2f ms", s * 1000 }'
 }
+change_news() { cp "$work/$(( $1 % 2 ? 1 : 0 )).TXT" "$work/NEWS.TXT"; }
+cp "$work/small.TXT" "$work/0.TXT"
+cp "$work/changed.TXT" "$work/1.TXT"
+unchanged=$(BRAVIK=$work fixed_cost "$bin/bravik" /2)
+before_each=change_news
+changed=$(BRAVIK=$work fixed_cost "$bin/bravik" /2)
+before_each=:
 # shellcheck disable=SC2016  # the inner sh expands its own arguments
-echo "Fixed cost, median of 200 runs: bravik /2 on examples/NEWS.TXT" \
-  "$(BRAVIK=$work fixed_cost "$bin/bravik" /2), /bin/true $(fixed_cost /bin/true)," \
+echo "Fixed cost, median of 200 runs: bravik /2 on examples/NEWS.TXT $unchanged unchanged," \
+  "$changed changed each time; /bin/true $(fixed_cost /bin/true)," \
   "cp and sync -d $(fixed_cost sh -c 'cp "$1" "$2" "$3" && sync -d "$3"/small.A*' cp \
     "$work/small.ANS" "$work/small.ASC" "$board")"
-rm -f "$work/small.ANS" "$work/small.ASC" "$board/small.ANS" "$board/small.ASC"
+rm -f "$work"/small.* "$work"/changed.TXT "$work"/[01].TXT "$board/small.ANS" "$board/small.ASC"
+cp "$source_dir/examples/NEWS.TXT" "$work/NEWS.TXT"
 
 # Bytes sent to a terminal: script gives the program a pseudo-terminal and passes on all it
 # writes there.
