@@ -1,7 +1,6 @@
 #include "generator/reading/byte_marks.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "generator/reading/vector_scanning.h"
 
@@ -87,7 +86,7 @@ size_t ByteMarks::KeepCodeStarts() {
     const uint64_t even_runs = carets & ~(carets + (run_starts & kEvenPlaces));
     const uint64_t starts = (even_runs & kEvenPlaces) | (carets & ~even_runs & ~kEvenPlaces);
     first_taken = (starts >> 63) != 0;
-    codes += static_cast<size_t>(std::popcount(starts));
+    if (starts != 0) codes += CountMarks(starts);
     bits_[w] = starts;
   }
   return codes;

@@ -15,6 +15,16 @@
 
 namespace bbs {
 
+// The count of bits set in a word. std::popcount is a call into the compiler's library on a
+// processor that is not known to count bits in one instruction (every x86-64 build without
+// -mpopcnt); this is a few operations in place.
+inline size_t CountMarks(uint64_t marks) {
+  marks -= (marks >> 1) & 0x5555555555555555ULL;
+  marks = (marks & 0x3333333333333333ULL) + ((marks >> 2) & 0x3333333333333333ULL);
+  marks = (marks + (marks >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<size_t>((marks * 0x0101010101010101ULL) >> 56);
+}
+
 class ByteMarks {
  public:
   ByteMarks() = default;

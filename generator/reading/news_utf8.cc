@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "generator/reading/byte_marks.h"
 #include "generator/reading/vector_scanning.h"
 #include "text/cp437.h"
 
@@ -492,8 +493,7 @@ void Utf8Tally::Take(const char* block, size_t size) {
           _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xC0))),
                          _mm_set1_epi8(static_cast<char>(0x80)))));
       if ((leads & ((continuations >> 1) | 0x8000u)) == 0) {
-        invalid_ +=
-            static_cast<uint64_t>(std::popcount(static_cast<unsigned>(_mm_movemask_epi8(bytes))));
+        invalid_ += CountMarks(static_cast<unsigned>(_mm_movemask_epi8(bytes)));
         p += 16;
         continue;
       }
