@@ -196,11 +196,12 @@ int ExchangeRecord::Write(int directory_fd, const std::vector<ExchangeEntry>& en
 
 void ExchangeRecord::Drop() {
   if (name_.empty()) return;
-  // What the record names is on the disk before the record goes.
+  // What the record names is on the disk before the record goes. Its going needs no forcing:
+  // a record that a power cut brings back names exchanges all made, which the next run finds
+  // in place and leaves, removing only the old files under the temporary names.
   SyncDirectory(directoryFd_);
   unlinkat(directoryFd_, name_.c_str(), 0);
   name_.clear();
-  SyncDirectory(directoryFd_);
 }
 
 std::set<std::string> FinishInterruptedExchanges(int directory_fd) {

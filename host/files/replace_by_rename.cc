@@ -239,6 +239,7 @@ int ReplacementFile::PutAllInPlace(const std::vector<ReplacementFile*>& files, s
   sigprocmask(SIG_BLOCK, &all, &before);
   std::vector<std::unique_ptr<ExchangeRecord>> records;
   int err = files.size() > 1 ? WriteRecords(files, &records, failed) : 0;
+  const bool recorded = !records.empty();
   for (size_t i = 0; i < files.size() && err == 0; ++i) {
     if ((err = files[i]->SwapIn()) != 0) {
       if (failed != nullptr) *failed = i;
@@ -253,7 +254,10 @@ int ReplacementFile::PutAllInPlace(const std::vector<ReplacementFile*>& files, s
   }
   sigprocmask(SIG_SETMASK, &before, nullptr);
   if (err != 0) return err;
-  if (!files.empty()) files.front()->SyncDirectory();
+  // A record's going forced the exchanges to the disk; a file alone is forced here. The old
+  // files' removal needs no forcing: what a power cut brings back of them is a leftover the next
+  // run removes.
+  if (!recorded && !files.empty()) files.front()->SyncDirectory();
   return 0;
 }
 
