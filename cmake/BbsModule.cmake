@@ -25,7 +25,8 @@ endfunction()
 # A program of one thin main.cc over its folder's library. The C++ library is linked into it
 # (BBS_STATIC_LIBSTDCXX): a run of bravik on a small bulletin then loads and relocates one shared
 # library less (0.5 of its 3 ms), and its memory holds only the parts of libstdc++ it uses (1.4
-# of its 3.6 MB). The sanitizers want the shared one.
+# of its 3.6 MB). The sanitizers want the shared one, and so does a distribution's package (the
+# preset deb), whose programs take the fixes of the system's C++ library.
 function(bbs_program program library)
   add_executable(${program} ${CMAKE_CURRENT_SOURCE_DIR}/main.cc)
   target_link_libraries(${program} PRIVATE ${library} program bbs_build_options)

@@ -54,9 +54,11 @@ changelog_version=$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$BBS_SOURCE_DIR/packa
 [[ $changelog_version == "$BBS_PACKAGE_VERSION" ]] ||
   fail "packaging/debian/changelog opens with $changelog_version, the package is $BBS_PACKAGE_VERSION"
 depends=$(field Depends)
-# The C++ library is linked into the programs (BBS_STATIC_LIBSTDCXX): the C library is all they
-# load.
-[[ $depends == "libc6 (>= "[0-9]* ]] || fail "Depends is not a versioned libc6 alone: $depends"
+# A distribution's package loads the system's C++ library, so that its fixes reach the programs
+# (the preset deb turns BBS_STATIC_LIBSTDCXX off).
+for library in libc6 libstdc++6; do
+  [[ ", $depends" == *", $library (>= "[0-9]* ]] || fail "Depends lacks a versioned $library: $depends"
+done
 description=$(field Description)
 [[ $(head -n1 <<<"$description") == "news bulletin tools for a dial-up bulletin board system" ]] ||
   fail "Description summary: $(head -n1 <<<"$description")"
