@@ -24,17 +24,17 @@ void Add(FeedDays& days, std::string id, std::optional<CalendarDate> day) {
   if (!added && *day < where->second) where->second = *day;
 }
 
-// The text between <name> and </name> within [from, to) of feed, or none.
-std::optional<std::string_view> Element(std::string_view feed, size_t from, size_t to,
-                                        std::string_view name) {
+// The text between <name> and </name> in an entry, or none. Only the entry is searched: an
+// entry without the element must not cost the rest of the feed.
+std::optional<std::string_view> Element(std::string_view entry, std::string_view name) {
   const std::string open = "<" + std::string(name) + ">";
   const std::string close = "</" + std::string(name) + ">";
-  const size_t start = feed.find(open, from);
-  if (start == std::string_view::npos || start >= to) return std::nullopt;
+  const size_t start = entry.find(open);
+  if (start == std::string_view::npos) return std::nullopt;
   const size_t text = start + open.size();
-  const size_t end = feed.find(close, text);
-  if (end == std::string_view::npos || end > to) return std::nullopt;
-  return feed.substr(text, end - text);
+  const size_t end = entry.find(close, text);
+  if (end == std::string_view::npos) return std::nullopt;
+  return entry.substr(text, end - text);
 }
 
 // A JSON value, as far as the days need one: strings, and the arrays and objects around them.
@@ -204,8 +204,9 @@ void AddDaysOfAtomFeed(std::string_view feed, FeedDays& days) {
   for (size_t at = feed.find("<entry>"); at != std::string_view::npos;) {
     const size_t end = feed.find("</entry>", at);
     if (end == std::string_view::npos) break;
-    const auto id = Element(feed, at, end, "id");
-    const auto updated = Element(feed, at, end, "updated");
+    const std::string_view entry = feed.substr(at, end - at);
+    const auto id = Element(entry, "id");
+    const auto updated = Element(entry, "updated");
     if (id && updated) Add(days, std::string(*id), DayOf(*updated));
     at = feed.find("<entry>", end);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -216,6 +217,20 @@ TEST(FeedDays, AreReadFromTheFeedsBeingReplaced) {
   FeedDays deep;
   AddDaysOfJsonFeed(std::string(100000, '['), deep);  // judged without running out of stack
   EXPECT_EQ(deep, FeedDays{});
+}
+
+// Whoever may write the feed being replaced chooses what it holds: entries without the elements
+// looked for cost their own length, never the rest of the feed (a megabyte of them once took
+// minutes, and the run its claim of the working directory with it).
+TEST(FeedDays, EntriesWithoutTheirElementsCostTheirLengthAlone) {
+  std::string feed;
+  while (feed.size() < 1024 * 1024) feed += "<entry></entry>";
+  feed += "<entry><id>urn:uuid:a</id><updated>2026-06-01T00:00:00Z</updated></entry>";
+  const auto start = std::chrono::steady_clock::now();
+  FeedDays days;
+  AddDaysOfAtomFeed(feed, days);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(days, (FeedDays{{"urn:uuid:a", CalendarDate{2026, 6, 1}}}));
 }
 
 }  // namespace
