@@ -18,6 +18,40 @@
 #include "host/files/trusted_links.h"
 
 namespace bbs {
+namespace {
+
+// A file being written is this user's alone: nobody else can open it, map it or keep a
+// descriptor of it, whatever becomes of it (a run that stops or is killed before it is whole
+// leaves nothing another user holds). Set-id and sticky bits never reach a new file: carried
+// from a file somebody planted at the name onto a file of this user's, they would let that
+// somebody run a program as this user.
+constexpr mode_t kUnfinishedMode = 0600;
+
+// The process's file mode creation mask, as the kernel tells it; failing that, the mask set and
+// put back, with a strict mask meanwhile should another thread create a file.
+mode_t CreationMask() {
+  if (FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status) != nullptr) {
+      found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    }
+    std::fclose(status);
+    if (found) return static_cast<mode_t>(mask & 0777);
+  }
+  const mode_t mask = umask(077);
+  umask(mask);
+  return mask;
+}
+
+// What a file of this user's that replaces none gets: what creating it would have given.
+mode_t NewFileMode() {
+  static const mode_t mode = 0666 & ~CreationMask();
+  return mode;
+}
+
+}  // namespace
 
 ReplacementFile::ReplacementFile(std::string directory, std::string name)
     : directory_(std::move(directory)), name_(std::move(name)) {}
@@ -65,7 +99,8 @@ int ReplacementFile::Create() {
     std::string registered = JoinHostPath(reached, name);
     RememberTemporaryFile(registered);
     // Open for reading too: a copy of the finished file is made from this descriptor.
-    int fd = openat(Dir(), path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int fd = openat(Dir(), path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    kUnfinishedMode);
     if (fd < 0) {
       const int err = errno;
       ForgetTemporaryFile(registered);
@@ -79,13 +114,10 @@ int ReplacementFile::Create() {
     struct stat old_file;
     if (fstatat(Dir(), At(name_).c_str(), &old_file, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(old_file.st_mode)) {
-      // The replacement has the old file's permissions from the start; it is given to the old
-      // file's owner only when finished, so that a run killed before leaves a file of its own
-      // user, which the next run of that user removes.
-      mode_ = old_file.st_mode & 07777;
-      fchmod(fd_, mode_);
+      // The old file's owner and permissions are the new one's only once it is whole (Finish).
       owner_ = old_file.st_uid;
       group_ = old_file.st_gid;
+      mode_ = old_file.st_mode & 0777;
       giveAway_ = true;
     }
     return 0;
@@ -95,9 +127,14 @@ int ReplacementFile::Create() {
 
 int ReplacementFile::Finish(bool to_disk) {
   if (fd_ < 0 || finished_) return EBADF;
-  // Best effort: the replacement belongs to whoever owned the old file. The permissions again,
-  // as a change of owner drops the set-id bits.
-  if (giveAway_ && fchown(fd_, owner_, group_) == 0) fchmod(fd_, mode_);
+  // Best effort: the replacement belongs to whoever owned the old file, with its permissions.
+  // A file that stays this user's takes no more from the old one than a new file of its own
+  // would have.
+  if (giveAway_ && fchown(fd_, owner_, group_) == 0) {
+    fchmod(fd_, mode_);
+  } else {
+    fchmod(fd_, (giveAway_ ? mode_ : 0777) & NewFileMode());
+  }
   finished_ = true;
   return to_disk ? ForceToDisk() : 0;
 }

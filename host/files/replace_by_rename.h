@@ -34,16 +34,18 @@ class ReplacementFile {
   ReplacementFile& operator=(const ReplacementFile&) = delete;
 
   // Creates the temporary file under a fresh random name (leftover_temporary_files.h), after
-  // removing what killed runs left in the directory. It gets the permissions of the file it
-  // replaces, and that file's owner at Finish. Returns 0 or the errno of the failure.
+  // removing what killed runs left in the directory, readable and writable by this user alone
+  // until Finish. Returns 0 or the errno of the failure.
   int Create();
   // The temporary file's descriptor, open for reading and writing from Create until the object
   // goes: after Finish, the file as it was written, wherever its name has moved meanwhile.
   int fd() const { return fd_; }
   // The target's name in its directory.
   const std::string& name() const { return name_; }
-  // Nothing more is written: the file gets the old file's owner and, unless not to_disk, is
-  // forced to the disk. 0 or an errno.
+  // Nothing more is written: the file gets the old file's owner and its permissions but the
+  // set-id and sticky bits (when it cannot be given to that owner, no more of them than a new
+  // file of this user's gets; replacing no file, what a new file gets) and, unless not to_disk,
+  // is forced to the disk. 0 or an errno.
   int Finish(bool to_disk = true);
   // Forces a finished file to the disk if Finish did not; 0 or an errno.
   int ForceToDisk();
@@ -98,7 +100,8 @@ class ReplacementFile {
   int fd_ = -1;
   bool finished_ = false;
   bool onDisk_ = false;
-  // The old file's owner and permissions, for the new one when giveAway_.
+  // The old file's owner and permissions without the set-id and sticky bits, for the new one
+  // when giveAway_.
   bool giveAway_ = false;
   uid_t owner_ = 0;
   gid_t group_ = 0;
@@ -107,8 +110,8 @@ class ReplacementFile {
 };
 
 // Writes the content through fill (given the temporary file's descriptor; returns 0 or an errno)
-// and renames the result to name in directory. The new file keeps the permissions of the file it
-// replaces. Returns 0 or the errno of the first failure.
+// and renames the result to name in directory. The new file keeps the owner and permissions of
+// the file it replaces, as Finish gives them. Returns 0 or the errno of the first failure.
 int ReplaceByRename(const std::string& directory, const std::string& name,
                     const std::function<int(int fd)>& fill);
 
