@@ -214,20 +214,37 @@ std::set<std::string> FinishInterruptedExchanges(int directory_fd) {
   const uid_t me = geteuid();
   const long self = getpid();
   for (const std::string& name : records) {
-    const int fd =
-        openat(directory_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
     struct stat info;
+    if (fstatat(directory_fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    const bool regular = S_ISREG(info.st_mode) && info.st_nlink == 1;
     std::vector<ExchangeEntry> entries;
-    const bool ours = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 &&
-                      (info.st_uid == me || info.st_uid == 0) && ReadRecord(fd, &entries);
-    close(fd);
+    bool ours = false;
+    if (regular && (info.st_uid == me || info.st_uid == 0)) {
+      const int fd =
+          openat(directory_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      struct stat opened;
+      ours = fd >= 0 && fstat(fd, &opened) == 0 && opened.st_ino == info.st_ino &&
+             opened.st_dev == info.st_dev && ReadRecord(fd, &entries);
+      if (fd >= 0) close(fd);
+    }
     const long pid = ExchangeRecordProcess(name);
     const bool ended = pid != self && ProcessIsGone(pid);
+    if (!ours) {
+      // A record of this user's that reads as none, empty or cut short, is what a run killed
+      // while it wrote the record left: no exchange was made after it, so it names nothing to
+      // finish and goes as a leftover once its process is gone.
+      struct stat still;
+      if (regular && info.st_uid == me && ended &&
+          fstatat(directory_fd, name.c_str(), &still, AT_SYMLINK_NOFOLLOW) == 0 &&
+          still.st_ino == info.st_ino && still.st_dev == info.st_dev) {
+        unlinkat(directory_fd, name.c_str(), 0);
+      }
+      continue;
+    }
     // Taken over under a name of this run's own, unless another run took it first.
     const std::string mine = TemporaryNameFor(kRecordName, kRecordSuffix);
     struct stat taken;
-    if (!ours || !ended || renameat(directory_fd, name.c_str(), directory_fd, mine.c_str()) != 0 ||
+    if (!ended || renameat(directory_fd, name.c_str(), directory_fd, mine.c_str()) != 0 ||
         fstatat(directory_fd, mine.c_str(), &taken, AT_SYMLINK_NOFOLLOW) != 0 ||
         taken.st_ino != info.st_ino || taken.st_dev != info.st_dev) {
       for (const ExchangeEntry& entry : entries) named_by_others.insert(entry.temporary);

@@ -18,7 +18,9 @@
 // record is acted on only when it belongs to the running user or to root (whose records nobody
 // else can make), and it is first renamed
 // to a name of the acting run's own, so that two runs never finish one record at once. The
-// temporary names a record still names are never removed as leftovers.
+// temporary names a record still names are never removed as leftovers. A record of the running
+// user's that reads as none (empty, or cut short: its run was killed while it wrote it, before
+// any exchange) is a leftover once its process is gone, and goes.
 #ifndef HOST_FILES_INTERRUPTED_EXCHANGES_H_
 #define HOST_FILES_INTERRUPTED_EXCHANGES_H_
 

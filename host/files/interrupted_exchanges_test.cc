@@ -1,0 +1,71 @@
+// What a later run makes of the exchange records that killed runs left: a record that reads as
+// none (a run killed while it wrote it) is a leftover of its user's once its process is gone.
+#include "host/files/interrupted_exchanges.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "host/files/leftover_temporary_files.h"
+#include "testing/host_test_directory.h"
+#include "testing/other_user.h"
+
+namespace bbs {
+namespace {
+
+// The id of a process that has ended: a child that was waited for.
+long GonePid() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+std::string RecordName(long pid, const char* random) {
+  return ".~exchange." + std::to_string(pid) + "." + random + ".pending";
+}
+
+TEST(InterruptedExchanges, ARecordThatReadsAsNoneGoesOnceItsProcessOfThisUserIsGone) {
+  HostTestDirectory dir;
+  const long gone = GonePid();
+  const std::string header = "exchange record 1\n";
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string content;
+    uid_t owner;
+    bool linked;  // with a second name
+    bool stays;
+  };
+  const uid_t me = geteuid();
+  const Case kCases[] = {
+      {"empty", RecordName(gone, "0a"), "", me, false, false},
+      {"cut in its header", RecordName(gone, "0b"), "exchange rec", me, false, false},
+      {"cut in an entry", RecordName(gone, "0c"), header + "NEWS.ANS", me, false, false},
+      {"of a process at work", RecordName(getppid(), "0d"), "", me, false, true},
+      {"with a second name", RecordName(gone, "0e"), "", me, true, true},
+      {"of another user", RecordName(gone, "0f"), "", CanBecomeAnotherUser() ? kOtherUser : me,
+       false, CanBecomeAnotherUser()},
+  };
+  for (const Case& c : kCases) {
+    dir.Write(c.name, c.content);
+    ASSERT_EQ(chown((dir / c.name).c_str(), c.owner, c.owner), 0) << c.what;
+    if (c.linked) {
+      ASSERT_EQ(link((dir / c.name).c_str(), (dir / "second").c_str()), 0);
+    }
+  }
+  RemoveLeftoversOfEndedRuns(dir.path());
+  for (const Case& c : kCases) {
+    struct stat info;
+    EXPECT_EQ(lstat((dir / c.name).c_str(), &info) == 0, c.stays) << c.what;
+  }
+  EXPECT_EQ(access((dir / "second").c_str(), F_OK), 0);
+}
+
+}  // namespace
+}  // namespace bbs
