@@ -126,6 +126,28 @@ bool IsSameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// The directory that holds what a DOS path names, found under the rule for links and held
+// (O_PATH): what is made there is made in the directory found, whatever its path leads to by
+// then. A link on the way that the rule does not follow is PathFileAccessError, a missing
+// directory PathNotFound.
+class HeldParent {
+ public:
+  HeldParent(const std::string& dos_path, const HostPath& host) {
+    const TrustedOpen found = LookUpThroughTrustedLinks(host.directory);
+    if (found.linkRefused) throw HostError(dos_path, EACCES, host.shown, kLinkRefused);
+    if (found.fd < 0) RaiseForNewFile(dos_path, found.error, host.shown);
+    fd_ = found.fd;
+  }
+  ~HeldParent() { close(fd_); }
+  HeldParent(const HeldParent&) = delete;
+  HeldParent& operator=(const HeldParent&) = delete;
+
+  int fd() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace
 
 struct HostFileSystem::CopyTarget {
@@ -539,13 +561,16 @@ void HostFileSystem::MakeDirectory(const std::string& path) {
   const HostPath host = Reachable(Resolve(path), path);
   if (host.directoryMissing) throw HostError(path, ENOTDIR, host.shown, ENOENT);
   if (host.name.empty()) throw HostError(path, EEXIST, host.shown);  // a root always exists
+  const HeldParent parent(path, host);
   // The name in any case is taken: a directory is not made beside a file or directory that DOS
   // would take for it.
   struct stat info;
-  if (lstat(host.path.c_str(), &info) == 0) throw HostError(path, EEXIST, host.shown);
+  if (fstatat(parent.fd(), host.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+    throw HostError(path, EEXIST, host.shown);
+  }
   // A full disk or a bad name keeps its own number. The new directory is named as typed: host
   // names differ by case, and the name written into BRAVIK.CFG must be the one made here.
-  if (mkdir(JoinHostPath(host.directory, host.name).c_str(), 0777) != 0) {
+  if (mkdirat(parent.fd(), host.name.c_str(), 0777) != 0) {
     RaiseForNewFile(path, errno, host.shown);
   }
 }
