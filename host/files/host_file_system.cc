@@ -79,14 +79,18 @@ bool IsReadOnlyFile(const struct stat& info) {
   return S_ISREG(info.st_mode) && (info.st_mode & 0222) == 0;
 }
 
-// The checks before a file is written anew at path through a temporary file: what would keep a
-// new file from taking the name. A link, FIFO or device there is replaced, so only what is at the
-// name itself counts.
-void CheckReplaceableTarget(const std::string& dos_path, const HostPath& path) {
+// What would keep a file to be written anew at path through a temporary file from taking the
+// name, before its directory is looked up.
+void CheckNewFilePath(const std::string& dos_path, const HostPath& path) {
   if (path.directoryMissing) throw HostError(dos_path, ENOTDIR, path.shown, ENOENT);
   if (path.name.empty()) throw HostError(dos_path, EISDIR, path.shown);  // a root is a directory
+}
+
+// The same at the name in the directory held: a link, FIFO or device there is replaced, so only
+// what is at the name itself counts.
+void CheckReplaceableTarget(const std::string& dos_path, const HostPath& path, int directory_fd) {
   struct stat info;
-  if (lstat(path.path.c_str(), &info) != 0) return;
+  if (fstatat(directory_fd, path.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return;
   if (S_ISDIR(info.st_mode)) throw HostError(dos_path, EISDIR, path.shown);
   if (IsReadOnlyFile(info)) throw HostError(dos_path, EACCES, path.shown, kReadOnly);
 }
@@ -132,7 +136,13 @@ bool IsSameFile(const struct stat& a, const struct stat& b) {
 // directory PathNotFound.
 class HeldParent {
  public:
-  HeldParent(const std::string& dos_path, const HostPath& host) {
+  // held is a directory held already (O_PATH), or -1: when it is the one, it is taken as it is.
+  HeldParent(const std::string& dos_path, const HostPath& host, int held) {
+    if (held >= 0 && host.directory == PathOfDescriptor(held)) {
+      fd_ = fcntl(held, F_DUPFD_CLOEXEC, 0);
+      if (fd_ < 0) RaiseForNewFile(dos_path, errno, host.shown);
+      return;
+    }
     const TrustedOpen found = LookUpThroughTrustedLinks(host.directory);
     if (found.linkRefused) throw HostError(dos_path, EACCES, host.shown, kLinkRefused);
     if (found.fd < 0) RaiseForNewFile(dos_path, found.error, host.shown);
@@ -221,8 +231,12 @@ std::unique_ptr<InputFile> HostFileSystem::OpenInput(const std::string& path, In
 std::unique_ptr<OutputFile> HostFileSystem::CreateOutput(const std::string& path) {
   BeforeBlocking();
   const HostPath host = Reachable(Resolve(path), path);
-  CheckReplaceableTarget(path, host);
-  auto file = std::make_unique<ReplacementFile>(host.directory, host.name);
+  CheckNewFilePath(path, host);
+  // Created, exchanged and undone in the directory found under the rule for links, wherever it
+  // is (a web page's too), never by its path again.
+  const HeldParent parent(path, host, HeldFd());
+  CheckReplaceableTarget(path, host, parent.fd());
+  auto file = std::make_unique<ReplacementFile>(parent.fd(), host.directory, host.name);
   if (int err = file->Create()) RaiseForNewFile(path, err, host.shown);
   return std::make_unique<HostOutputFile>(std::move(file), path, host.shown, beforeBlocking_);
 }
@@ -263,8 +277,10 @@ std::vector<std::unique_ptr<WrittenFile>> HostFileSystem::PutInPlace(
 void HostFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
   BeforeBlocking();
   const HostPath host = Reachable(Resolve(path), path);
-  CheckReplaceableTarget(path, host);
-  int err = ReplaceByRename(host.directory, host.name,
+  CheckNewFilePath(path, host);
+  const HeldParent parent(path, host, HeldFd());
+  CheckReplaceableTarget(path, host, parent.fd());
+  int err = ReplaceByRename(parent.fd(), host.directory, host.name,
                             [content](int fd) { return WriteAllToFd(fd, content); });
   if (err != 0) RaiseForNewFile(path, err, host.shown);
 }
@@ -561,7 +577,7 @@ void HostFileSystem::MakeDirectory(const std::string& path) {
   const HostPath host = Reachable(Resolve(path), path);
   if (host.directoryMissing) throw HostError(path, ENOTDIR, host.shown, ENOENT);
   if (host.name.empty()) throw HostError(path, EEXIST, host.shown);  // a root always exists
-  const HeldParent parent(path, host);
+  const HeldParent parent(path, host, HeldFd());
   // The name in any case is taken: a directory is not made beside a file or directory that DOS
   // would take for it.
   struct stat info;

@@ -73,6 +73,8 @@ class HostFileSystem : public FileSystem {
   };
   // A DOS path on the host: below the working directory held, through the directory held.
   HostPath Resolve(const std::string& dos_path) const;
+  // The working directory held, or -1.
+  int HeldFd() const { return held_ ? held_->fd : -1; }
 
   // Where a copy of a written file into directory lands; false when the directory cannot be
   // reached. *why names the directory and says why it failed.

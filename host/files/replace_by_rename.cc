@@ -306,13 +306,27 @@ void ReplacementFile::Discard() {
   DropName();
 }
 
-int ReplaceByRename(const std::string& directory, const std::string& name,
-                    const std::function<int(int fd)>& fill) {
-  ReplacementFile file(directory, name);
+namespace {
+
+int Replace(ReplacementFile& file, const std::function<int(int fd)>& fill) {
   if (int err = file.Create()) return err;
   if (int err = fill(file.fd())) return err;
   if (int err = file.Finish()) return err;
   return file.PutInPlace();
+}
+
+}  // namespace
+
+int ReplaceByRename(const std::string& directory, const std::string& name,
+                    const std::function<int(int fd)>& fill) {
+  ReplacementFile file(directory, name);
+  return Replace(file, fill);
+}
+
+int ReplaceByRename(int directory_fd, const std::string& directory, const std::string& name,
+                    const std::function<int(int fd)>& fill) {
+  ReplacementFile file(directory_fd, directory, name);
+  return Replace(file, fill);
 }
 
 }  // namespace bbs

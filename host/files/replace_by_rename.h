@@ -114,6 +114,9 @@ class ReplacementFile {
 // the file it replaces, as Finish gives them. Returns 0 or the errno of the first failure.
 int ReplaceByRename(const std::string& directory, const std::string& name,
                     const std::function<int(int fd)>& fill);
+// The same in the directory that directory_fd holds (directory its name in messages).
+int ReplaceByRename(int directory_fd, const std::string& directory, const std::string& name,
+                    const std::function<int(int fd)>& fill);
 
 }  // namespace bbs
 

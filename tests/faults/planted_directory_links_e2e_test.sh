@@ -2,6 +2,11 @@
 # Runs as root where another user may write a directory on the way to what the run makes: that
 # user's link there, to a directory only root may write, is not followed by what root makes.
 #
+# - The web page, fragment and feeds of bravik (--html, --html-fragment, --atom, --json-feed):
+#   their directory is found under the rule for links and held, as the copy directory is: the
+#   other user's link in place of the web directory, leading to a root-only directory, stops the
+#   run with "Path/File access error." before anything is written, and nothing is made there;
+#   the other user's link to a directory of their own is followed.
 # - bravset creating a missing copy directory (item 5, "y" to create it): the directory is made
 #   in the directory found under the rule for links, never through the other user's link to a
 #   root-only directory (the editor stops with "Path/File access error."); the other user's link
@@ -30,6 +35,25 @@ nothing_in_rootonly() { # WHAT
   made=$(find "$rootonly" -mindepth 1 -printf '%f ')
   [[ -z $made ]] || fault_fail "$1: root made [$made] in the root-only directory"
 }
+
+# --- bravik's web page and feeds in a web directory that the other user replaced by a link.
+work=$FAULT_TMP/run
+make_work "$work"
+surfaces() { # DIR
+  printf '%s\n' --html="$1/news.html" --html-fragment="$1/frag.html" --atom="$1/news.atom" \
+    --json-feed="$1/news.json"
+}
+mapfile -t options < <(surfaces "$shared/box")
+run_program bravik "$work" /2 "${options[@]}"
+expect_stop "web files through another user's link" "Path/File access error."
+grep -qF "$shared/box/news.html: a symbolic link of another user, not followed" <<<"$screen" ||
+  fault_fail "web files through another user's link: standard error does not say why:"$'\n'"$screen"
+nothing_in_rootonly "web files through another user's link"
+mapfile -t options < <(surfaces "$shared/own")
+run_program bravik "$work" /2 "${options[@]}"
+[[ $status -eq 0 && -s $shared/theirs/news.json ]] ||
+  fault_fail "web files through the other user's link to their own directory: status $status:" \
+    $'\n'"$screen"
 
 # --- bravset creates the copy directory: item 5, the directory, Enter, "y" to create it, then
 # Esc and "y" to save.
