@@ -9,7 +9,7 @@ set -euo pipefail
 build=${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS]}
 seconds=${2:-30}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-targets=(news_bulletin_fuzzer news_config_fuzzer editor_keys_fuzzer)
+targets=(news_bulletin_fuzzer news_config_fuzzer editor_keys_fuzzer old_feed_fuzzer)
 
 mkdir -p "$build/artifacts"
 failed=()

@@ -1,5 +1,6 @@
 #include "generator/run/surface_opening.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "generator/output/bulletin_file_limit.h"
@@ -35,21 +36,24 @@ bool IsAbsoluteAddress(std::string_view address) {
   return true;
 }
 
-// The whole of a file, up to the limit; empty when it cannot be read, or is not there.
-std::string ReadOldFeed(FileSystem& files, const std::string& path) {
-  std::string text;
+// Adds what the feed being replaced at path tells of its days, read by add as far as the limit;
+// nothing when it cannot be read (to its end, or the limit), or is not there.
+void AddDaysOfOldFeed(FileSystem& files, const std::string& path,
+                      void (*add)(const FeedReader&, FeedDays&), FeedDays& days) {
   try {
     auto file = files.OpenInput(path, InputKind::SettingsFile);
-    char buffer[64 * 1024];
-    while (text.size() < kFeedReadLimit) {
-      const size_t got = file->Read(buffer, sizeof buffer);
-      if (got == 0) break;
-      text.append(buffer, got);
-    }
+    size_t left = kFeedReadLimit;
+    add(
+        [&](char* buffer, size_t size) -> size_t {
+          if (left == 0) return 0;
+          const size_t got = file->Read(buffer, std::min(size, left));
+          left -= got;
+          return got;
+        },
+        days);
   } catch (const RunError&) {
-    return {};  // a new feed, or one nobody can read: its entries take their days afresh
+    // A new feed, or one nobody can read: its entries take their days afresh.
   }
-  return text;
 }
 
 }  // namespace
@@ -140,12 +144,12 @@ std::unique_ptr<BulletinSurfaces> OpenSurfaces(const RunRequest& request, const 
     // Read before the new file is made, which takes nothing from the old one.
     if (options.atom) {
       const std::string path = DosNameFromHost(*options.atom);
-      AddDaysOfAtomFeed(ReadOldFeed(run.files, path), known);
+      AddDaysOfOldFeed(run.files, path, &AddDaysOfAtomFeed, known);
       atom = create(path);
     }
     if (options.jsonFeed) {
       const std::string path = DosNameFromHost(*options.jsonFeed);
-      AddDaysOfJsonFeed(ReadOldFeed(run.files, path), known);
+      AddDaysOfOldFeed(run.files, path, &AddDaysOfJsonFeed, known);
       json = create(path);
     }
     const FeedIdentity identity =

@@ -33,14 +33,15 @@ FeedItems::FeedItems(const Uuid& item_namespace, CalendarDate today, FeedDays kn
 void FeedItems::Item(const TitleLine& title, std::optional<CalendarDate> from) {
   HandOn();
   FeedEntry entry;
-  entry.id =
-      UuidUrn(NameBasedUuid(namespace_, Cp437ToUtf8(title.title) + "|" + Cp437ToUtf8(title.date)));
+  const Uuid id =
+      NameBasedUuid(namespace_, Cp437ToUtf8(title.title) + "|" + Cp437ToUtf8(title.date));
+  entry.id = UuidUrn(id);
   entry.title = FeedTitleText(title.title);
   if (from) {
     entry.day = *from;
   } else if (auto dated = ParseNewsDate(TrimmedBlanks(title.date))) {
     entry.day = *dated;
-  } else if (auto known = known_.find(entry.id); known != known_.end()) {
+  } else if (auto known = known_.find(id); known != known_.end()) {
     entry.day = known->second;
   } else {
     entry.day = today_;

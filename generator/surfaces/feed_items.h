@@ -29,8 +29,8 @@ struct FeedEntry {
   CalendarDate day;
 };
 
-// The days a feed gave its entries, by id: what the feeds being replaced tell.
-using FeedDays = std::map<std::string, CalendarDate>;
+// The days a feed gave its entries, by the UUID of their ids: what the feeds being replaced tell.
+using FeedDays = std::map<Uuid, CalendarDate>;
 
 // "YYYY-MM-DDT00:00:00Z": a day as the feeds give it (RFC 3339).
 std::string FeedTimestamp(CalendarDate day);

@@ -19,15 +19,47 @@ Uuid NameBasedUuid(const Uuid& name_space, std::string_view name) {
   return uuid;
 }
 
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+constexpr std::string_view kUrnStart = "urn:uuid:";
+
+bool StartsGroup(size_t i) { return i == 4 || i == 6 || i == 8 || i == 10; }
+
+}  // namespace
+
 std::string UuidUrn(const Uuid& uuid) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string text = "urn:uuid:";
+  std::string text(kUrnStart);
   for (size_t i = 0; i < uuid.size(); ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
+    if (StartsGroup(i)) text += '-';
     text += kHex[uuid[i] >> 4];
     text += kHex[uuid[i] & 0x0F];
   }
   return text;
+}
+
+std::optional<Uuid> UuidOfUrn(std::string_view urn) {
+  if (!urn.starts_with(kUrnStart)) return std::nullopt;
+  urn.remove_prefix(kUrnStart.size());
+  const auto digit = [&urn]() -> int {
+    if (urn.empty()) return -1;
+    const char* at = std::char_traits<char>::find(kHex, 16, urn.front());
+    urn.remove_prefix(1);
+    return at != nullptr ? static_cast<int>(at - kHex) : -1;
+  };
+  Uuid uuid;
+  for (size_t i = 0; i < uuid.size(); ++i) {
+    if (StartsGroup(i)) {
+      if (!urn.starts_with('-')) return std::nullopt;
+      urn.remove_prefix(1);
+    }
+    const int high = digit();
+    const int low = digit();
+    if (high < 0 || low < 0) return std::nullopt;
+    uuid[i] = static_cast<uint8_t>(high << 4 | low);
+  }
+  if (!urn.empty()) return std::nullopt;
+  return uuid;
 }
 
 }  // namespace bbs

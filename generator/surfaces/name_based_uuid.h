@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ Uuid NameBasedUuid(const Uuid& name_space, std::string_view name);
 
 // "urn:uuid:" and the UUID in its 8-4-4-4-12 form, in lower case.
 std::string UuidUrn(const Uuid& uuid);
+
+// The UUID of a text that UuidUrn could have written, exactly; none for any other text.
+std::optional<Uuid> UuidOfUrn(std::string_view urn);
 
 }  // namespace bbs
 

@@ -108,5 +108,65 @@ check_case long_utf8_body_line utf8_body_text
 # A wrapped line keeps more than any other line: the text cut to 5000 is the reference there.
 check_case long_wrapped_and_directive_lines directive_text 5000
 
+# The feeds being replaced may be another user's to write (a web directory of the board's group):
+# each is read as it comes, keeping of it only the days of ids a run writes, and no more of them
+# than a bulletin could show. Old feeds of 64 MiB (a JSON array of numbers; Atom entries without
+# ids; JSON items each with an id of the form a run writes, none of today's) cost at most the
+# bound more than the run without old feeds, and tell it nothing: the new feeds are the same.
+feed_reference=$scratch/feeds-reference
+make_work "$feed_reference"
+feed_run() { # DIRECTORY
+  measured_run_with "$1" 2 "--atom=$1/news.atom" "--json-feed=$1/news.json" \
+    --site=https://bbs.example.org/
+}
+measured_run_with() { # DIRECTORY MODE ARG...
+  local directory=$1 mode=$2 status=0
+  shift 2
+  BRAVIK=$directory BRAVIK_TODAY=2026-06-15 measure_peak "$directory/peak" "$bin/bravik" \
+    "/$mode" "$@" </dev/null >"$directory/screen" || status=$?
+  if [[ $status -ne 0 ]] || ! grep -q 'Completed!' "$directory/screen"; then
+    fail "bravik /$mode $* in $directory ended with status $status:"$'\n'"$(cat "$directory/screen")"
+  fi
+  measured_kb=$(cat "$directory/peak")
+}
+feed_run "$feed_reference"
+feed_reference_kb=$measured_kb
+old_feed_mb=64
+old_feed_case() { # NAME FILE GENERATOR
+  local work=$scratch/feeds-$1 size
+  make_work "$work"
+  "$3" >"$work/$2"
+  size=$(stat -c %s "$work/$2")
+  feed_run "$work"
+  echo "old feeds, $1: $size bytes; peak ${measured_kb} kB resident" \
+    "(${feed_reference_kb} kB without)"
+  ((measured_kb - feed_reference_kb <= growth_limit_kb)) ||
+    fail "old feeds, $1: bravik held ${measured_kb} kB, $((measured_kb - feed_reference_kb)) kB" \
+      "more than without old feeds; the limit is ${growth_limit_kb} kB"
+  for file in news.atom news.json NEWS.ANS; do
+    cmp -s "$work/$file" "$feed_reference/$file" ||
+      fail "old feeds, $1: $file differs from the one made without old feeds"
+  done
+  rm -rf "$work"
+}
+json_numbers() { printf '['; repeat_to $((old_feed_mb * 1024 * 1024 - 3)) '0,'; printf '0]'; }
+atom_without_ids() { repeat_to $((old_feed_mb * 1024 * 1024)) '<entry></entry>'; }
+json_other_ids() {
+  /usr/bin/python3 -c '
+import sys, uuid
+limit = int(sys.argv[1]) * 1024 * 1024
+out = sys.stdout
+out.write("{\"items\":[")
+written = 11
+while written < limit:
+    item = "{\"id\":\"urn:uuid:%s\",\"date_published\":\"2026-01-01\"}," % uuid.uuid4()
+    out.write(item)
+    written += len(item)
+out.write("{}]}")' "$old_feed_mb"
+}
+old_feed_case json_numbers news.json json_numbers
+old_feed_case atom_without_ids news.atom atom_without_ids
+old_feed_case json_other_ids news.json json_other_ids
+
 ((E2E_FAILURES == 0)) || exit 1
 echo "no run held more than ${growth_limit_kb} kB beyond the one on the cut text"

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,7 +42,7 @@ const Uuid kNamespace = NameBasedUuid(kUrlNamespace, "https://bbs.example.org/")
 // the feed being replaced gave its id, else today.
 TEST(FeedItems, EachEntryTakesTheFirstDayItsItemHas) {
   FeedDays known;
-  const std::string known_id = UuidUrn(NameBasedUuid(kNamespace, "Known|May"));
+  const Uuid known_id = NameBasedUuid(kNamespace, "Known|May");
   known[known_id] = CalendarDate{2026, 5, 2};
   FeedItems items(kNamespace, kToday, known);
   Gathered gathered;
@@ -51,7 +55,7 @@ TEST(FeedItems, EachEntryTakesTheFirstDayItsItemHas) {
   ASSERT_EQ(gathered.entries.size(), 4u);
   EXPECT_EQ(gathered.entries[0].day, (CalendarDate{2026, 6, 1}));
   EXPECT_EQ(gathered.entries[1].day, (CalendarDate{2026, 6, 20}));
-  EXPECT_EQ(gathered.entries[2].id, known_id);
+  EXPECT_EQ(gathered.entries[2].id, UuidUrn(known_id));
   EXPECT_EQ(gathered.entries[2].day, (CalendarDate{2026, 5, 2}));
   EXPECT_EQ(gathered.entries[3].day, kToday);
 }
@@ -171,6 +175,22 @@ TEST(JsonFeed, IsTheFeedWithItsItemsInOrder) {
             "  \"language\": \"en\",\n  \"items\": []\n}\n");
 }
 
+// An entry id as a run writes it, and its UUID.
+Uuid IdOf(const std::string& name) { return NameBasedUuid(kNamespace, name); }
+std::string Urn(const std::string& name) { return UuidUrn(IdOf(name)); }
+
+// A feed as its file gives it: a few bytes at a time, so that tags, escapes and the look ahead
+// fall across the reads.
+FeedReader Reading(std::string feed, size_t step = 7) {
+  auto at = std::make_shared<size_t>(0);
+  return [feed = std::move(feed), at, step](char* buffer, size_t size) {
+    const size_t got = std::min({step, size, feed.size() - *at});
+    std::copy_n(feed.data() + *at, got, buffer);
+    *at += got;
+    return got;
+  };
+}
+
 // The days of the feeds being replaced, read back from what the writers wrote and from feeds
 // another tool rewrote; anything else tells nothing.
 TEST(FeedDays, AreReadFromTheFeedsBeingReplaced) {
@@ -181,56 +201,137 @@ TEST(FeedDays, AreReadFromTheFeedsBeingReplaced) {
     JsonFeed json_feed(std::make_unique<FakeOutputFile>(json), identity);
     for (FeedEntrySink* sink :
          {static_cast<FeedEntrySink*>(&atom_feed), static_cast<FeedEntrySink*>(&json_feed)}) {
-      sink->Entry(Entry("urn:uuid:a", "A", "", CalendarDate{2026, 6, 1}));
-      sink->Entry(Entry("urn:uuid:b", "B", "", CalendarDate{2026, 6, 2}));
+      sink->Entry(FeedEntry{Urn("a"), "A", "", CalendarDate{2026, 6, 1}});
+      sink->Entry(FeedEntry{Urn("b"), "B", "", CalendarDate{2026, 6, 2}});
     }
     atom_feed.Close();
     json_feed.Close();
   }
-  const FeedDays both = {{"urn:uuid:a", CalendarDate{2026, 6, 1}},
-                         {"urn:uuid:b", CalendarDate{2026, 6, 2}}};
-  FeedDays days;
-  AddDaysOfAtomFeed(atom.bytes, days);
-  EXPECT_EQ(days, both);
-  days.clear();
-  AddDaysOfJsonFeed(json.bytes, days);
-  EXPECT_EQ(days, both);
+  const FeedDays both = {{IdOf("a"), CalendarDate{2026, 6, 1}},
+                         {IdOf("b"), CalendarDate{2026, 6, 2}}};
+  for (const size_t step : {size_t{1}, size_t{7}, atom.bytes.size()}) {
+    SCOPED_TRACE(step);
+    FeedDays days;
+    AddDaysOfAtomFeed(Reading(atom.bytes, step), days);
+    EXPECT_EQ(days, both);
+    days.clear();
+    AddDaysOfJsonFeed(Reading(json.bytes, step), days);
+    EXPECT_EQ(days, both);
+  }
 
-  // An id met again keeps its earlier day; escapes, other members and their order are read.
-  days.clear();
+  // An id met again keeps its earlier day; escapes, other members and their order are read;
+  // the first of two members of a name counts. (c is Urn("c") with its last digit escaped.)
+  char escaped[8];
+  std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(Urn("c").back()));
+  const std::string c = Urn("c").substr(0, Urn("c").size() - 1) + escaped;
+  FeedDays days;
   AddDaysOfJsonFeed(
-      R"({"items":[{"date_published":"2026-01-05T10:00:00+02:00","x":[1,{"y":null}],)"
-      R"("id":"urn:uuid:\u0063"},{"id":"urn:uuid:c","date_published":"2026-01-04T00:00:00Z"},)"
-      R"({"id":"urn:uuid:d"},{"id":7,"date_published":"2026-01-01T00:00:00Z"}],"title":"T"})",
+      Reading(R"({"items":[{"date_published":"2026-01-05T10:00:00+02:00","x":[1,{"y":null}],)"
+              R"("id":")" +
+              c + R"("},{"id":")" + Urn("c") +
+              R"(","date_published":" \n2026-01-04T00:00:00Z","id":"x"},)"
+              R"({"id":")" +
+              Urn("d") + R"("},{"id":7,"id":")" + Urn("e") +
+              R"(","date_published":"2026-01-01T00:00:00Z"}],"title":"T",)"
+              R"("items":[{"id":")" +
+              Urn("f") + R"(","date_published":"2026-01-01"}]})"),
       days);
-  EXPECT_EQ(days, (FeedDays{{"urn:uuid:c", CalendarDate{2026, 1, 4}}}));
-  for (const char* broken : {"",
-                             "{\"items\":[{\"id\":\"urn:uuid:e\",\"date_published\":"
-                             "\"2026-01-01T00:00:00Z\"}",
-                             "[1,2]", "{\"items\":7}", "<feed><entry><id>x</id>"}) {
+  EXPECT_EQ(days, (FeedDays{{IdOf("c"), CalendarDate{2026, 1, 4}}}));
+  days.clear();
+  AddDaysOfAtomFeed(Reading("<entry><updated>\n 2026-01-05</updated><id>" + Urn("c") +
+                            "</id></entry><entry><id><entry>" + Urn("d") +
+                            "</id><updated>2026-01-01</updated></entry><entry><id>" + Urn("c") +
+                            "</id><updated>2026-01-04T00:00:00Z</updated></entry>"),
+                    days);
+  EXPECT_EQ(days, (FeedDays{{IdOf("c"), CalendarDate{2026, 1, 4}}}));
+
+  // Ids that no run writes, and feeds that are none, tell nothing.
+  std::string upper = Urn("g");
+  for (char& letter : upper) letter = static_cast<char>(std::toupper(letter));
+  for (const std::string& broken : {
+           std::string(),
+           R"({"items":[{"id":")" + Urn("g") + R"(","date_published":"2026-01-01T00:00:00Z"})",
+           R"({"items":[{"id":")" + Urn("g") + R"(","date_published":"2026-01-01"}]} x)",
+           std::string(R"({"items":[{"id":"urn:uuid:a","date_published":"2026-01-01"}]})"),
+           R"({"items":[{"id":")" + upper + R"(","date_published":"2026-01-01"}]})",
+           R"({"items":[{"id":" )" + Urn("g") + R"(","date_published":"2026-01-01"}]})",
+           R"({"items":[{"id":")" + Urn("g") + R"(","date_published":"2026-01-01"},]})",
+           R"({"items":[{"id":")" + Urn("g") + R"(","date_published":"2026-01-01"}]),
+           R"({"items":[{"id":")" +
+               Urn("g") + R"(","date_published":"2026-01-01\ud800\u00"}]})",
+           std::string("[1,2]"),
+           std::string("{\"items\":7}"),
+           "<feed><entry><id>" + Urn("g") + "</id><updated>2026-01-01</updated>",
+           "<entry><id>" + Urn("g") + "</id></entry><updated>2026-01-01</updated>",
+           std::string("<entry><id>urn:uuid:a</id><updated>2026-01-01</updated></entry>"),
+           "<entry><id> " + Urn("g") + "</id><updated>2026-01-01</updated></entry>",
+       }) {
     SCOPED_TRACE(broken);
     FeedDays none;
-    AddDaysOfJsonFeed(broken, none);
-    AddDaysOfAtomFeed(broken, none);
+    AddDaysOfJsonFeed(Reading(broken), none);
+    AddDaysOfAtomFeed(Reading(broken), none);
     EXPECT_EQ(none, FeedDays{});
   }
   FeedDays deep;
-  AddDaysOfJsonFeed(std::string(100000, '['), deep);  // judged without running out of stack
+  AddDaysOfJsonFeed(Reading(std::string(100000, '[')),
+                    deep);  // judged without running out of stack
   EXPECT_EQ(deep, FeedDays{});
+}
+
+// A feed that cannot be read to its end tells nothing, not the part read before.
+TEST(FeedDays, AFeedThatFailsToBeReadTellsNothing) {
+  const std::string atom = "<entry><id>" + Urn("a") + "</id><updated>2026-01-01</updated></entry>";
+  const std::string json =
+      R"({"items":[{"id":")" + Urn("a") + R"(","date_published":"2026-01-01"}]})";
+  for (const auto& [feed, add] :
+       {std::pair(atom, &AddDaysOfAtomFeed), std::pair(json, &AddDaysOfJsonFeed)}) {
+    const FeedReader whole = Reading(feed, feed.size());
+    bool read = false;
+    FeedDays days;
+    EXPECT_THROW(add(
+                     [&](char* buffer, size_t size) -> size_t {
+                       if (read) throw std::runtime_error("input/output error");
+                       read = true;
+                       return whole(buffer, size);
+                     },
+                     days),
+                 std::runtime_error);
+    EXPECT_EQ(days, FeedDays{});
+  }
 }
 
 // Whoever may write the feed being replaced chooses what it holds: entries without the elements
 // looked for cost their own length, never the rest of the feed (a megabyte of them once took
-// minutes, and the run its claim of the working directory with it).
-TEST(FeedDays, EntriesWithoutTheirElementsCostTheirLengthAlone) {
+// minutes, and the run its claim of the working directory with it); and no more ids are kept
+// than a bulletin could show, the first ones.
+TEST(FeedDays, AFeedCostsItsLengthAndNoMoreThanTheMostDays) {
   std::string feed;
   while (feed.size() < 1024 * 1024) feed += "<entry></entry>";
-  feed += "<entry><id>urn:uuid:a</id><updated>2026-06-01T00:00:00Z</updated></entry>";
+  feed += "<entry><id>" + Urn("a") + "</id><updated>2026-06-01T00:00:00Z</updated></entry>";
   const auto start = std::chrono::steady_clock::now();
   FeedDays days;
-  AddDaysOfAtomFeed(feed, days);
+  AddDaysOfAtomFeed(Reading(feed, 64 * 1024), days);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  EXPECT_EQ(days, (FeedDays{{"urn:uuid:a", CalendarDate{2026, 6, 1}}}));
+  EXPECT_EQ(days, (FeedDays{{IdOf("a"), CalendarDate{2026, 6, 1}}}));
+
+  std::string atom, json = R"({"items":[)";
+  for (size_t i = 0; i < kMostFeedDays + 10; ++i) {
+    const std::string id = Urn(std::to_string(i));
+    atom += "<entry><id>" + id + "</id><updated>2026-01-01</updated></entry>";
+    json += R"({"id":")" + id + R"(","date_published":"2026-01-01"},)";
+  }
+  // An earlier day for a kept id still counts.
+  atom += "<entry><id>" + Urn("0") + "</id><updated>2025-01-01</updated></entry>";
+  json += R"({"id":")" + Urn("0") + R"(","date_published":"2025-01-01"}]})";
+  for (const auto& [feed_text, add] :
+       {std::pair(atom, &AddDaysOfAtomFeed), std::pair(json, &AddDaysOfJsonFeed)}) {
+    FeedDays many;
+    add(Reading(feed_text, 64 * 1024), many);
+    EXPECT_EQ(many.size(), kMostFeedDays);
+    EXPECT_EQ(many[IdOf("0")], (CalendarDate{2025, 1, 1}));
+    EXPECT_EQ(many.count(IdOf(std::to_string(kMostFeedDays - 1))), 1u);
+    EXPECT_EQ(many.count(IdOf(std::to_string(kMostFeedDays))), 0u);
+  }
 }
 
 }  // namespace

@@ -58,5 +58,21 @@ TEST(NameBasedUuid, IsVersionFiveOfTheNamespaceAndTheName) {
             "urn:uuid:7b3d4aa6-a0a1-5240-8a5b-f4fa1667a5d7");
 }
 
+// The ids of a feed being replaced are read back only in the form the run writes them.
+TEST(NameBasedUuid, IsReadBackFromTheUrnItIsWrittenAs) {
+  const Uuid uuid = NameBasedUuid(kUrlNamespace, "https://bbs.example.org/");
+  EXPECT_EQ(UuidOfUrn(UuidUrn(uuid)), uuid);
+  for (const char* other : {"", "urn:uuid:", "urn:uuid:7b3d4aa6-a0a1-5240-8a5b-f4fa1667a5d",
+                            "urn:uuid:7b3d4aa6-a0a1-5240-8a5b-f4fa1667a5d70",
+                            "urn:uuid:7B3D4AA6-A0A1-5240-8A5B-F4FA1667A5D7",
+                            "urn:uuid:7b3d4aa6a0a1-5240-8a5b-f4fa1667a5d7-",
+                            "urn:uuid:7b3d4aa6-a0a1-5240-8a5b-f4fa1667a5dg",
+                            "URN:UUID:7b3d4aa6-a0a1-5240-8a5b-f4fa1667a5d7",
+                            " urn:uuid:7b3d4aa6-a0a1-5240-8a5b-f4fa1667a5d7"}) {
+    SCOPED_TRACE(other);
+    EXPECT_EQ(UuidOfUrn(other), std::nullopt);
+  }
+}
+
 }  // namespace
 }  // namespace bbs
