@@ -147,8 +147,10 @@ TrustedOpen Failed(int err) {
 
 }  // namespace
 
+bool IsOtherUsers(const struct stat& file) { return file.st_uid != geteuid() && file.st_uid != 0; }
+
 bool IsOtherUsersFifo(const struct stat& file) {
-  return S_ISFIFO(file.st_mode) && file.st_uid != geteuid() && file.st_uid != 0;
+  return S_ISFIFO(file.st_mode) && IsOtherUsers(file);
 }
 
 std::string PathOfDescriptor(int fd) { return "/proc/self/fd/" + std::to_string(fd); }

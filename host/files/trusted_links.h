@@ -51,6 +51,9 @@ TrustedOpen LookUpThroughTrustedLinks(const std::string& host_path, bool no_link
 TrustedOpen OpenThroughTrustedLinks(const std::string& host_path, int flags,
                                     const TrustedOpenRules& rules = {});
 
+// Whether the file belongs to a user other than the running one and root.
+bool IsOtherUsers(const struct stat& file);
+
 // Whether the file is a FIFO of a user other than the running one and root: whoever writes or
 // reads a FIFO can feed a run whatever it likes, or hold it as long as it likes, so only the
 // running user's own and root's are used (as Linux's protected_fifos holds).

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -106,6 +107,16 @@ void HostPrinter::Open() {
                   "a symbolic link of another user, not followed");
   }
   if (opened.fd < 0) throw Failure(ErrorCode::DeviceFault, opened.error);
+  // Nor is another user's terminal (a pseudo-terminal they opened, the console they are logged
+  // in on): whoever holds its other end takes a little now and then, each take progress, and
+  // holds the run as long as they like. Only the open descriptor says what is a terminal; it is
+  // open without becoming the run's terminal and is closed unwritten. A printer on a serial line
+  // belongs to root or to the running user.
+  struct stat file;
+  if (isatty(opened.fd) == 1 && fstat(opened.fd, &file) == 0 && IsOtherUsers(file)) {
+    close(opened.fd);
+    throw Failure(ErrorCode::PathFileAccessError, 0, "a terminal of another user, not written");
+  }
   fd_ = opened.fd;
 }
 

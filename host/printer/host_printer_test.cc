@@ -1,6 +1,7 @@
 // The printer of the host.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <optional>
+#include <string>
 
 #include "host/printer/host_printer.h"
 #include "testing/error_of.h"
@@ -170,6 +172,42 @@ TEST_F(HostPrinterTest, AnotherUsersFifoIsRefused) {
   char buffer[32] = {};
   EXPECT_EQ(read(reader, buffer, sizeof buffer), 10);
   close(reader);
+}
+
+// Another user's terminal as the printer is refused too, named directly or through that user's
+// link (which the rule for links follows, its owner owning the terminal): whoever holds the
+// other end could read a little every while and hold the run as long as they liked. The running
+// user's own terminal is a printer like any other.
+TEST_F(HostPrinterTest, AnotherUsersTerminalIsRefused) {
+  if (!CanBecomeAnotherUser()) GTEST_SKIP() << "only root can give a terminal to another user";
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  const std::string terminal = ptsname(master);
+  ASSERT_EQ(chown(terminal.c_str(), kOtherUser, kOtherGroup), 0);
+  ASSERT_EQ(symlink(terminal.c_str(), (dir_ / "lp").c_str()), 0);
+  ASSERT_EQ(lchown((dir_ / "lp").c_str(), kOtherUser, kOtherGroup), 0);
+  for (const std::string& printer : {terminal, dir_ / "lp"}) {
+    SCOPED_TRACE(printer);
+    env_.Set("BRAVIK_PRINTER", printer);
+    HostPrinter refused(env_);
+    const std::optional<RunError> error = ErrorRaisedBy([&] { refused.Write("bulletin", true); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code(), ErrorCode::PathFileAccessError);
+    EXPECT_EQ(error->cause().detail, "a terminal of another user, not written");
+  }
+  ASSERT_EQ(chown(terminal.c_str(), geteuid(), getegid()), 0);
+  env_.Set("BRAVIK_PRINTER", terminal);
+  {
+    HostPrinter own(env_);
+    own.Write("bulletin", true);
+    own.Flush();
+  }
+  char buffer[32] = {};
+  EXPECT_GT(read(master, buffer, sizeof buffer), 0);
+  EXPECT_EQ(std::string(buffer).substr(0, 8), "bulletin");
+  close(master);
 }
 
 TEST_F(HostPrinterTest, PrinterDefaultsToTheFirstLinePrinter) {
