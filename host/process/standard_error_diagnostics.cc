@@ -49,10 +49,43 @@ size_t Utf8SequenceLength(std::string_view text, size_t i) {
   return static_cast<size_t>(lead.length);
 }
 
+// The code point of the valid UTF-8 sequence of length bytes at text[i].
+char32_t CodePointAt(std::string_view text, size_t i, size_t length) {
+  static constexpr unsigned kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t code = static_cast<unsigned char>(text[i]) & kLeadBits[length];
+  for (size_t k = 1; k < length; ++k) {
+    code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+  }
+  return code;
+}
+
+// The characters that are not text to be seen but steer how the text around them shows: the
+// format characters (Unicode's category Cf: the marks, embeddings, overrides and isolates of
+// bidirectional text, which turn the rest of a line round in a terminal or a mail reader; the
+// zero-width ones, which make a name look like another; the tags) and the line and paragraph
+// separators, which a mail reader takes as a line end of their own.
+bool SteersTheText(char32_t code) {
+  static constexpr struct {
+    char32_t first, last;
+  } kRanges[] = {
+      {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+      {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+      {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+      {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+      {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+      {0xE0020, 0xE007F},
+  };
+  for (const auto& range : kRanges) {
+    if (code >= range.first && code <= range.last) return true;
+  }
+  return false;
+}
+
 // A line names host paths and news text as they are, and either may hold control bytes: each
 // is written as \xHH, so that nothing but the text reaches a terminal (no escape sequence, no
 // bell, no line end of its own). The C1 controls too, whether in UTF-8 (C2 80 to C2 9F) or a
-// lone byte 0x80 to 0x9F, which a terminal taking 8-bit controls reads as one (0x9B is CSI).
+// lone byte 0x80 to 0x9F, which a terminal taking 8-bit controls reads as one (0x9B is CSI);
+// and the characters that steer the text around them (SteersTheText), byte by byte.
 void AppendShown(std::string& line, std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   auto hex = [&line](unsigned char byte) {
@@ -77,9 +110,9 @@ void AppendShown(std::string& line, std::string_view text) {
       } else {
         line.push_back(static_cast<char>(byte));
       }
-    } else if (byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-      hex(byte);
-      hex(static_cast<unsigned char>(text[i + 1]));
+    } else if ((byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F) ||
+               SteersTheText(CodePointAt(text, i, length))) {
+      for (size_t k = 0; k < length; ++k) hex(static_cast<unsigned char>(text[i + k]));
     } else {
       line.append(text.substr(i, length));
     }

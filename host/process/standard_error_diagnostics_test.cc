@@ -51,6 +51,24 @@ TEST_F(StandardErrorDiagnosticsTest, LoneC1ControlsAreShownNeverSent) {
             "\xF0\x9F\x98\x80\\x80\n");
 }
 
+// The characters that turn the rest of a line round (U+202E RIGHT-TO-LEFT OVERRIDE and the other
+// marks, embeddings and isolates of bidirectional text), the separators a mail reader breaks a
+// line at, and the invisible ones (zero width, the byte-order mark, soft hyphen, tags) are
+// shown byte by byte too; letters of any script, a non-breaking space and emoji pass.
+TEST_F(StandardErrorDiagnosticsTest, CharactersThatSteerTheLineAreShownNeverSent) {
+  StandardErrorDiagnostics diagnostics("bravik", fds_[1], false);
+  diagnostics.Line(
+      "U+202E \"\xE2\x80\xAE\" exe.txt\xE2\x80\xAC \xE2\x81\xA6x\xE2\x81\xA9 \xE2\x80\xA8 "
+      "\xE2\x80\xA9\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C\xE2\x80\xAA\xE2\x80\x8B\xEF\xBB\xBF"
+      "\xC2\xAD\xF3\xA0\x80\x81 \xD7\x90\xD8\xB9 \xC2\xA0 \xE2\x80\x90 \xF0\x9F\x98\x80");
+  EXPECT_EQ(Written(),
+            "bravik: U+202E \"\\xE2\\x80\\xAE\" exe.txt\\xE2\\x80\\xAC "
+            "\\xE2\\x81\\xA6x\\xE2\\x81\\xA9 \\xE2\\x80\\xA8 "
+            "\\xE2\\x80\\xA9\\xE2\\x80\\x8E\\xE2\\x80\\x8F\\xD8\\x9C\\xE2\\x80\\xAA"
+            "\\xE2\\x80\\x8B\\xEF\\xBB\\xBF\\xC2\\xAD\\xF3\\xA0\\x80\\x81 "
+            "\xD7\x90\xD8\xB9 \xC2\xA0 \xE2\x80\x90 \xF0\x9F\x98\x80\n");
+}
+
 TEST_F(StandardErrorDiagnosticsTest, HeldLinesWaitForFlushAndTheSurplusIsCounted) {
   {
     StandardErrorDiagnostics diagnostics("bravset", fds_[1], true);
