@@ -607,7 +607,12 @@ std::vector<std::string> HostFileSystem::HoldWorkingDirectory(const std::string&
   HeldDirectory held;
   held.dos = directory;
   held.shown = WholeHostPath(host.path);
-  const TrustedOpen found = LookUpThroughTrustedLinks(host.path);
+  // A root run hears every name the lookup passes: whoever may replace one of them chose the
+  // directory found.
+  const bool root = geteuid() == 0;
+  PassedNames passed;
+  const TrustedOpen found =
+      LookUpThroughTrustedLinks(host.path, false, root ? passed.Watcher() : LookUpWatcher());
   if (found.linkRefused) throw HostError({}, EACCES, held.shown, kLinkRefused);
   struct stat info;
   if (found.fd >= 0 && (fstat(found.fd, &info) != 0 || !S_ISDIR(info.st_mode))) {
@@ -626,8 +631,8 @@ std::vector<std::string> HostFileSystem::HoldWorkingDirectory(const std::string&
   }
   held.fd = found.fd;
   held_ = std::move(held);
-  if (geteuid() != 0) return {};
-  return ReplaceableDirectoryWarnings(held_->fd, held_->shown);
+  if (!root) return {};
+  return ReplaceableDirectoryWarnings(held_->fd, held_->shown, passed);
 }
 
 void HostFileSystem::ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) {

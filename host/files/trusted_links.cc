@@ -40,7 +40,8 @@ std::vector<std::string> NamesOf(std::string_view path) {
 // One walk of a path, with the links met counted across the chains it follows.
 class Walk {
  public:
-  explicit Walk(bool no_link_at_name) : noLinkAtName_(no_link_at_name) {}
+  Walk(bool no_link_at_name, const LookUpWatcher& watch)
+      : noLinkAtName_(no_link_at_name), watch_(watch) {}
 
   // What path names, taken from the directory from (not closed here) unless path starts at the
   // root: an O_PATH descriptor, or -1 with error_ (and refused_) set. top is the path the caller
@@ -65,6 +66,7 @@ class Walk {
         close(here);
         return Fail(err);
       }
+      if (watch_) watch_(here, names[i], info);
       if (S_ISLNK(info.st_mode)) {
         const int target = Through(here, next, names[i], info, top && last);
         close(next);
@@ -134,6 +136,7 @@ class Walk {
   }
 
   const bool noLinkAtName_;
+  const LookUpWatcher& watch_;
   int links_ = 0;
   int error_ = 0;
   bool linkRefused_ = false;
@@ -155,8 +158,9 @@ bool IsOtherUsersFifo(const struct stat& file) {
 
 std::string PathOfDescriptor(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
-TrustedOpen LookUpThroughTrustedLinks(const std::string& host_path, bool no_link_at_name) {
-  Walk walk(no_link_at_name);
+TrustedOpen LookUpThroughTrustedLinks(const std::string& host_path, bool no_link_at_name,
+                                      const LookUpWatcher& watch) {
+  Walk walk(no_link_at_name, watch);
   TrustedOpen result;
   result.fd = walk.Follow(AT_FDCWD, host_path, true);
   if (result.fd < 0) {

@@ -42,9 +42,17 @@ struct TrustedOpenRules {
   FileJudge judge;
 };
 
+// What a lookup tells of each name it passes, before it goes on from there: the directory the name
+// was found in (a descriptor that opens nothing, not to be kept), the name, and the status of
+// what stands at that name (a link as itself).
+using LookUpWatcher =
+    std::function<void(int directory, const std::string& name, const struct stat& entry)>;
+
 // Finds host_path by the rule above and gives a descriptor that opens nothing (O_PATH) of what it
-// names: for a directory to work in by descriptor, or a file to judge before opening it.
-TrustedOpen LookUpThroughTrustedLinks(const std::string& host_path, bool no_link_at_name = false);
+// names: for a directory to work in by descriptor, or a file to judge before opening it. watch,
+// when given, hears every name passed, those of the links followed included.
+TrustedOpen LookUpThroughTrustedLinks(const std::string& host_path, bool no_link_at_name = false,
+                                      const LookUpWatcher& watch = {});
 
 // Opens host_path with open(2) flags, following links only by the rule above, after rules.judge
 // accepted the file found.

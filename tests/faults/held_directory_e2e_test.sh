@@ -8,9 +8,10 @@
 #   run both bulletin files there are there and come from the same run, the board's copies too,
 #   and nothing at all appears in root's directory.
 # - The same for bravset saving BRAVIK.CFG and its scratch file.
-# - Such a working directory, and one whose directory on the way a group may write, is warned
-#   about on standard error, naming the directory and who can replace it: --check fails, a run
-#   completes as before.
+# - Such a working directory, one whose directory on the way a group may write, and one found
+#   through a symbolic link that lies in a directory the group may write, are warned about on
+#   standard error, naming the directory (or the link) and who can replace it: --check fails, a
+#   run completes as before.
 #
 # The other user is a user id that no account holds, taken by setpriv; without root (or setpriv)
 # every case is skipped.
@@ -115,6 +116,15 @@ make_work "$group_dir/news/today" "$board"
 screen=$(BRAVIK=$group_dir/news/today "$bin/bravik" --check /2 2>&1) && status=0 || status=$?
 [[ $status -eq 1 ]] || fault_fail "--check below a group's directory: status $status, not 1"
 expect_warning "a group's directory" "$group_dir/news, on the way to the working directory" \
+  "group $other, which may write $group_dir without the sticky bit"
+# Root's link in the group's directory to root's own working directory: the group may put another
+# link, or a directory of theirs, in its place.
+make_work "$FAULT_TMP/real/today" "$board"
+ln -s "$FAULT_TMP/real/today" "$group_dir/linked"
+screen=$(BRAVIK=$group_dir/linked "$bin/bravik" --check /2 2>&1) && status=0 || status=$?
+[[ $status -eq 1 ]] || fault_fail "--check through a link in a group's directory: status $status"
+expect_warning "a link in a group's directory" \
+  "the working directory $group_dir/linked, a symbolic link," \
   "group $other, which may write $group_dir without the sticky bit"
 # The sticky bit keeps the group from others' names; root's own directories are nobody's to take.
 chmod 3775 "$group_dir"
