@@ -55,6 +55,7 @@ class ForwardingFileSystem : public FileSystem {
   void SettleDirectory(const std::string& directory) override {
     wrapped_.SettleDirectory(directory);
   }
+  void SettleDirectoryOf(const std::string& path) override { wrapped_.SettleDirectoryOf(path); }
   void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override {
     wrapped_.ClaimWorkingDirectory(directory, user);
   }

@@ -170,6 +170,14 @@ RunOutcome MakeBulletin(const RunRequest& request, const RunServices& run) {
   // Fan-fold paper gets a first line of its own before the bulletin.
   if (continuous && request.printerEcho) run.printer.Write("Initializing printer...", true);
 
+  // What an ended run left half in place beside its bulletin (a web page and its feed) is
+  // finished before this run goes on, as the files of the working directory were when it was
+  // claimed: whatever this run then does, the set stands whole in each of its directories.
+  if (!request.dryRun()) {
+    for (const NamedFile& surface : SurfaceFiles(request.options)) {
+      run.files.SettleDirectoryOf(surface.path);
+    }
+  }
   ShowStatus(screen, "Verifying configuration file...");
   const NewsConfig config = LoadNewsConfig(run.files, request.workDir + "BRAVIK.CFG");
   // Copies that an ended run left half in place in the board's directory are finished before

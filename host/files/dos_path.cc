@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -116,19 +115,6 @@ std::vector<std::string> DirectoryEntries(int directory_fd) {
   }
   closedir(dir);
   return names;
-}
-
-std::vector<std::string> DirectoryEntriesIgnoringCase(const std::string& directory,
-                                                      std::string_view name) {
-  std::vector<std::string> entries;
-  DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
-  if (dir == nullptr) return entries;
-  while (const dirent* entry = readdir(dir)) {
-    if (HostNamesMatchIgnoringCase(entry->d_name, name)) entries.emplace_back(entry->d_name);
-  }
-  closedir(dir);
-  std::sort(entries.begin(), entries.end());
-  return entries;
 }
 
 HostPath DosPathResolver::Resolve(std::string_view dos_path) const {

@@ -63,11 +63,6 @@ bool ClimbsAbove(std::string_view rest);
 // the first case-insensitive match in byte order; nothing when there is none.
 std::optional<std::string> FindDirectoryEntry(const std::string& directory, std::string_view name);
 
-// Every entry of a host directory that is name ignoring case, in byte order; empty when the
-// directory cannot be read.
-std::vector<std::string> DirectoryEntriesIgnoringCase(const std::string& directory,
-                                                      std::string_view name);
-
 // The names in the directory that directory_fd holds (an O_PATH descriptor will do), "." and
 // ".." left out, in the order the directory gives them; none when it cannot be read.
 std::vector<std::string> DirectoryEntries(int directory_fd);

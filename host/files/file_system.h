@@ -200,10 +200,12 @@ class FileSystem {
   virtual std::vector<std::string> HoldWorkingDirectory(const std::string& directory) = 0;
   // Finishes in directory what runs that ended there left half done: a set of new files that a
   // killed run left half put in place stands whole again, the new set or the old, and the
-  // temporary files of ended runs go. Every file system write there does it first; a run calls it
-  // for a directory it will write in only later, so that the board's directory is whole from its
-  // start. Reports nothing.
+  // temporary files of ended runs go. The first file system write there in a run does it first
+  // (once a run for each directory); a run calls it for a directory it will write in only later,
+  // so that the board's directory is whole from its start. Reports nothing.
   virtual void SettleDirectory(const std::string& directory) { (void)directory; }
+  // The same for the directory that holds the file at path (a web page's, a feed's).
+  virtual void SettleDirectoryOf(const std::string& path) { (void)path; }
   // Claims the working directory for user until the process ends, however it ends (holding it
   // first, HoldWorkingDirectory, when it is not held yet):
   // PathFileAccessError when another process of the same kind holds it, or when the claim cannot

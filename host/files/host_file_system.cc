@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -236,7 +237,7 @@ std::unique_ptr<OutputFile> HostFileSystem::CreateOutput(const std::string& path
   // is (a web page's too), never by its path again.
   const HeldParent parent(path, host, HeldFd());
   CheckReplaceableTarget(path, host, parent.fd());
-  auto file = std::make_unique<ReplacementFile>(parent.fd(), host.directory, host.name);
+  auto file = std::make_unique<ReplacementFile>(parent.fd(), host.directory, host.name, &settled_);
   if (int err = file->Create()) RaiseForNewFile(path, err, host.shown);
   return std::make_unique<HostOutputFile>(std::move(file), path, host.shown, beforeBlocking_);
 }
@@ -280,8 +281,9 @@ void HostFileSystem::ReplaceFile(const std::string& path, std::string_view conte
   CheckNewFilePath(path, host);
   const HeldParent parent(path, host, HeldFd());
   CheckReplaceableTarget(path, host, parent.fd());
-  int err = ReplaceByRename(parent.fd(), host.directory, host.name,
-                            [content](int fd) { return WriteAllToFd(fd, content); });
+  int err = ReplaceByRename(
+      parent.fd(), host.directory, host.name,
+      [content](int fd) { return WriteAllToFd(fd, content); }, &settled_);
   if (err != 0) RaiseForNewFile(path, err, host.shown);
 }
 
@@ -305,7 +307,7 @@ std::string HostFileSystem::ShownName(const std::string& path) const {
   return WholeHostPath(host.shown);
 }
 
-bool HostFileSystem::FindCopyTarget(const WrittenFile& source, const std::string& directory,
+bool HostFileSystem::FindCopyTarget(const WrittenFile& source, const CopyTarget& directory,
                                     CopyTarget* target, HostCause* why) const {
   // A file of this run is copied from what it wrote, whatever stands at its name by now.
   const auto* written = dynamic_cast<const HostWrittenFile*>(&source);
@@ -313,7 +315,12 @@ bool HostFileSystem::FindCopyTarget(const WrittenFile& source, const std::string
     why->detail = "its source " + ShownName(source.path()) + ": " + std::strerror(err);
     return false;
   };
-  if (!OpenCopyDirectory(directory, target, why)) return false;
+  target->directoryFd = fcntl(directory.directoryFd, F_DUPFD_CLOEXEC, 0);
+  if (target->directoryFd < 0) {
+    why->systemError = errno;
+    return false;
+  }
+  target->directory = directory.directory;
   if (written == nullptr || written->fd() < 0) return source_failed(EBADF);
   target->sourceFd = written->fd();
   target->stamps = written->stamps();
@@ -385,11 +392,15 @@ std::optional<HostCause> HostFileSystem::CopyObstacle(const std::string& directo
   }
 }
 
-std::string HostFileSystem::CaseTwinWarning(const std::string& directory, int directory_fd,
+std::string HostFileSystem::CaseTwinWarning(const std::string& directory,
+                                            const std::vector<std::string>& names,
                                             const std::string& name) {
-  const std::vector<std::string> twins =
-      DirectoryEntriesIgnoringCase(PathOfDescriptor(directory_fd), name);
+  std::vector<std::string> twins;
+  for (const std::string& there : names) {
+    if (HostNamesMatchIgnoringCase(there, name)) twins.push_back(there);
+  }
   if (twins.size() < 2) return {};
+  std::sort(twins.begin(), twins.end());
   // The board may show any of them; only one is the new bulletin.
   std::string others;
   for (const std::string& twin : twins) {
@@ -428,17 +439,24 @@ CopyResult HostFileSystem::CopyInto(const std::vector<FileCopy>& sources,
   std::vector<std::string> warnings;  // told once the copies are delivered
   std::optional<HostCause> failure;
   size_t failed_source = sources.size();
+  // The directory is found once for all the copies, and its names listed once for their twins.
+  CopyTarget found_directory;
+  HostCause directory_why;
+  const bool reached = OpenCopyDirectory(directory, &found_directory, &directory_why);
+  std::optional<std::vector<std::string>> names_there;
   for (size_t i = 0; i < sources.size(); ++i) {
     auto target = std::make_unique<CopyTarget>();
-    HostCause why;
+    HostCause why = directory_why;
     std::unique_ptr<ReplacementFile> copy;
-    const bool found = FindCopyTarget(*sources[i].file, directory, target.get(), &why);
+    const bool found =
+        reached && FindCopyTarget(*sources[i].file, found_directory, target.get(), &why);
     // A name that is given is the name the board looks for, in its own case; a name found
     // regardless of case may have twins that the board could show instead.
     if (found && !sources[i].exactName.empty()) {
       target->name = sources[i].exactName;
     } else if (found) {
-      std::string warning = CaseTwinWarning(target->directory, target->directoryFd, target->name);
+      if (!names_there) names_there = DirectoryEntries(target->directoryFd);
+      std::string warning = CaseTwinWarning(target->directory, *names_there, target->name);
       if (!warning.empty()) warnings.push_back(std::move(warning));
     }
     if (!found || !MakeCopy(*target, &copy, &why)) {
@@ -513,7 +531,7 @@ bool HostFileSystem::StandsInTheWay(int directory_fd, const std::string& name, H
 }
 
 bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy,
-                              HostCause* why) {
+                              HostCause* why) const {
   const std::string target_path = JoinHostPath(target.directory, target.name);
   why->subject = WholeHostPath(target_path);
   if (!S_ISREG(target.sourceInfo.st_mode)) {
@@ -534,7 +552,8 @@ bool HostFileSystem::MakeCopy(const CopyTarget& target, std::unique_ptr<Replacem
     if (same) return true;
   }
 
-  auto made = std::make_unique<ReplacementFile>(target.directoryFd, target.directory, target.name);
+  auto made = std::make_unique<ReplacementFile>(target.directoryFd, target.directory, target.name,
+                                                &settled_);
   if (int err = made->Create(); err != 0) {
     why->systemError = err;
     return false;
@@ -644,7 +663,7 @@ void HostFileSystem::ClaimWorkingDirectory(const std::string& directory, Directo
       generator ? "another bravik run is working here" : "another bravset session is working here",
       held_->shown);
   // What an ended run left half done here is finished before this one reads anything.
-  RemoveLeftoversOfEndedRuns(PathOfDescriptor(held_->fd));
+  settled_.Settle(held_->fd);
 }
 
 void HostFileSystem::SettleDirectory(const std::string& directory) {
@@ -653,8 +672,20 @@ void HostFileSystem::SettleDirectory(const std::string& directory) {
   // Found as a copy is: by the rule for links, and then by its descriptor alone.
   const TrustedOpen found = LookUpThroughTrustedLinks(host.path);
   if (found.fd < 0) return;
-  RemoveLeftoversOfEndedRuns(PathOfDescriptor(found.fd));
+  settled_.Settle(found.fd);
   close(found.fd);
+}
+
+void HostFileSystem::SettleDirectoryOf(const std::string& path) {
+  const HostPath host = Resolve(path);
+  if (host.driveUnavailable || host.directoryMissing || host.name.empty()) return;
+  // Found as the file will be when it is created: by the rule for links.
+  try {
+    const HeldParent parent(path, host, HeldFd());
+    settled_.Settle(parent.fd());
+  } catch (const RunError&) {
+    // Nothing to settle where nothing can be reached; the file's creation tells why.
+  }
 }
 
 HostPath HostFileSystem::Resolve(const std::string& dos_path) const {

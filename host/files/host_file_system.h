@@ -28,6 +28,7 @@
 #include "host/files/host_directory_claim.h"
 #include "host/files/host_file_handles.h"
 #include "host/files/replace_by_rename.h"
+#include "host/files/settled_directories.h"
 #include "host/process/diagnostics.h"
 #include "host/process/environment.h"
 
@@ -62,6 +63,7 @@ class HostFileSystem : public FileSystem {
 
   std::vector<std::string> HoldWorkingDirectory(const std::string& directory) override;
   void SettleDirectory(const std::string& directory) override;
+  void SettleDirectoryOf(const std::string& path) override;
   void ClaimWorkingDirectory(const std::string& directory, DirectoryUser user) override;
 
  private:
@@ -76,10 +78,10 @@ class HostFileSystem : public FileSystem {
   // The working directory held, or -1.
   int HeldFd() const { return held_ ? held_->fd : -1; }
 
-  // Where a copy of a written file into directory lands; false when the directory cannot be
-  // reached. *why names the directory and says why it failed.
+  // Where a copy of a written file into directory (found and held by OpenCopyDirectory) lands;
+  // false when it cannot be made. *why names the directory and says why it failed.
   struct CopyTarget;
-  bool FindCopyTarget(const WrittenFile& source, const std::string& directory, CopyTarget* target,
+  bool FindCopyTarget(const WrittenFile& source, const CopyTarget& directory, CopyTarget* target,
                       HostCause* why) const;
   // The directory part of it: the directory found and held in *target.
   bool OpenCopyDirectory(const std::string& directory, CopyTarget* target, HostCause* why) const;
@@ -91,12 +93,13 @@ class HostFileSystem : public FileSystem {
   // A new file beside the target for the copy of the source, to be written (CopyFd), then
   // finished (forced to the disk) before it takes its place; none when the target is the source
   // itself. False when the copy cannot be made, *why naming the target and saying why.
-  static bool MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy,
-                       HostCause* why);
+  bool MakeCopy(const CopyTarget& target, std::unique_ptr<ReplacementFile>* copy,
+                HostCause* why) const;
 
-  // The warning when directory holds other names that are name ignoring case; empty otherwise.
-  // directory_fd holds directory, which names it in the warning.
-  static std::string CaseTwinWarning(const std::string& directory, int directory_fd,
+  // The warning when directory, which holds names, holds other names that are name ignoring
+  // case; empty otherwise.
+  static std::string CaseTwinWarning(const std::string& directory,
+                                     const std::vector<std::string>& names,
                                      const std::string& name);
 
   // What HostName gives.
@@ -114,6 +117,9 @@ class HostFileSystem : public FileSystem {
   std::string currentDirectoryName_;
   std::optional<HeldDirectory> held_;
   std::unique_ptr<HostDirectoryClaim> claim_;
+  // Every directory this run has settled (what ended runs left there finished and removed),
+  // each once; copies are made by a method that changes nothing else.
+  mutable SettledDirectories settled_;
 };
 
 }  // namespace bbs

@@ -204,12 +204,9 @@ void ExchangeRecord::Drop() {
   name_.clear();
 }
 
-std::set<std::string> FinishInterruptedExchanges(int directory_fd) {
+std::set<std::string> FinishInterruptedExchanges(int directory_fd,
+                                                 const std::vector<std::string>& records) {
   std::set<std::string> named_by_others;
-  std::vector<std::string> records;
-  for (std::string& name : DirectoryEntries(directory_fd)) {
-    if (ExchangeRecordProcess(name) > 0) records.push_back(std::move(name));
-  }
 
   const uid_t me = geteuid();
   const long self = getpid();

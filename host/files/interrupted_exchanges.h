@@ -63,9 +63,11 @@ class ExchangeRecord {
 };
 
 // Finishes, in the directory that directory_fd holds, every set whose record a run that is gone
-// left there, as said above. Gives back the temporary names that the records of other runs
-// (at work still, or not to be trusted) name: they are no leftovers.
-std::set<std::string> FinishInterruptedExchanges(int directory_fd);
+// left there, as said above, of the records found there under the names records (each one that
+// ExchangeRecordProcess takes for a record). Gives back the temporary names that the records of
+// other runs (at work still, or not to be trusted) name: they are no leftovers.
+std::set<std::string> FinishInterruptedExchanges(int directory_fd,
+                                                 const std::vector<std::string>& records);
 
 // The process id in a record's name, or 0 when the name is none.
 long ExchangeRecordProcess(const std::string& name);

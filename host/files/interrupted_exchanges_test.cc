@@ -59,7 +59,10 @@ TEST(InterruptedExchanges, ARecordThatReadsAsNoneGoesOnceItsProcessOfThisUserIsG
       ASSERT_EQ(link((dir / c.name).c_str(), (dir / "second").c_str()), 0);
     }
   }
-  RemoveLeftoversOfEndedRuns(dir.path());
+  const int fd = open(dir.path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  RemoveLeftoversOfEndedRuns(fd);
+  close(fd);
   for (const Case& c : kCases) {
     struct stat info;
     EXPECT_EQ(lstat((dir / c.name).c_str(), &info) == 0, c.stays) << c.what;

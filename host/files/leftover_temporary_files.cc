@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "host/files/dos_path.h"
 #include "host/files/interrupted_exchanges.h"
@@ -78,23 +79,31 @@ long TemporaryNameProcess(std::string_view name, std::string_view suffix) {
   return pid;
 }
 
-void RemoveLeftoversOfEndedRuns(const std::string& directory) {
-  int dir_fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir_fd < 0) return;
+void RemoveLeftoversOfEndedRuns(int directory_fd) {
+  // One listing serves both: the records and the temporary files found in it.
+  std::vector<std::string> records;
+  std::vector<std::string> temporaries;
+  for (std::string& name : DirectoryEntries(directory_fd)) {
+    if (ExchangeRecordProcess(name) > 0) {
+      records.push_back(std::move(name));
+    } else if (TemporaryNameProcess(name) > 0) {
+      temporaries.push_back(std::move(name));
+    }
+  }
   // The sets that ended runs left half in place are finished first: their files waiting under
   // temporary names are no leftovers.
-  const std::set<std::string> recorded = FinishInterruptedExchanges(dir_fd);
+  const std::set<std::string> recorded =
+      records.empty() ? std::set<std::string>() : FinishInterruptedExchanges(directory_fd, records);
   const uid_t me = geteuid();
   const long self = getpid();
-  for (const std::string& name : DirectoryEntries(dir_fd)) {
+  for (const std::string& name : temporaries) {
     const long pid = TemporaryNameProcess(name);
-    if (pid <= 0 || pid == self || recorded.count(name) != 0) continue;
+    if (pid == self || recorded.count(name) != 0) continue;
     struct stat file;
-    if (fstatat(dir_fd, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (fstatat(directory_fd, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!S_ISREG(file.st_mode) || file.st_uid != me || !ProcessIsGone(pid)) continue;
-    unlinkat(dir_fd, name.c_str(), 0);
+    unlinkat(directory_fd, name.c_str(), 0);
   }
-  close(dir_fd);
 }
 
 }  // namespace bbs

@@ -25,12 +25,13 @@ long TemporaryNameProcess(std::string_view name, std::string_view suffix = ".tmp
 // Whether the process surely does not exist any more.
 bool ProcessIsGone(long pid);
 
-// Finishes in the host directory the sets of new files that ended runs left half put in place
-// (interrupted_exchanges.h), then removes the temporary files that the running user's processes
-// left there and that are gone: regular files owned by the running user, under a temporary name
-// whose process no longer exists and that no record of a set names. Only the names are removed
-// (never what a link leads to). A directory that cannot be read is left as it is.
-void RemoveLeftoversOfEndedRuns(const std::string& directory);
+// Finishes in the directory that directory_fd holds (an O_PATH descriptor will do) the sets of
+// new files that ended runs left half put in place (interrupted_exchanges.h), then removes the
+// temporary files that the running user's processes left there and that are gone: regular files
+// owned by the running user, under a temporary name whose process no longer exists and that no
+// record of a set names. Only the names are removed (never what a link leads to). One listing
+// of the directory serves both; a directory that cannot be read is left as it is.
+void RemoveLeftoversOfEndedRuns(int directory_fd);
 
 }  // namespace bbs
 

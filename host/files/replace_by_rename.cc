@@ -14,6 +14,7 @@
 #include "host/files/interrupted_exchanges.h"
 #include "host/files/leftover_temporary_files.h"
 #include "host/files/same_bytes.h"
+#include "host/files/settled_directories.h"
 #include "host/files/temporary_files.h"
 #include "host/files/trusted_links.h"
 
@@ -56,9 +57,11 @@ mode_t NewFileMode() {
 ReplacementFile::ReplacementFile(std::string directory, std::string name)
     : directory_(std::move(directory)), name_(std::move(name)) {}
 
-ReplacementFile::ReplacementFile(int directory_fd, std::string directory, std::string name)
+ReplacementFile::ReplacementFile(int directory_fd, std::string directory, std::string name,
+                                 SettledDirectories* settled)
     : directoryFd_(fcntl(directory_fd, F_DUPFD_CLOEXEC, 0)),
       byDescriptor_(true),
+      settled_(settled),
       directory_(std::move(directory)),
       name_(std::move(name)) {}
 
@@ -88,7 +91,7 @@ int ReplacementFile::Create() {
   if (byDescriptor_ && directoryFd_ < 0) return EBADF;
   const std::string reached = directoryFd_ >= 0 ? PathOfDescriptor(directoryFd_) : directory_;
   // What killed runs of this user left here goes before this run adds its own.
-  RemoveLeftoversOfEndedRuns(reached);
+  Settle();
   // A name that somebody planted, or a clash of random parts, is met by another name.
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string name = TemporaryNameFor(name_);
@@ -123,6 +126,18 @@ int ReplacementFile::Create() {
     return 0;
   }
   return EEXIST;
+}
+
+void ReplacementFile::Settle() const {
+  const int fd =
+      directoryFd_ >= 0 ? directoryFd_ : open(directory_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (settled_ != nullptr) {
+    settled_->Settle(fd);
+  } else {
+    RemoveLeftoversOfEndedRuns(fd);
+  }
+  if (fd != directoryFd_) close(fd);
 }
 
 int ReplacementFile::Finish(bool to_disk) {
@@ -324,8 +339,8 @@ int ReplaceByRename(const std::string& directory, const std::string& name,
 }
 
 int ReplaceByRename(int directory_fd, const std::string& directory, const std::string& name,
-                    const std::function<int(int fd)>& fill) {
-  ReplacementFile file(directory_fd, directory, name);
+                    const std::function<int(int fd)>& fill, SettledDirectories* settled) {
+  ReplacementFile file(directory_fd, directory, name, settled);
   return Replace(file, fill);
 }
 

@@ -19,6 +19,7 @@
 namespace bbs {
 
 class ExchangeRecord;
+class SettledDirectories;
 
 // The new file of one target, written under a temporary name beside it. Destroyed before it was
 // put in place, it removes the temporary file: the target stays as it was.
@@ -28,13 +29,16 @@ class ReplacementFile {
   // The same in the directory that directory_fd holds (an O_PATH descriptor will do; this object
   // keeps a copy of it), directory its name in messages: every create, rename and removal goes
   // through the descriptor, so that the directory's path, changed meanwhile, plays no part.
-  ReplacementFile(int directory_fd, std::string directory, std::string name);
+  // settled, when given, keeps the directories the run has settled already (Create).
+  ReplacementFile(int directory_fd, std::string directory, std::string name,
+                  SettledDirectories* settled = nullptr);
   ~ReplacementFile();
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
 
   // Creates the temporary file under a fresh random name (leftover_temporary_files.h), after
-  // removing what killed runs left in the directory, readable and writable by this user alone
+  // removing what killed runs left in the directory (unless the run's settled directories hold
+  // it already), readable and writable by this user alone
   // until Finish. Returns 0 or the errno of the failure.
   int Create();
   // The temporary file's descriptor, open for reading and writing from Create until the object
@@ -89,8 +93,12 @@ class ReplacementFile {
   int Dir() const;
   std::string At(const std::string& name) const;
 
+  // What killed runs left in the directory goes, once a run when settled_ keeps count.
+  void Settle() const;
+
   int directoryFd_ = -1;  // the directory held, or -1 to go by directory_
   bool byDescriptor_ = false;
+  SettledDirectories* settled_ = nullptr;
 
   std::string directory_;
   std::string name_;
@@ -114,9 +122,10 @@ class ReplacementFile {
 // the file it replaces, as Finish gives them. Returns 0 or the errno of the first failure.
 int ReplaceByRename(const std::string& directory, const std::string& name,
                     const std::function<int(int fd)>& fill);
-// The same in the directory that directory_fd holds (directory its name in messages).
+// The same in the directory that directory_fd holds (directory its name in messages), settled
+// as ReplacementFile's constructor has it.
 int ReplaceByRename(int directory_fd, const std::string& directory, const std::string& name,
-                    const std::function<int(int fd)>& fill);
+                    const std::function<int(int fd)>& fill, SettledDirectories* settled = nullptr);
 
 }  // namespace bbs
 

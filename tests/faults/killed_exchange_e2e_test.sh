@@ -7,6 +7,9 @@
 # - At the exact points: strace kills the run at its first, second, third and fourth exchange of
 #   names (two in the working directory, two in the copy directory). The next run stops at once
 #   on an empty NEWS.TXT, having finished the pair first.
+# - With a web page and a feed in a directory of their own: killed before the first exchange and
+#   between the page's and the feed's, then a run that stops at once: the bulletin, the page and
+#   the feed are all of the killed run.
 # - At random points: runs on a long text killed after a random while.
 #
 # Without strace the exact points are skipped.
@@ -79,6 +82,43 @@ if command -v strace >/dev/null; then
   done
 else
   fault_skip_case "the exact points need strace"
+fi
+
+# --- A web page and a feed beside the bulletin, in a directory of their own: the exchanges are
+# NEWS.ANS, NEWS.ASC, the page, the feed.
+web=$FAULT_TMP/web
+mkdir "$web"
+surfaces=(--html="$web/news.html" --atom="$web/news.atom")
+if command -v strace >/dev/null; then
+  news 5
+  run_program bravik "$work" /2 "${surfaces[@]}"
+  [[ $status -eq 0 ]] || fault_fail "the run with a page and a feed: status $status:"$'\n'"$screen"
+  for when in 1 4; do
+    news "$((5 + when))"
+    # shellcheck disable=SC2031  # measure_peak's subshell in fault_lib.sh sets its own
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 BRAVIK=$work \
+      strace -f -qq -o /dev/null -e trace=renameat2 -e inject=renameat2:signal=KILL:when=$when \
+      "$bin/bravik" /2 "${surfaces[@]}" </dev/null >/dev/null 2>&1 && status=0 || status=$?
+    FAULT_CASES_RUN=$((FAULT_CASES_RUN + 1))
+    [[ $status -eq 137 ]] || fault_fail "killed at exchange $when of four: status $status, not 137"
+    if ((when == 4)); then
+      [[ $(round_of "$web/news.html") != "$(round_of "$web/news.atom")" ]] ||
+        fault_fail "killed between the page and the feed: they were not left mixed"
+    fi
+    : >"$work/NEWS.TXT"
+    run_program bravik "$work" /2 "${surfaces[@]}"
+    expect_stop "killed at exchange $when of four: the next run" "NEWS.TXT is empty."
+    expect_whole "killed at exchange $when of four" "$((5 + when))" 5
+    for file in "$web/news.html" "$web/news.atom"; do
+      [[ $(round_of "$file") == "Round $((5 + when))" ]] ||
+        fault_fail "killed at exchange $when of four: $file holds [$(round_of "$file")]," \
+          "not Round $((5 + when))"
+    done
+    left=$(find "$web" -mindepth 1 -name '.~*' -printf '%f ')
+    [[ -z $left ]] || fault_fail "killed at exchange $when of four: $web still holds [$left]"
+  done
+else
+  fault_skip_case "the page and the feed need strace"
 fi
 
 # --- Random points, on a text long enough to be killed at any step.
