@@ -11,20 +11,19 @@ namespace {
 class LimitedBulletinFile : public OutputFile {
  public:
   LimitedBulletinFile(std::unique_ptr<OutputFile> file, std::string name, std::string subject,
-                      uint64_t limit)
+                      std::shared_ptr<WriteBudget> budget)
       : file_(std::move(file)),
         name_(std::move(name)),
         subject_(std::move(subject)),
-        limit_(limit) {}
+        budget_(std::move(budget)) {}
 
   void Write(std::string_view bytes) override {
-    if (bytes.size() > limit_ - written_) {
-      throw RunError(
-          ErrorCode::DiskFull, name_,
-          HostCause{subject_, 0,
-                    "would pass " + SizeInWords(limit_) + ", the most a bulletin file may hold"});
+    if (!budget_->Take(bytes.size())) {
+      throw RunError(ErrorCode::DiskFull, name_,
+                     HostCause{subject_, 0,
+                               "would take the run's files past " + SizeInWords(budget_->limit()) +
+                                   ", the most one run may write"});
     }
-    written_ += bytes.size();
     file_->Write(bytes);
   }
   void MarkStamp(uint64_t offset, size_t size) override { file_->MarkStamp(offset, size); }
@@ -34,16 +33,16 @@ class LimitedBulletinFile : public OutputFile {
   std::unique_ptr<OutputFile> file_;
   std::string name_;
   std::string subject_;
-  uint64_t limit_;
-  uint64_t written_ = 0;
+  std::shared_ptr<WriteBudget> budget_;
 };
 
 }  // namespace
 
 std::unique_ptr<OutputFile> LimitBulletinFile(std::unique_ptr<OutputFile> file, std::string name,
-                                              std::string subject, uint64_t limit) {
+                                              std::string subject,
+                                              std::shared_ptr<WriteBudget> budget) {
   return std::make_unique<LimitedBulletinFile>(std::move(file), std::move(name), std::move(subject),
-                                               limit);
+                                               std::move(budget));
 }
 
 }  // namespace bbs

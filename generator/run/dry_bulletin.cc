@@ -52,23 +52,26 @@ DryBulletin MakeDryBulletin(const RunRequest& request, const NewsConfig& config,
   }
   auto plain = std::make_unique<UnwrittenFile>();
   const UnwrittenFile& plain_count = *plain;
-  // Held to the most a bulletin file may hold all the same, so that the dry run says what the
-  // run would meet.
+  // Held to the run's budget all the same, so that the dry run says what the run would meet.
+  const auto budget = std::make_shared<WriteBudget>(run.writeLimit);
   const auto limited = [&](std::unique_ptr<OutputFile> file, const char* name) {
-    return LimitBulletinFile(std::move(file), name, run.files.HostName(request.workDir + name));
+    return LimitBulletinFile(std::move(file), name, run.files.HostName(request.workDir + name),
+                             budget);
   };
   OutputSet output(limited(std::move(ansi), "NEWS.ANS"), limited(std::move(plain), "NEWS.ASC"),
                    nullptr, config, *request.board.profile,
                    preview ? PageControls::LeftOut : PageControls::Written);
   if (!preview && request.options.sauce) output.EndWithSauce(request.today.date);
-  // The surfaces are made too, counted as the bulletin is: each is held to the same limit.
+  // The surfaces are made too, counted as the bulletin is, from the same budget.
   std::vector<std::pair<std::string, const UnwrittenFile*>> surface_counts;
-  std::unique_ptr<BulletinSurfaces> surfaces =
-      OpenSurfaces(request, run, [&](const std::string& path, CopyName) {
+  std::unique_ptr<BulletinSurfaces> surfaces = OpenSurfaces(
+      request, run,
+      [&](const std::string& path, CopyName) {
         auto counted = std::make_unique<UnwrittenFile>();
         surface_counts.emplace_back(FileNameOf(run.files.HostName(path)), counted.get());
         return counted;
-      });
+      },
+      budget);
   if (surfaces) {
     output.ListenToAnsiRows(surfaces->rowListener());
     news.SetItemListener(surfaces->itemListener());

@@ -99,15 +99,16 @@ RunOutcome CheckOptions(const RunRequest& request, const RunServices& run) {
 }
 
 // NEWS.ANS and NEWS.ASC created in the working directory as members of the run's delivery, with
-// the printer echo and the SAUCE record the request asks for.
+// the printer echo and the SAUCE record the request asks for, held to the run's budget.
 std::unique_ptr<OutputSet> OpenBulletinFiles(const RunRequest& request, const NewsConfig& config,
-                                             const RunServices& run, Delivery& delivery) {
+                                             const RunServices& run, Delivery& delivery,
+                                             const std::shared_ptr<WriteBudget>& budget) {
   const BoardProfile& board = *request.board.profile;
-  // Each file held to the most a bulletin file may hold, as it is written.
+  // Each file takes what it writes from the run's budget, as it is written.
   const auto create = [&](const char* name, CopyName copy) {
     const std::string path = request.workDir + name;
     return LimitBulletinFile(delivery.Add(run.files.CreateOutput(path), std::move(copy)), name,
-                             run.files.HostName(path));
+                             run.files.HostName(path), budget);
   };
   ShowStatus(run.screen, "Opening NEWS.ANS...");
   auto ansi = create("NEWS.ANS", BulletinCopyName(board.ansiCopyName));
@@ -216,8 +217,10 @@ RunOutcome MakeBulletin(const RunRequest& request, const RunServices& run) {
     TellCheckSummary(request, config, made, run);
     return RunOutcome::EndProgram(copies && run.warnings.count() == 0 ? 0 : 1);
   }
-  files.output = OpenBulletinFiles(request, config, run, files.delivery);
-  files.surfaces = OpenSurfaces(request, run, files.delivery);
+  // What the run writes, the bulletin and all beside it, holds at most the run's limit together.
+  const auto budget = std::make_shared<WriteBudget>(run.writeLimit);
+  files.output = OpenBulletinFiles(request, config, run, files.delivery, budget);
+  files.surfaces = OpenSurfaces(request, run, files.delivery, budget);
   if (files.surfaces) {
     files.output->ListenToAnsiRows(files.surfaces->rowListener());
     files.news->SetItemListener(files.surfaces->itemListener());
@@ -279,6 +282,11 @@ RunOutcome RunHandled(const RunRequest& request, const RunServices& run, Step&& 
 
 int RunGenerator(TextScreen& screen, FileSystem& files, Printer& printer,
                  const ProgramContext& context) {
+  return RunGenerator(screen, files, printer, context, kRunWriteLimit);
+}
+
+int RunGenerator(TextScreen& screen, FileSystem& files, Printer& printer,
+                 const ProgramContext& context, uint64_t write_limit) {
   const RunRequest request = ReadRunRequest(context);
   NewsWarnings warnings(context);
   // The screen of a dry run or a quiet one: nobody sees it, and nothing of it reaches standard
@@ -291,10 +299,11 @@ int RunGenerator(TextScreen& screen, FileSystem& files, Printer& printer,
       return 1;
     }
     NoPrinter no_printer;
-    const RunServices run{unseen, files, no_printer, context, warnings};
+    const RunServices run{unseen, files, no_printer, context, warnings, write_limit};
     return RunHandled(request, run, [&] { return RunDry(request, run); }).exitStatus;
   }
-  const RunServices run{request.options.quiet ? unseen : screen, files, printer, context, warnings};
+  const RunServices run{
+      request.options.quiet ? unseen : screen, files, printer, context, warnings, write_limit};
   if (const RunOutcome started = StartUp(request, run); started.endsProgram) {
     return started.exitStatus;
   }

@@ -103,22 +103,27 @@ std::optional<std::string> SurfaceOptionFault(const RunRequest& request, FileSys
 }
 
 std::unique_ptr<BulletinSurfaces> OpenSurfaces(const RunRequest& request, const RunServices& run,
-                                               Delivery& delivery) {
+                                               Delivery& delivery,
+                                               const std::shared_ptr<WriteBudget>& budget) {
   // Put in place with the bulletin, where they were asked for; only the twin goes to the board.
-  return OpenSurfaces(request, run, [&](const std::string& path, CopyName copy) {
-    return delivery.Add(run.files.CreateOutput(path), std::move(copy));
-  });
+  return OpenSurfaces(
+      request, run,
+      [&](const std::string& path, CopyName copy) {
+        return delivery.Add(run.files.CreateOutput(path), std::move(copy));
+      },
+      budget);
 }
 
 std::unique_ptr<BulletinSurfaces> OpenSurfaces(const RunRequest& request, const RunServices& run,
-                                               const SurfaceFileMaker& make) {
+                                               const SurfaceFileMaker& make,
+                                               const std::shared_ptr<WriteBudget>& budget) {
   const GeneratorOptions& options = request.options;
   if (!WantsSurfaces(options)) return nullptr;
-  // Each is held to the most a bulletin file may hold: it grows with the news as the bulletin
-  // does, and faster.
+  // Each takes its bytes from the run's budget: it grows with the news as the bulletin does, and
+  // faster.
   auto create = [&](const std::string& path, CopyName copy = CopyName::None()) {
     return LimitBulletinFile(make(path, std::move(copy)), DosFileName(path),
-                             run.files.HostName(path));
+                             run.files.HostName(path), budget);
   };
   const ProgramContext& context = run.context;
   const std::string language =

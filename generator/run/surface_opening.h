@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/output/bulletin_file_limit.h"
 #include "generator/run/long_options.h"
 #include "generator/run/run_request.h"
 #include "generator/run/run_services.h"
@@ -40,14 +41,16 @@ std::optional<std::string> SurfaceOptionFault(const RunRequest& request, FileSys
 using SurfaceFileMaker =
     std::function<std::unique_ptr<OutputFile>(const std::string& path, CopyName copy)>;
 
-// What the request asks for, each file made by make and held to the most a bulletin file may
-// hold; null when it asks for none.
+// What the request asks for, each file made by make and held to the run's budget, which the
+// bulletin's files share; null when it asks for none.
 std::unique_ptr<BulletinSurfaces> OpenSurfaces(const RunRequest& request, const RunServices& run,
-                                               const SurfaceFileMaker& make);
+                                               const SurfaceFileMaker& make,
+                                               const std::shared_ptr<WriteBudget>& budget);
 // The same, every file created as a member of the run's delivery (the twin copied with the
 // bulletin, the others not).
 std::unique_ptr<BulletinSurfaces> OpenSurfaces(const RunRequest& request, const RunServices& run,
-                                               Delivery& delivery);
+                                               Delivery& delivery,
+                                               const std::shared_ptr<WriteBudget>& budget);
 
 }  // namespace bbs
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -601,6 +603,54 @@ TEST_F(DriverTest, DiskFullMidBulletinKeepsTheOldBulletinAndCopiesNothing) {
   EXPECT_EQ(files_.files.count(kCopyDir + "NEWS.ANS"), 0u);
   EXPECT_EQ(files_.files.count(kCopyDir + "NEWS.ASC"), 0u);
   ExpectStoppedBelowTheTitleScreen();
+}
+
+// What a run writes, the bulletin and the web page beside it, is held to one limit together: a
+// run whose files would pass it stops with the full disk's screen and a line that names the
+// limit, although each file alone stays inside it, and replaces nothing; a check says the same.
+// Files that just fit together are written.
+TEST_F(DriverTest, TheBulletinAndItsSurfacesAreHeldToOneLimitTogether) {
+  GiveFiles();
+  files_.files[kNewsPath] = "Lone CRs|d\r" + std::string(300, '\r');
+  const std::string page = kWork + "PAGE.HTM";
+  const std::vector<std::string> args = {"/2", "--html=" + page};
+  ASSERT_EQ(Run(args), 0);
+  const size_t ansi = files_.files[kAnsiPath].size();
+  const size_t plain = files_.files[kPlainPath].size();
+  const size_t html = files_.files[files_.Key(page)].size();
+  const size_t largest = std::max({ansi, plain, html});
+  ASSERT_GT(ansi + plain + html, largest + 1);
+  for (const std::string* path : {&kAnsiPath, &kPlainPath, &page}) {
+    files_.files[files_.Key(*path)] = "yesterday's";
+  }
+  const auto run = [&](uint64_t limit, std::vector<std::string> with, CapturedDiagnostics& said) {
+    screen_ = std::make_unique<TextScreen>(console_);
+    return RunGenerator(*screen_, files_, printer_, ProgramContext(environment_, with, &said),
+                        limit);
+  };
+  CapturedDiagnostics said;
+  EXPECT_EQ(run(largest + 1, args, said), 1);
+  EXPECT_EQ(Status(), "Disk full!");
+  ASSERT_FALSE(said.lines.empty());
+  EXPECT_NE(
+      said.lines.back().find(": would take the run's files past " + std::to_string(largest + 1) +
+                             " bytes, the most one run may write"),
+      std::string::npos)
+      << said.lines.back();
+  for (const std::string* path : {&kAnsiPath, &kPlainPath, &page}) {
+    EXPECT_EQ(files_.files[files_.Key(*path)], "yesterday's") << *path;
+  }
+  CapturedDiagnostics checked;
+  std::vector<std::string> check = args;
+  check.push_back("--check");
+  EXPECT_EQ(run(largest + 1, check, checked), 1);
+  ASSERT_FALSE(checked.lines.empty());
+  EXPECT_EQ(checked.lines.back(), said.lines.back());
+
+  CapturedDiagnostics fits;
+  EXPECT_EQ(run(ansi + plain + html, args, fits), 0);
+  EXPECT_EQ(files_.files[kAnsiPath].size(), ansi);
+  EXPECT_EQ(files_.files[files_.Key(page)].size(), html);
 }
 
 // The working directory is looked up once before anything is read, by a run and a dry run
