@@ -43,14 +43,30 @@ std::string CenteredLine(std::string_view text) {
   return std::string(placed.left, ' ') + std::string(placed.text) + std::string(placed.right, ' ');
 }
 
-// 8 MB of the news text that bench/run.sh times bravik on.
-const std::string& SampleNewsText() {
-  static const std::string text = [] {
-    std::string made;
-    bench::MakeNewsText(8 << 20, 1995, [&made](std::string_view piece) { made += piece; });
-    return made;
-  }();
-  return text;
+// 8 MB of a news text that bench/run.sh times bravik on: by default the plain CP437 text.
+const std::string& SampleNewsText(bench::NewsTextKind kind = bench::NewsTextKind::Plain) {
+  static const std::string texts[] = {
+      [] {
+        std::string made;
+        bench::MakeNewsText(8 << 20, 1995, [&made](std::string_view piece) { made += piece; });
+        return made;
+      }(),
+      [] {
+        std::string made;
+        bench::MakeNewsText(
+            8 << 20, 1995, [&made](std::string_view piece) { made += piece; },
+            bench::NewsTextKind::National);
+        return made;
+      }(),
+      [] {
+        std::string made;
+        bench::MakeNewsText(
+            8 << 20, 1995, [&made](std::string_view piece) { made += piece; },
+            bench::NewsTextKind::Wrapped);
+        return made;
+      }(),
+  };
+  return texts[static_cast<int>(kind)];
 }
 
 void BM_RenderBodyLine(benchmark::State& state) {
@@ -150,9 +166,10 @@ void BM_FormBodyRow(benchmark::State& state) {
 }
 BENCHMARK(BM_FormBodyRow);
 
-// A whole layout, /1 to /5, over 8 MB of news text; bytes counted are the input's.
+// A whole layout, /1 to /5, over 8 MB of news text (text: 0 plain, 1 national, 2 every item
+// wrapped; all CP437); bytes counted are the input's.
 void BM_Layout(benchmark::State& state) {
-  const std::string& text = SampleNewsText();
+  const std::string& text = SampleNewsText(static_cast<bench::NewsTextKind>(state.range(1)));
   const NewsConfig config = DefaultNewsConfig();
   const LayoutFunction layout = LayoutFor(static_cast<OutputMode>(state.range(0) - 1));
   size_t count = 0;
@@ -167,7 +184,10 @@ void BM_Layout(benchmark::State& state) {
   benchmark::DoNotOptimize(count);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_Layout)->ArgName("mode")->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Layout)
+    ->ArgNames({"mode", "text"})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 5, 1), {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bbs

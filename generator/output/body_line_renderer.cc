@@ -23,23 +23,26 @@ CodeReplacements::CodeReplacements(std::string_view text_background) {
   starts_[256] = texts_.size();
 }
 
-RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& replacements,
-                            char* ansi, char* plain) {
+namespace {
+
+// A line without codes: both forms are the field itself, its blanks laid first in whole chunks
+// and the text over them. Each form is made on its own: a copy of the one just written would
+// read the bytes of many short writes before they have settled.
+RenderedEnds RenderPlainField(const PlacedLine& line, char* ansi, char* plain) {
+  const size_t width = line.left + line.text.size() + line.right;
+  PutSpaceChunks(ansi, width);
+  PutSpaceChunks(plain, width);
+  PutBytes(ansi + line.left, line.text);
+  PutBytes(plain + line.left, line.text);
+  return RenderedEnds{ansi + width, plain + width};
+}
+
+// A line with codes (starts: a bit for each byte of the text where one begins, in count words).
+RenderedEnds RenderCodedLine(const PlacedLine& line, const CodeReplacements& replacements,
+                             const uint64_t* starts, size_t count, size_t codes, char* ansi,
+                             char* plain) {
   const std::string_view text = line.text;
   const size_t length = text.size();
-  // Where the caret codes begin, found by whole words of the line's bytes.
-  ByteMarks starts;
-  starts.Mark(text, '^');
-  const size_t codes = starts.KeepCodeStarts();
-  if (codes == 0) {
-    // Most lines: both forms are the field itself.
-    char* const begin = ansi;
-    ansi = PutSpaces(ansi, line.left);
-    ansi = PutBytes(ansi, text);
-    ansi = PutSpaces(ansi, line.right);
-    plain = PutBytes(plain, begin, static_cast<size_t>(ansi - begin));
-    return RenderedEnds{ansi, plain};
-  }
   // The added blanks before the text come first, so each form is written in one pass from left
   // to right.
   const size_t before = line.codeBlanksAfter ? 0 : codes;
@@ -48,8 +51,8 @@ RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& repl
   plain = PutSpaces(plain, before + line.left);
   size_t right = line.right;
   size_t i = 0;
-  for (size_t w = 0; w < starts.wordCount(); ++w) {
-    for (uint64_t bits = starts.word(w); bits != 0; bits &= bits - 1) {
+  for (size_t w = 0; w < count; ++w) {
+    for (uint64_t bits = starts[w]; bits != 0; bits &= bits - 1) {
       const size_t code = w * 64 + static_cast<size_t>(std::countr_zero(bits));
       // Runs between codes are copied whole.
       ansi = PutBytes(ansi, text.data() + i, code - i);
@@ -74,6 +77,27 @@ RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& repl
   ansi = PutSpaces(ansi, right + after);
   plain = PutSpaces(plain, right + after);
   return RenderedEnds{ansi, plain};
+}
+
+}  // namespace
+
+RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& replacements,
+                            char* ansi, char* plain) {
+  const std::string_view text = line.text;
+  // Where the caret codes begin, found by whole words of the line's bytes: a body line's few
+  // words in place.
+  if (text.size() <= kShortMarked) {
+    ShortMarks starts = MarkShort(text, '^');
+    const size_t codes = KeepShortCodeStarts(starts);
+    if (codes == 0) return RenderPlainField(line, ansi, plain);
+    return RenderCodedLine(line, replacements, starts.words, 2, codes, ansi, plain);
+  }
+  ByteMarks starts;
+  starts.Mark(text, '^');
+  const size_t codes = starts.KeepCodeStarts();
+  if (codes == 0) return RenderPlainField(line, ansi, plain);
+  return RenderCodedLine(line, replacements, starts.words(), starts.wordCount(), codes, ansi,
+                         plain);
 }
 
 }  // namespace bbs

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "generator/output/placed_line.h"
+#include "generator/output/short_copy.h"
 
 namespace bbs {
 
@@ -38,7 +39,8 @@ class CodeReplacements {
 };
 
 // Both forms of a line set in its field, taken as one line of blanks, text and blanks, written
-// straight into rows: at most RenderedBound bytes at each of ansi and plain.
+// straight into rows: at most RenderedBound bytes at each of ansi and plain, of which those past
+// the ends given are scratch (the blanks and text of a field are written in whole chunks).
 struct RenderedEnds {
   char* ansi;
   char* plain;
@@ -46,7 +48,7 @@ struct RenderedEnds {
 inline size_t RenderedBound(const PlacedLine& line, const CodeReplacements& replacements) {
   // A code takes at least one character of the text and gives its replacement and a blank at
   // each end.
-  return line.left + line.right + line.text.size() * (replacements.longest() + 2);
+  return line.left + line.right + line.text.size() * (replacements.longest() + 2) + kChunkSlack;
 }
 RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& replacements,
                             char* ansi, char* plain);

@@ -59,6 +59,17 @@ inline char* PutSpaces(char* out, size_t count) {
   return PutBytes(out, kSpaces, count);
 }
 
+// count blanks at out in whole chunks of sixteen, for a field whose width is the same row after
+// row, so that laying it takes no branch that depends on the row: up to kChunkSlack blanks past
+// the field are written too, and the room after the field must take them.
+inline constexpr size_t kChunkSlack = 15;
+inline char* PutSpaceChunks(char* out, size_t count) {
+  static constexpr char kSixteenSpaces[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                              ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  for (size_t i = 0; i < count; i += 16) std::memcpy(out + i, kSixteenSpaces, 16);
+  return out + count;
+}
+
 }  // namespace bbs
 
 #endif  // GENERATOR_OUTPUT_SHORT_COPY_H_

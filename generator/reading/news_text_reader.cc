@@ -86,6 +86,35 @@ const char* FindStop(const char* p, const char* end, const bool* stops, bool spl
   return p;
 }
 
+// The first line end or end of the text in [p, end), or end: FindStop of a body line. Only those
+// three bytes are looked for, so the first byte marked is the stop, and a body line of a news
+// text, some fifty bytes, takes two rounds of thirty-two.
+const char* FindLineEnd(const char* p, const char* end) {
+#if BBS_SSE2_SCANNERS
+  if (VectorScanners::on()) {
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i eot = _mm_set1_epi8(kEndOfText);
+    const auto stops_of = [&](const char* at) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+      const __m128i hits =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
+                       _mm_cmpeq_epi8(bytes, eot));
+      return static_cast<unsigned>(_mm_movemask_epi8(hits));
+    };
+    for (; end - p >= 32; p += 32) {
+      const unsigned mask = stops_of(p) | stops_of(p + 16) << 16;
+      if (mask != 0) return p + std::countr_zero(mask);
+    }
+    if (end - p >= 16) {
+      if (const unsigned mask = stops_of(p)) return p + std::countr_zero(mask);
+      p += 16;
+    }
+  }
+#endif
+  return FindStop(p, end, kStops.lineEnd, false);
+}
+
 // Appends what is left of a keep limit from [begin, end) to out; true when some did not fit.
 bool AppendKept(std::string& out, size_t keep, const char* begin, const char* end) {
   const size_t length = static_cast<size_t>(end - begin);
@@ -181,7 +210,7 @@ const BodyLine& NewsTextReader::ReadBodyLine(size_t keep) {
   line.lineNumber = ++linesRead_;
   const char* begin = buffer_.get() + pos_;
   const char* end = buffer_.get() + length_;
-  const char* stop = FindStop(begin, end, kStops.lineEnd, false);
+  const char* stop = FindLineEnd(begin, end);
   // Mostly the line and its end lie in the block, and the text is kept where it lies. A line
   // that runs on into the next block, or a CR that may have its LF there, goes the long way.
   if (stop != end && stop + 1 != end) {

@@ -11,7 +11,7 @@ namespace {
 
 // Texts of every length around the chunks of sixteen and the words of 64, with the byte looked
 // for at the edges and in runs: each mark must be the byte's, each code start the one that a
-// walk from the start of the text finds.
+// walk from the start of the text finds; a short text's marks in place are the same.
 TEST(ByteMarksTest, MarksEveryByteAndEveryCodeStartOfTextsOfAnyLength) {
   ForEachScanner([] {
     ByteMarks marks;
@@ -23,11 +23,21 @@ TEST(ByteMarksTest, MarksEveryByteAndEveryCodeStartOfTextsOfAnyLength) {
           text[i] = '^';
       }
       marks.Mark(text, '^');
+      ShortMarks short_marks;
+      if (length <= kShortMarked) short_marks = MarkShort(text, '^');
       ASSERT_EQ(marks.wordCount(), (length + 63) / 64);
       for (size_t i = 0; i < length; ++i)
         ASSERT_EQ(marks.at(i), text[i] == '^') << length << " " << i;
       if (length % 64 != 0) {
         ASSERT_EQ(marks.word(length / 64) >> (length % 64), 0u) << length;  // nothing past the end
+      }
+      if (length <= kShortMarked) {
+        for (size_t w = 0; w < 2; ++w)
+          ASSERT_EQ(short_marks.words[w], w < marks.wordCount() ? marks.word(w) : 0u) << length;
+        ASSERT_EQ(KeepShortCodeStarts(short_marks), marks.KeepCodeStarts()) << length;
+        for (size_t w = 0; w < marks.wordCount(); ++w)
+          ASSERT_EQ(short_marks.words[w], marks.word(w)) << length;
+        marks.Mark(text, '^');
       }
       const size_t codes = marks.KeepCodeStarts();
       size_t walked = 0;

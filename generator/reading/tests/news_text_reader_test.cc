@@ -178,17 +178,18 @@ TEST(NewsTextReader, SplitsTitleLinesAtTheFirstBar) {
   });
 }
 
-// The scan tests sixteen or eight bytes at a time and then the rest: a line end, the bar of a
-// title line and a control byte that stops nothing are found at every place of a line, with a
-// tab's worth of text on either side of it.
+// The scan tests thirty-two, sixteen or eight bytes at a time and then the rest: a line end of
+// each kind, the bar of a title line and a control byte that stops nothing are found at every
+// place of a line, with a tab's worth of text on either side of it.
 TEST(NewsTextReader, FindsEachStopWhereverItLies) {
-  ForEachScanner([] {
-    for (size_t length = 1; length <= 40; ++length) {
+  const char* const line_ends[] = {"\n", "\r", "\r\n"};
+  ForEachScanner([&] {
+    for (size_t length = 1; length <= 70; ++length) {
       for (size_t at = 0; at < length; ++at) {
         std::string before(at, 'a');
         if (at > 2) before[at / 2] = '\x01';  // a control byte that stops nothing
         const std::string after(length - at, 'b');
-        NewsTextReader body(std::make_unique<MemoryInputFile>(before + "\n" + after));
+        NewsTextReader body(std::make_unique<MemoryInputFile>(before + line_ends[at % 3] + after));
         EXPECT_EQ(ReadAllLines(body), (std::vector<std::string>{before, after}))
             << "line end at " << at << " of " << length;
         NewsTextReader title(std::make_unique<MemoryInputFile>(before + "|" + after + "\r\n"));
