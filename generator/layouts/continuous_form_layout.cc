@@ -94,9 +94,10 @@ class ContinuousFormSteps : public LayoutSteps {
   }
 
   void BodyLine(const ShownLine& line) override {
-    const PlacedLine field =
+    PlacedLine field =
         line.left ? LeftPlaced(line.text, line.codes, kFieldWidth)
                   : FitPlaced(CenterPlaced(line.text, line.codes, kFieldColumns), kFieldWidth);
+    field.codeStarts = line.codeStarts;
     CountRow();
     WriteBodyRow(output_, bodyFrame_, field, replacements_);
     cuts.Body(line, field.text.size());

@@ -104,10 +104,11 @@ FormBodyRows::FormBodyRows(const OutputSet& output, const NewsConfig& config)
 
 size_t FormBodyRows::WriteFormBodyRow(OutputSet& output, const ShownLine& body_line) const {
   // A line set from the first column fills the field, so only a centred one can be narrow.
-  const PlacedLine field =
+  PlacedLine field =
       body_line.left
           ? LeftPlaced(body_line.text, body_line.codes, kFieldWidth)
           : CutPlaced(CenterPlaced(body_line.text, body_line.codes, kFieldColumns), kFieldWidth);
+  field.codeStarts = body_line.codeStarts;
   WriteBodyRow(output, field.size() == kFieldWidth - 1 ? narrowFrame_ : frame_, field,
                replacements_);
   return field.text.size();

@@ -123,12 +123,14 @@ WindowBodyRows::WindowBodyRows(const OutputSet& output, const NewsConfig& config
 
 size_t WindowBodyRows::WriteWindowBodyRow(OutputSet& output, const ShownLine& body_line) const {
   if (body_line.left) {
-    const PlacedLine field = LeftPlaced(body_line.text, body_line.codes, kFieldWidth);
+    PlacedLine field = LeftPlaced(body_line.text, body_line.codes, kFieldWidth);
+    field.codeStarts = body_line.codeStarts;
     WriteBodyRow(output, frame_, field, replacements_);
     return field.text.size();
   }
   PlacedLine field =
       CutPlaced(CenterPlaced(body_line.text, body_line.codes, kFieldColumns), kFieldWidth);
+  field.codeStarts = body_line.codeStarts;
   // A field rounded down to 68 gets its missing column in front, so every row is as wide.
   if (field.size() == kFieldWidth - 1) ++field.left;
   WriteBodyRow(output, frame_, field, replacements_);

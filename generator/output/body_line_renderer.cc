@@ -21,6 +21,12 @@ CodeReplacements::CodeReplacements(std::string_view text_background) {
     longest_ = std::max(longest_, texts_.size() - starts_[c]);
   }
   starts_[256] = texts_.size();
+  if (longest_ > kPadded) return;
+  padded_ = std::make_unique<char[]>(256 * kPadded);
+  for (int c = 0; c < 256; ++c) {
+    std::memcpy(padded_.get() + c * kPadded, texts_.data() + starts_[c],
+                starts_[c + 1] - starts_[c]);
+  }
 }
 
 namespace {
@@ -54,18 +60,28 @@ RenderedEnds RenderCodedLine(const PlacedLine& line, const CodeReplacements& rep
   for (size_t w = 0; w < count; ++w) {
     for (uint64_t bits = starts[w]; bits != 0; bits &= bits - 1) {
       const size_t code = w * 64 + static_cast<size_t>(std::countr_zero(bits));
-      // Runs between codes are copied whole.
-      ansi = PutBytes(ansi, text.data() + i, code - i);
-      plain = PutBytes(plain, text.data() + i, code - i);
+      // Runs between codes are copied whole, in chunks of sixteen where the text goes on for a
+      // chunk past the run: the bytes copied past the run are written over by what follows.
+      if (code + kChunkSlack <= length) {
+        for (size_t k = i; k < code; k += 16) {
+          std::memcpy(ansi + (k - i), text.data() + k, 16);
+          std::memcpy(plain + (k - i), text.data() + k, 16);
+        }
+        ansi += code - i;
+        plain += code - i;
+      } else {
+        ansi = PutBytes(ansi, text.data() + i, code - i);
+        plain = PutBytes(plain, text.data() + i, code - i);
+      }
       // A caret takes the character after it, or stands alone at the end of the line. A caret
       // at the end of the text takes the first blank after it, which no code begins with.
       // Even an unrecognised code puts the text background back, so a code changes only the
       // foreground of what follows.
       if (code + 1 == length) {
         if (right > 0) --right;
-        ansi = PutBytes(ansi, replacements.ForLoneCaret());
+        ansi = replacements.Put(' ', ansi);
       } else {
-        ansi = PutBytes(ansi, replacements.For(text[code + 1]));
+        ansi = replacements.Put(text[code + 1], ansi);
       }
       i = code + 2;
     }
@@ -87,14 +103,23 @@ RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& repl
   // Where the caret codes begin, found by whole words of the line's bytes: a body line's few
   // words in place.
   if (text.size() <= kShortMarked) {
-    ShortMarks starts = MarkShort(text, '^');
-    const size_t codes = KeepShortCodeStarts(starts);
+    ShortMarks starts;
+    if (line.codeStarts != nullptr) {
+      // Those of the text as the reading had it, less any past a cut.
+      starts = *line.codeStarts;
+      starts.CutTo(text.size());
+    } else {
+      starts = MarkShort(text, '^');
+      KeepShortCodeStarts(starts);
+    }
+    const size_t codes = starts.Count();
     if (codes == 0) return RenderPlainField(line, ansi, plain);
     return RenderCodedLine(line, replacements, starts.words, 2, codes, ansi, plain);
   }
   ByteMarks starts;
   starts.Mark(text, '^');
-  const size_t codes = starts.KeepCodeStarts();
+  starts.KeepCodeStarts();
+  const size_t codes = starts.Count();
   if (codes == 0) return RenderPlainField(line, ansi, plain);
   return RenderCodedLine(line, replacements, starts.words(), starts.wordCount(), codes, ansi,
                          plain);

@@ -8,6 +8,8 @@
 #define GENERATOR_OUTPUT_BODY_LINE_RENDERER_H_
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,10 +34,22 @@ class CodeReplacements {
   std::string_view ForLoneCaret() const { return For(' '); }
   size_t longest() const { return longest_; }
 
+  // The same written at out, with up to kPadded - 1 bytes of scratch after it; gives its end.
+  // Each is held in kPadded bytes when the longest fits, and copied whole, so that a code costs
+  // no branch on the length of its sequence.
+  static constexpr size_t kPadded = 32;
+  char* Put(char code, char* out) const {
+    const unsigned char c = static_cast<unsigned char>(code);
+    if (padded_ == nullptr) return PutBytes(out, For(code));
+    std::memcpy(out, padded_.get() + c * kPadded, kPadded);
+    return out + (starts_[c + 1] - starts_[c]);
+  }
+
  private:
   std::string texts_;
   size_t starts_[257];
   size_t longest_ = 0;
+  std::unique_ptr<char[]> padded_;  // none for a text background too long for it
 };
 
 // Both forms of a line set in its field, taken as one line of blanks, text and blanks, written
@@ -47,8 +61,9 @@ struct RenderedEnds {
 };
 inline size_t RenderedBound(const PlacedLine& line, const CodeReplacements& replacements) {
   // A code takes at least one character of the text and gives its replacement and a blank at
-  // each end.
-  return line.left + line.right + line.text.size() * (replacements.longest() + 2) + kChunkSlack;
+  // each end; the last may be followed by its scratch.
+  return line.left + line.right + line.text.size() * (replacements.longest() + 2) +
+         CodeReplacements::kPadded + kChunkSlack;
 }
 RenderedEnds RenderBodyLine(const PlacedLine& line, const CodeReplacements& replacements,
                             char* ansi, char* plain);

@@ -13,6 +13,7 @@
 
 #include "generator/output/centering.h"
 #include "generator/reading/board_codes.h"
+#include "generator/reading/byte_marks.h"
 
 namespace bbs {
 
@@ -28,6 +29,9 @@ struct PlacedLine {
   // which a cut keeps whole; none for most texts.
   size_t hidden = 0;
   const BoardCodes* codes = nullptr;
+  // Where the caret codes of the text as it was before any cut begin, when known (ShortMarks);
+  // those past a cut are not the text's.
+  const ShortMarks* codeStarts = nullptr;
 
   // In columns.
   size_t size() const { return left + text.size() - hidden + right; }

@@ -40,14 +40,17 @@ void ByteMarks::Mark(std::string_view text, char byte) {
   MarkBy<8, detail::MarksOfEightBytes>(text, byte, bits_, words_);
 }
 
-size_t ByteMarks::KeepCodeStarts() {
-  size_t codes = 0;
+void ByteMarks::KeepCodeStarts() {
   bool first_taken = false;
+  for (size_t w = 0; w < words_; ++w) bits_[w] = CodeStartsOfWord(bits_[w], first_taken);
+}
+
+size_t ByteMarks::Count() const {
+  size_t count = 0;
   for (size_t w = 0; w < words_; ++w) {
-    bits_[w] = CodeStartsOfWord(bits_[w], first_taken);
-    if (bits_[w] != 0) codes += CountMarks(bits_[w]);
+    if (bits_[w] != 0) count += CountMarks(bits_[w]);
   }
-  return codes;
+  return count;
 }
 
 }  // namespace bbs

@@ -53,6 +53,19 @@ inline constexpr size_t kShortMarked = 128;
 struct ShortMarks {
   uint64_t words[2] = {};
   bool at(size_t i) const { return (words[i / 64] >> (i % 64)) & 1; }
+  // Without the marks of the bytes from size on.
+  void CutTo(size_t size) {
+    if (size < 64) {
+      words[0] &= (uint64_t{1} << size) - 1;
+      words[1] = 0;
+    } else if (size < 128) {
+      words[1] &= (uint64_t{1} << (size - 64)) - 1;
+    }
+  }
+  size_t Count() const {
+    if ((words[0] | words[1]) == 0) return 0;
+    return CountMarks(words[0]) + CountMarks(words[1]);
+  }
 };
 
 namespace detail {
@@ -120,13 +133,12 @@ inline ShortMarks MarkShort(std::string_view text, char byte) {
   return detail::MarkShortBy<8, detail::MarksOfEightBytes>(text, byte);
 }
 
-// Of the carets marked in a short text, keeps those that begin a caret code; gives their count.
-inline size_t KeepShortCodeStarts(ShortMarks& marks) {
-  if ((marks.words[0] | marks.words[1]) == 0) return 0;
+// Of the carets marked in a short text, keeps those that begin a caret code.
+inline void KeepShortCodeStarts(ShortMarks& marks) {
+  if ((marks.words[0] | marks.words[1]) == 0) return;
   bool first_taken = false;
   marks.words[0] = CodeStartsOfWord(marks.words[0], first_taken);
   marks.words[1] = CodeStartsOfWord(marks.words[1], first_taken);
-  return CountMarks(marks.words[0]) + CountMarks(marks.words[1]);
 }
 
 class ByteMarks {
@@ -138,8 +150,10 @@ class ByteMarks {
   // Marks the bytes of text that are byte, and only those.
   void Mark(std::string_view text, char byte);
   // Of the carets marked in text, keeps those that begin a caret code: every "^" takes the
-  // character after it, so the second caret of "^^" begins none. Gives the count of codes.
-  size_t KeepCodeStarts();
+  // character after it, so the second caret of "^^" begins none.
+  void KeepCodeStarts();
+  // How many bytes are marked.
+  size_t Count() const;
 
   size_t wordCount() const { return words_; }
   uint64_t word(size_t i) const { return bits_[i]; }
@@ -149,6 +163,14 @@ class ByteMarks {
     return i >= 0 && static_cast<size_t>(i) < words_ ? bits_[i] : 0;
   }
   bool at(size_t i) const { return (bits_[i / 64] >> (i % 64)) & 1; }
+  // The 64 marks from byte from on, 0 past the end.
+  uint64_t wordFrom(size_t from) const {
+    const size_t w = from / 64;
+    if (w >= words_) return 0;
+    const size_t shift = from % 64;
+    if (shift == 0) return bits_[w];
+    return (bits_[w] >> shift) | (w + 1 < words_ ? bits_[w + 1] << (64 - shift) : 0);
+  }
 
  private:
   static constexpr size_t kLocalWords = 2;

@@ -134,7 +134,8 @@ void ItemBody::WriteRows(LayoutSteps& steps) {
     }
     wrapped_.Start(text, kFieldWidth, codes);
     for (std::string_view row; wrapped_.Next(row);) {
-      steps.BodyLine(ShownLine{row, held.left, held.lineNumber, true, {}, false, codes});
+      steps.BodyLine(ShownLine{
+          row, held.left, held.lineNumber, true, {}, false, codes, wrapped_.rowCodeStarts()});
     }
   }
   // Written: nothing is left to keep when the reader reads on.

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "generator/reading/board_codes.h"
+#include "generator/reading/byte_marks.h"
 #include "generator/reading/news_text_reader.h"
 
 namespace bbs {
@@ -34,6 +35,9 @@ struct ShownLine {
   bool longer = false;
   // The board's codes in text, or none.
   const BoardCodes* codes = nullptr;
+  // Where the caret codes of text begin, when the reading already knows (a row of a wrapped
+  // line); else none, and the layout finds them.
+  const ShortMarks* codeStarts = nullptr;
 };
 
 // How much of what a cut leaves out a warning shows.

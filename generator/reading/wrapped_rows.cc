@@ -80,6 +80,25 @@ std::string_view WrappedRows::Joined(std::string_view piece) {
   return row_;
 }
 
+void WrappedRows::MarkRowStarts(size_t piece) {
+  const size_t carried = carried_.size();
+  const size_t size = carried + piece;
+  rowStartsKnown_ = size <= kShortMarked;
+  if (!rowStartsKnown_) return;
+  // A row starts where no code of the line goes on, so the line's code starts from there on are
+  // the row's; a carried code ("^" and its character) begins one of its own before them.
+  const uint64_t first = starts_.wordFrom(pos_);
+  const uint64_t second = starts_.wordFrom(pos_ + 64);
+  if (carried == 0) {
+    rowStarts_.words[0] = first;
+    rowStarts_.words[1] = second;
+  } else {
+    rowStarts_.words[0] = (first << carried) | 1;
+    rowStarts_.words[1] = (second << carried) | (first >> (64 - carried));
+  }
+  rowStarts_.CutTo(size);
+}
+
 size_t WrappedRows::PastRoom(size_t room) {
   // Hidden codes take none of the room, and those right after it are still in the row.
   if (!hiding_) return std::min(line_.size(), pos_ + room);
@@ -120,6 +139,7 @@ bool WrappedRows::Next(std::string_view& row) {
   const size_t length = line_.size();
   const size_t past = PastRoom(width_ - carried_.size());
   if (past == length) {
+    MarkRowStarts(length - pos_);
     row = Joined(line_.substr(pos_));
     done_ = true;
     return true;
@@ -132,6 +152,7 @@ bool WrappedRows::Next(std::string_view& row) {
     while (HiddenAt(end - 1)) --end;  // they colour what follows them
     if (CodeStartAt(end - 1)) --end;  // the code goes on in the next row whole
   }
+  MarkRowStarts(end - pos_);
   row = Joined(line_.substr(pos_, end - pos_));
   if (const std::string_view code = LastColourCode(end); !code.empty()) carried_ = code;
   pos_ = end;

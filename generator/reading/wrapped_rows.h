@@ -30,6 +30,9 @@ class WrappedRows {
   void Start(std::string_view line, size_t width, const BoardCodes* codes = nullptr);
   // The next row, valid until the next call; false after the last.
   bool Next(std::string_view& row);
+  // Where the caret codes of that row begin, as the line's marks have them; none for a row too
+  // long to hold them in place (ShortMarks). Valid as the row is.
+  const ShortMarks* rowCodeStarts() const { return rowStartsKnown_ ? &rowStarts_ : nullptr; }
 
  private:
   // What each byte of the line is to the codes, marked once for the whole line: where the caret
@@ -55,6 +58,8 @@ class WrappedRows {
   // The last colour code of the colour table that begins in [pos_, end); empty when none.
   std::string_view LastColourCode(size_t end) const;
   std::string_view Joined(std::string_view piece);
+  // The row's code starts: the carried code's, then those of [pos_, pos_ + piece) in the line.
+  void MarkRowStarts(size_t piece);
 
   std::string_view line_;
   size_t width_ = 0;
@@ -64,6 +69,8 @@ class WrappedRows {
   std::string row_;           // a row that starts with the carried code
   ByteMarks starts_;
   ByteMarks blanks_;
+  ShortMarks rowStarts_;
+  bool rowStartsKnown_ = false;
   std::vector<uint64_t> hidden_;  // a bit for each byte of a board's colour code
   bool hiding_ = false;           // the line holds such a code
   const BoardCodes* codes_ = nullptr;

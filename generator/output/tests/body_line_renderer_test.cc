@@ -80,6 +80,26 @@ TEST(RenderBodyLine, CodesAtEveryPlaceOfEveryLength) {
   });
 }
 
+// A line may come with its code starts already found (a row of a wrapped line): the forms are
+// those of the line marked afresh, a cut that leaves a caret last or drops a code included.
+TEST(RenderBodyLine, CodeStartsGivenWithTheLineRenderAsFound) {
+  const CodeReplacements replacements("40");
+  const std::string lines[] = {"^Aab^^c^", "x^Bword^", std::string(60, 'w') + "^N" + "^^^Gz",
+                               "^G" + std::string(70, 'v') + "^K" + std::string(30, 'u') + "^"};
+  for (const std::string& line : lines) {
+    ShortMarks starts = MarkShort(line, '^');
+    KeepShortCodeStarts(starts);
+    for (size_t cut = 0; cut <= line.size(); ++cut) {
+      PlacedLine placed{2, std::string_view(line).substr(0, cut), 3};
+      const RenderedLine found = RenderBodyLine(placed, replacements);
+      placed.codeStarts = &starts;
+      const RenderedLine given = RenderBodyLine(placed, replacements);
+      EXPECT_EQ(given.ansi, found.ansi) << line << " cut to " << cut;
+      EXPECT_EQ(given.plain, found.plain) << line << " cut to " << cut;
+    }
+  }
+}
+
 TEST(RenderBodyLine, TextBackgroundIsInsertedVerbatim) {
   EXPECT_EQ(RenderBodyLine("^Gx", "0;47").ansi, " \x1B[0;37m\x1B[0;47mx ");
   EXPECT_EQ(RenderBodyLine("^Gx", "").ansi, " \x1B[0;37m\x1B[mx ");

@@ -17,18 +17,28 @@ struct RenderedLine {
   std::string plain;
 };
 
-// text_background is the configuration's textBack (ConfigValue::TextBack), inserted as "\x1B[" +
-// value + "m". Reuses the buffers of out.
-inline void RenderBodyLine(std::string_view line, std::string_view text_background,
+// A line set in its field, rendered alone. Reuses the buffers of out.
+inline void RenderBodyLine(const PlacedLine& placed, const CodeReplacements& replacements,
                            RenderedLine& out) {
-  const CodeReplacements replacements(text_background);
-  const PlacedLine placed{0, line, 0};
   const size_t bound = RenderedBound(placed, replacements);
   out.ansi.resize(bound);
   out.plain.resize(bound);
   const RenderedEnds ends = RenderBodyLine(placed, replacements, out.ansi.data(), out.plain.data());
   out.ansi.resize(static_cast<size_t>(ends.ansi - out.ansi.data()));
   out.plain.resize(static_cast<size_t>(ends.plain - out.plain.data()));
+}
+
+inline RenderedLine RenderBodyLine(const PlacedLine& placed, const CodeReplacements& replacements) {
+  RenderedLine out;
+  RenderBodyLine(placed, replacements, out);
+  return out;
+}
+
+// text_background is the configuration's textBack (ConfigValue::TextBack), inserted as "\x1B[" +
+// value + "m". Reuses the buffers of out.
+inline void RenderBodyLine(std::string_view line, std::string_view text_background,
+                           RenderedLine& out) {
+  RenderBodyLine(PlacedLine{0, line, 0}, CodeReplacements(text_background), out);
 }
 
 inline RenderedLine RenderBodyLine(std::string_view line, std::string_view text_background) {

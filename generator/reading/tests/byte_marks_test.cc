@@ -34,12 +34,15 @@ TEST(ByteMarksTest, MarksEveryByteAndEveryCodeStartOfTextsOfAnyLength) {
       if (length <= kShortMarked) {
         for (size_t w = 0; w < 2; ++w)
           ASSERT_EQ(short_marks.words[w], w < marks.wordCount() ? marks.word(w) : 0u) << length;
-        ASSERT_EQ(KeepShortCodeStarts(short_marks), marks.KeepCodeStarts()) << length;
+        marks.KeepCodeStarts();
+        KeepShortCodeStarts(short_marks);
+        ASSERT_EQ(short_marks.Count(), marks.Count()) << length;
         for (size_t w = 0; w < marks.wordCount(); ++w)
           ASSERT_EQ(short_marks.words[w], marks.word(w)) << length;
         marks.Mark(text, '^');
       }
-      const size_t codes = marks.KeepCodeStarts();
+      marks.KeepCodeStarts();
+      const size_t codes = marks.Count();
       size_t walked = 0;
       for (size_t i = 0; i < length; ++i) {
         const bool starts = text[i] == '^';

@@ -166,6 +166,38 @@ TEST(WrappedRows, LongLinesGiveTheRowsTheRulesGive) {
   });
 }
 
+// The code starts a row is given with are those a reading of the row alone finds: a carried
+// colour code before the line's own, none past the row's end. On the same random lines.
+TEST(WrappedRows, RowsComeWithTheirOwnCodeStarts) {
+  const BoardCodes mystic(BoardDialect::Mystic);
+  constexpr const char* kPieces[] = {"word", " ", "^N", "^^", "^", "^1", "|14", "x", "^G ", " ^"};
+  uint64_t state = 437;
+  const auto next = [&state](uint64_t n) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return (state >> 33) % n;
+  };
+  for (int n = 0; n < 400; ++n) {
+    std::string line;
+    const size_t length = 70 + next(700);
+    while (line.size() < length) line += kPieces[next(std::size(kPieces))];
+    for (size_t width : {10, 69, 70}) {
+      for (const BoardCodes* codes : {static_cast<const BoardCodes*>(nullptr), &mystic}) {
+        WrappedRows rows;
+        rows.Start(line, width, codes);
+        for (std::string_view row; rows.Next(row);) {
+          const ShortMarks* given = rows.rowCodeStarts();
+          ASSERT_EQ(given != nullptr, row.size() <= kShortMarked) << row;
+          if (given == nullptr) continue;
+          ShortMarks found = MarkShort(row, '^');
+          KeepShortCodeStarts(found);
+          ASSERT_EQ(given->words[0], found.words[0]) << "[" << row << "] of [" << line << "]";
+          ASSERT_EQ(given->words[1], found.words[1]) << "[" << row << "] of [" << line << "]";
+        }
+      }
+    }
+  }
+}
+
 // A row is read from its own start, as the layout and the board read it: however a row starts
 // inside what the line's first reading took for one code, it takes no more than the field.
 TEST(WrappedRows, EachRowFitsTheFieldAsReadFromItsOwnStart) {
