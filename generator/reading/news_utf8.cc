@@ -316,50 +316,95 @@ __attribute__((target("ssse3"))) __m128i HighNibbles(__m128i bytes) {
   return _mm_and_si128(_mm_srli_epi16(bytes, 4), _mm_set1_epi8(0x0F));
 }
 
+// The three tables of the error classes.
+struct ErrorClasses {
+  __m128i firstHigh;
+  __m128i firstLow;
+  __m128i secondHigh;
+};
+
+__attribute__((target("ssse3"))) ErrorClasses MakeErrorClasses() {
+  constexpr char kLarge = kCarry | kTooLarge | kTooLarge1000;
+  constexpr char kAfterLead = kTooLong | kOverlong2 | kTwoConts;
+  return ErrorClasses{
+      _mm_setr_epi8(kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
+                    kTwoConts, kTwoConts, kTwoConts, kTwoConts, kTooShort | kOverlong2, kTooShort,
+                    kTooShort | kOverlong3 | kSurrogate,
+                    kTooShort | kTooLarge | kTooLarge1000 | kOverlong4),
+      _mm_setr_epi8(kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry,
+                    kCarry, kCarry | kTooLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge,
+                    kLarge, kLarge, kLarge | kSurrogate, kLarge, kLarge),
+      _mm_setr_epi8(kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+                    kTooShort, kAfterLead | kOverlong3 | kTooLarge1000 | kOverlong4,
+                    kAfterLead | kOverlong3 | kTooLarge, kAfterLead | kSurrogate | kTooLarge,
+                    kAfterLead | kSurrogate | kTooLarge, kTooShort, kTooShort, kTooShort,
+                    kTooShort),
+  };
+}
+
+// Tests one chunk of sixteen bytes after previous, the chunk before it; adds its errors.
+__attribute__((target("ssse3"))) inline void CheckChunk(const ErrorClasses& classes_of,
+                                                        __m128i bytes, __m128i& previous,
+                                                        __m128i& error) {
+  const __m128i low_nibble = _mm_set1_epi8(0x0F);
+  const __m128i before1 = _mm_alignr_epi8(bytes, previous, 15);
+  const __m128i classes = _mm_and_si128(
+      _mm_and_si128(_mm_shuffle_epi8(classes_of.firstHigh, HighNibbles(before1)),
+                    _mm_shuffle_epi8(classes_of.firstLow, _mm_and_si128(before1, low_nibble))),
+      _mm_shuffle_epi8(classes_of.secondHigh, HighNibbles(bytes)));
+  // The third and fourth bytes of a sequence must be continuations, and only they may follow a
+  // continuation: saturating subtraction leaves the high bit where the lead lies 2 or 3 back.
+  const __m128i before2 = _mm_alignr_epi8(bytes, previous, 14);
+  const __m128i before3 = _mm_alignr_epi8(bytes, previous, 13);
+  const __m128i third = _mm_subs_epu8(before2, _mm_set1_epi8(static_cast<char>(0xE0 - 0x80)));
+  const __m128i fourth = _mm_subs_epu8(before3, _mm_set1_epi8(static_cast<char>(0xF0 - 0x80)));
+  const __m128i must_continue =
+      _mm_and_si128(_mm_or_si128(third, fourth), _mm_set1_epi8(static_cast<char>(0x80)));
+  error = _mm_or_si128(error, _mm_xor_si128(must_continue, classes));
+  previous = bytes;
+}
+
 // Tests count chunks of sixteen bytes at p; state holds the last chunk and the error bits. A
 // sequence cut off by the end of a chunk is judged with the next one. Sets *high when a byte
 // from 0x80 up was met.
 __attribute__((target("ssse3"))) void CheckChunks(const unsigned char* p, size_t count,
                                                   unsigned char* state, bool* high) {
-  const __m128i first_high = _mm_setr_epi8(
-      kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTwoConts,
-      kTwoConts, kTwoConts, kTwoConts, kTooShort | kOverlong2, kTooShort,
-      kTooShort | kOverlong3 | kSurrogate, kTooShort | kTooLarge | kTooLarge1000 | kOverlong4);
-  constexpr char kLarge = kCarry | kTooLarge | kTooLarge1000;
-  const __m128i first_low =
-      _mm_setr_epi8(kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry,
-                    kCarry, kCarry | kTooLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge,
-                    kLarge, kLarge, kLarge | kSurrogate, kLarge, kLarge);
-  constexpr char kAfterLead = kTooLong | kOverlong2 | kTwoConts;
-  const __m128i second_high = _mm_setr_epi8(
-      kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
-      kAfterLead | kOverlong3 | kTooLarge1000 | kOverlong4, kAfterLead | kOverlong3 | kTooLarge,
-      kAfterLead | kSurrogate | kTooLarge, kAfterLead | kSurrogate | kTooLarge, kTooShort,
-      kTooShort, kTooShort, kTooShort);
-  const __m128i low_nibble = _mm_set1_epi8(0x0F);
+  const ErrorClasses classes = MakeErrorClasses();
   __m128i previous = _mm_load_si128(reinterpret_cast<const __m128i*>(state));
   __m128i error = _mm_load_si128(reinterpret_cast<const __m128i*>(state + 16));
   __m128i seen = _mm_setzero_si128();
-  for (size_t i = 0; i < count; ++i, p += 16) {
-    // Every chunk goes the whole way: in a text with letters beyond ASCII here and there, a test
-    // for chunks of ASCII would guess wrong too often to pay.
+  // After a chunk that ends inside a sequence, one of ASCII is an error: a lead among the last
+  // three bytes that wants more bytes than are left (0xC0 and up last, 0xE0 and up before it,
+  // 0xF0 and up before that) leaves a byte above 0 where the most each place may hold is taken
+  // off.
+  const __m128i most_before_ascii =
+      _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, static_cast<char>(0xEF),
+                    static_cast<char>(0xDF), static_cast<char>(0xBF));
+  size_t i = 0;
+  // Four chunks at a time: a run of 64 bytes of ASCII, most of a text in CP437 or of plain
+  // ASCII, is passed over at once. Letters beyond ASCII here and there rarely leave 64 bytes
+  // without one, so the guess seldom goes wrong for a UTF-8 text either.
+  for (; i + 4 <= count; i += 4, p += 64) {
+    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    const __m128i b2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+    const __m128i b3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
+    const __m128i any = _mm_or_si128(_mm_or_si128(b0, b1), _mm_or_si128(b2, b3));
+    if (_mm_movemask_epi8(any) == 0) {
+      error = _mm_or_si128(error, _mm_subs_epu8(previous, most_before_ascii));
+      previous = b3;
+      continue;
+    }
+    seen = _mm_or_si128(seen, any);
+    CheckChunk(classes, b0, previous, error);
+    CheckChunk(classes, b1, previous, error);
+    CheckChunk(classes, b2, previous, error);
+    CheckChunk(classes, b3, previous, error);
+  }
+  for (; i < count; ++i, p += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     seen = _mm_or_si128(seen, bytes);
-    const __m128i before1 = _mm_alignr_epi8(bytes, previous, 15);
-    const __m128i classes = _mm_and_si128(
-        _mm_and_si128(_mm_shuffle_epi8(first_high, HighNibbles(before1)),
-                      _mm_shuffle_epi8(first_low, _mm_and_si128(before1, low_nibble))),
-        _mm_shuffle_epi8(second_high, HighNibbles(bytes)));
-    // The third and fourth bytes of a sequence must be continuations, and only they may follow a
-    // continuation: saturating subtraction leaves the high bit where the lead lies 2 or 3 back.
-    const __m128i before2 = _mm_alignr_epi8(bytes, previous, 14);
-    const __m128i before3 = _mm_alignr_epi8(bytes, previous, 13);
-    const __m128i third = _mm_subs_epu8(before2, _mm_set1_epi8(static_cast<char>(0xE0 - 0x80)));
-    const __m128i fourth = _mm_subs_epu8(before3, _mm_set1_epi8(static_cast<char>(0xF0 - 0x80)));
-    const __m128i must_continue =
-        _mm_and_si128(_mm_or_si128(third, fourth), _mm_set1_epi8(static_cast<char>(0x80)));
-    error = _mm_or_si128(error, _mm_xor_si128(must_continue, classes));
-    previous = bytes;
+    CheckChunk(classes, bytes, previous, error);
   }
   _mm_store_si128(reinterpret_cast<__m128i*>(state), previous);
   _mm_store_si128(reinterpret_cast<__m128i*>(state + 16), error);

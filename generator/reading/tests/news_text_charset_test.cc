@@ -204,8 +204,9 @@ struct DetectCase {
   bool utf8;
 };
 
-// The first pass over a large file: every sequence at every place of the sixteen-byte chunks
-// and across the edges of the blocks it is handed in, with vectors and without.
+// The first pass over a large file: every sequence at every place of the sixteen-byte chunks and
+// of the runs of four that a run of ASCII passes at once, with ASCII after it that fills such a
+// run, and across the edges of the blocks it is handed in, with vectors and without.
 TEST(Utf8Validator, JudgesEverySequenceWhereverItLies) {
   const struct {
     std::string bytes;
@@ -238,8 +239,8 @@ TEST(Utf8Validator, JudgesEverySequenceWhereverItLies) {
   };
   for (bool vectors : {true, false}) {
     for (const auto& sequence : sequences) {
-      for (size_t at = 0; at < 34; ++at) {
-        for (size_t after : {size_t{0}, size_t{1}, size_t{40}}) {
+      for (size_t at = 0; at < 70; ++at) {
+        for (size_t after : {size_t{0}, size_t{1}, size_t{40}, size_t{130}}) {
           const std::string text = std::string(at, 'a') + sequence.bytes + std::string(after, 'z');
           for (size_t block : {size_t{1}, size_t{5}, size_t{16}, size_t{17}, text.size()}) {
             Utf8Validator validator(vectors);
