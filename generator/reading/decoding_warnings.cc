@@ -27,13 +27,17 @@ void DecodingWarnings::End(const char* decoded_end) {
   walked_ = decoded_end;
 }
 
-void DecodingWarnings::NoPlace(const char* at, char32_t code_point) {
-  if (!warnings_.NextIsTold()) return warnings_.Untold();
-  WalkTo(at);
+void DecodingWarnings::TellNoPlace(int64_t line, int64_t column, char32_t code_point) {
   std::string what = CodePointName(code_point) + " \"";
   AppendUtf8(code_point, what);
   what += "\" has no place in code page 437 and shows as \"?\"";
-  warnings_.AtColumn(position_.line(), position_.column(), what);
+  warnings_.AtColumn(line, column, what);
+}
+
+void DecodingWarnings::NoPlace(const char* at, char32_t code_point) {
+  if (!warnings_.NextIsTold()) return warnings_.Untold();
+  WalkTo(at);
+  TellNoPlace(position_.line(), position_.column(), code_point);
 }
 
 void DecodingWarnings::Stray(const char* at, bool defined) {
@@ -42,6 +46,43 @@ void DecodingWarnings::Stray(const char* at, bool defined) {
     firstStrayLine_ = position_.line();
   }
   if (!defined) ++undefined_;
+}
+
+void DecodingWarnings::NoPlaceAt(bool placed, int64_t line, int64_t column, char32_t code_point) {
+  if (!warnings_.NextIsTold() || !placed) return warnings_.Untold();
+  TellNoPlace(line, column, code_point);
+}
+
+void DecodingWarnings::StrayAt(bool placed, int64_t line, bool defined) {
+  if (stray_++ == 0 && placed) firstStrayLine_ = line;
+  if (!defined) ++undefined_;
+}
+
+void FindingPlaces::PassTo(const char* at) {
+  position_.Pass(walked_, at);
+  walked_ = at;
+}
+
+void FindingPlaces::End(const char* decoded_end) {
+  if (Placing()) position_.Pass(walked_, decoded_end);
+  walked_ = decoded_end;
+}
+
+bool FindingPlaces::NoPlace(const char* at, int64_t* line, int64_t* column) {
+  if (noPlaces_ == NewsWarnings::kShownWarnings) return false;
+  ++noPlaces_;
+  PassTo(at);
+  *line = position_.line();
+  *column = position_.column();
+  return true;
+}
+
+bool FindingPlaces::Stray(const char* at, int64_t* line) {
+  if (strayPlaced_) return false;
+  strayPlaced_ = true;
+  PassTo(at);
+  *line = position_.line();
+  return true;
 }
 
 void DecodingWarnings::Finish() {

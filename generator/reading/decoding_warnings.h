@@ -28,8 +28,14 @@ class DecodingWarnings : public Utf8Findings {
   void NoPlace(const char* at, char32_t code_point) override;
   void Stray(const char* at, bool defined) override;
 
+  // The same for findings whose places were found where the text was decoded (FindingPlaces),
+  // told in the order of the text: placed is false for one that no warning can name.
+  void NoPlaceAt(bool placed, int64_t line, int64_t column, char32_t code_point);
+  void StrayAt(bool placed, int64_t line, bool defined);
+
  private:
   void WalkTo(const char* at);
+  void TellNoPlace(int64_t line, int64_t column, char32_t code_point);
 
   NewsWarnings& warnings_;
   TextPosition position_;
@@ -38,6 +44,31 @@ class DecodingWarnings : public Utf8Findings {
   uint64_t undefined_ = 0;  // of the stray bytes, those that stand for no character
   NewsLineNumber firstStrayLine_ = 0;
   bool finished_ = false;
+};
+
+// Where the findings of a decoding stand in the text, found as it is decoded, block after block
+// (Begin and End as for DecodingWarnings): for a decoding ahead of the reader, whose findings
+// DecodingWarnings tells later without the bytes. Only the places a warning may name are found:
+// those of the first kShownWarnings characters without a place (a later one is never told, as
+// the first ones took every shown warning or fewer are shown than there were before it), and
+// that of the first stray byte. Once both are known the text is gone through no more.
+class FindingPlaces {
+ public:
+  void Begin(const char* block) { walked_ = block; }
+  void End(const char* decoded_end);
+  // The line and column of a character without a place at at; false when no warning names it.
+  bool NoPlace(const char* at, int64_t* line, int64_t* column);
+  // The line of a stray byte at at; false when it is not the first.
+  bool Stray(const char* at, int64_t* line);
+
+ private:
+  bool Placing() const { return noPlaces_ < NewsWarnings::kShownWarnings || !strayPlaced_; }
+  void PassTo(const char* at);
+
+  TextPosition position_;
+  const char* walked_ = nullptr;
+  size_t noPlaces_ = 0;
+  bool strayPlaced_ = false;
 };
 
 }  // namespace bbs

@@ -10,32 +10,30 @@
 
 namespace bbs {
 
-// What the helper's decoding of one read finds, kept for the reader to tell.
+// What the helper's decoding of one read finds, kept for the reader to tell, with the places a
+// warning may name.
 class Utf8NewsInput::Recorder : public Utf8Findings {
  public:
-  explicit Recorder(Decoded& decoded) : decoded_(decoded) {}
+  Recorder(Decoded& decoded, FindingPlaces& places) : decoded_(decoded), places_(places) {}
 
-  void Begin(const char* block) {
-    begun_ = block;
-    decoded_.segments.emplace_back();
-  }
-  void End(const char* decoded_end) {
-    decoded_.segments.back().bytes.assign(begun_, static_cast<size_t>(decoded_end - begun_));
-  }
+  void Begin(const char* block) { places_.Begin(block); }
+  void End(const char* decoded_end) { places_.End(decoded_end); }
   void Finish() { decoded_.finished = true; }
 
   void NoPlace(const char* at, char32_t code_point) override {
-    decoded_.segments.back().findings.push_back(
-        Finding{static_cast<size_t>(at - begun_), code_point, false, false});
+    Finding finding{code_point, false, false, false, 0, 0};
+    finding.placed = places_.NoPlace(at, &finding.line, &finding.column);
+    decoded_.findings.push_back(finding);
   }
   void Stray(const char* at, bool defined) override {
-    decoded_.segments.back().findings.push_back(
-        Finding{static_cast<size_t>(at - begun_), 0, true, defined});
+    Finding finding{0, true, defined, false, 0, 0};
+    finding.placed = places_.Stray(at, &finding.line);
+    decoded_.findings.push_back(finding);
   }
 
  private:
   Decoded& decoded_;
-  const char* begun_ = nullptr;
+  FindingPlaces& places_;
 };
 
 Utf8NewsInput::Utf8NewsInput(std::unique_ptr<InputFile> source, NewsWarnings* warnings, bool ahead)
@@ -94,15 +92,20 @@ size_t Utf8NewsInput::DecodeRead(char* buffer, size_t size, Steps& steps) {
 void Utf8NewsInput::DecodeAhead() {
   for (;;) {
     std::unique_lock lock(mutex_);
-    Decoded& decoded = slots_[filling_];
-    changed_.wait(lock, [&] { return stopping_ || decoded.state == Decoded::Free; });
+    if (free_ == 0) {
+      helperWaits_ = true;
+      changed_.wait(lock, [&] { return stopping_ || free_ >= kRefillAt; });
+      helperWaits_ = false;
+    }
     if (stopping_) return;
+    --free_;
+    Decoded& decoded = slots_[filling_];
     lock.unlock();
-    decoded.segments.clear();
+    decoded.findings.clear();
     decoded.length = decoded.served = 0;
     decoded.finished = false;
     if (!decoded.text) decoded.text.reset(new char[readSize_]);
-    Recorder recorder(decoded);
+    Recorder recorder(decoded, places_);
     try {
       decoded.length = DecodeRead(decoded.text.get(), readSize_, recorder);
     } catch (...) {
@@ -111,8 +114,8 @@ void Utf8NewsInput::DecodeAhead() {
     const bool last = decoded.finished || decoded.failure;
     lock.lock();
     decoded.state = Decoded::Ready;
-    filling_ = 1 - filling_;
-    changed_.notify_all();
+    filling_ = (filling_ + 1) % kSlots;
+    if (readerWaits_) changed_.notify_all();
     if (last) return;
   }
 }
@@ -120,23 +123,22 @@ void Utf8NewsInput::DecodeAhead() {
 size_t Utf8NewsInput::TakeDecoded(char* buffer, size_t size) {
   std::unique_lock lock(mutex_);
   Decoded& decoded = slots_[taking_];
-  changed_.wait(lock, [&] { return decoded.state == Decoded::Ready; });
+  if (decoded.state != Decoded::Ready) {
+    readerWaits_ = true;
+    changed_.wait(lock, [&] { return decoded.state == Decoded::Ready; });
+    readerWaits_ = false;
+  }
   lock.unlock();
   if (decoded.served == 0) {
     // What its decoding found, told now, as it was when the reader's read decoded it.
-    for (const Segment& segment : decoded.segments) {
-      const char* bytes = segment.bytes.data();
-      found_.Begin(bytes);
-      for (const Finding& finding : segment.findings) {
-        if (finding.stray) {
-          found_.Stray(bytes + finding.at, finding.defined);
-        } else {
-          found_.NoPlace(bytes + finding.at, finding.codePoint);
-        }
+    for (const Finding& finding : decoded.findings) {
+      if (finding.stray) {
+        found_.StrayAt(finding.placed, finding.line, finding.defined);
+      } else {
+        found_.NoPlaceAt(finding.placed, finding.line, finding.column, finding.codePoint);
       }
-      found_.End(bytes + segment.bytes.size());
     }
-    decoded.segments.clear();
+    decoded.findings.clear();
     if (decoded.finished) found_.Finish();
   }
   // The end of the text, or the failure the read fell in, stays for every read after it.
@@ -147,8 +149,9 @@ size_t Utf8NewsInput::TakeDecoded(char* buffer, size_t size) {
   if (decoded.served == decoded.length && !decoded.finished) {
     lock.lock();
     decoded.state = Decoded::Free;
-    taking_ = 1 - taking_;
-    changed_.notify_all();
+    taking_ = (taking_ + 1) % kSlots;
+    ++free_;
+    if (helperWaits_ && free_ >= kRefillAt) changed_.notify_all();
   }
   return n;
 }

@@ -40,26 +40,23 @@ class Utf8NewsInput : public InputFile {
   // thread reads and decodes the next read while the reader takes this one; the reads it makes
   // are those the reader would make, for the size of the reader's first read (a reader asks for
   // the same size every time), and what the decoding finds is told to the warnings only when the
-  // reader takes that read, with its places in the text: the warnings come in the order and at
-  // the moments they come without the helper, among the reader's own. A failure of the source is
-  // raised by the read it fell in.
+  // reader takes that read, with the places the helper found for it (FindingPlaces): the warnings
+  // come in the order and at the moments they come without the helper, among the reader's own. A
+  // failure of the source is raised by the read it fell in.
   struct Finding {
-    size_t at;  // in the segment's bytes
     char32_t codePoint;
     bool stray;
     bool defined;
+    bool placed;  // the line and column are known: a warning may name them
+    int64_t line;
+    int64_t column;
   };
-  // One decoding of a read: the UTF-8 bytes it took, and what it found in them.
-  struct Segment {
-    std::string bytes;
-    std::vector<Finding> findings;
-  };
-  // One read, decoded ahead.
+  // One read, decoded ahead, and what its decoding found.
   struct Decoded {
     std::unique_ptr<char[]> text;
     size_t length = 0;
     size_t served = 0;  // of length, given to the reader
-    std::vector<Segment> segments;
+    std::vector<Finding> findings;
     bool finished = false;  // the decoding reached the end of the text
     std::exception_ptr failure;
     enum State { Free, Ready } state = Free;
@@ -87,15 +84,23 @@ class Utf8NewsInput : public InputFile {
   NewsWarnings unheard_;
   DecodingWarnings found_;
 
-  // Ahead: once the helper runs, source_ and the block are its own.
+  // Ahead: once the helper runs, source_, the block and places_ are its own. The reads decoded
+  // ahead take turns in a ring of slots; the helper, faster than the reader, waits for half of
+  // them to be free before it goes on, so that it is woken once for every few reads.
+  static constexpr size_t kSlots = 4;
+  static constexpr size_t kRefillAt = kSlots / 2;
   const bool ahead_;
   bool alone_ = false;   // no helper could be started
   size_t readSize_ = 0;  // the size of the reader's first read
+  FindingPlaces places_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  Decoded slots_[2];
+  Decoded slots_[kSlots];
   size_t filling_ = 0;  // the slot the helper fills next
   size_t taking_ = 0;   // the slot the reader takes next
+  size_t free_ = kSlots;
+  bool helperWaits_ = false;
+  bool readerWaits_ = false;
   bool stopping_ = false;
   std::thread helper_;
 };

@@ -19,14 +19,15 @@ namespace bbs {
 namespace {
 
 // A text of many blocks: lines of ASCII with characters code page 437 has no place for, bytes
-// outside UTF-8 (the ellipsis of Windows-1252 among them, which grows to three), sequences that
-// the blocks of 64 KiB cut, and a 0x1A with bytes after it that nobody reads.
-std::string ManyBlocks() {
+// outside UTF-8 (the ellipsis of Windows-1252 among them, which grows to three) from the line
+// given on, sequences that the blocks of 64 KiB cut, and a 0x1A with bytes after it that nobody
+// reads.
+std::string ManyBlocks(int strays_from = 0) {
   std::string text;
   for (int line = 0; text.size() < 5 * 64 * 1024; ++line) {
     text += "line " + std::to_string(line) + " caf\xC3\xA9 ";
     if (line % 7 == 0) text += "\xE2\x99\xA5 ";  // U+2665: no place
-    if (line % 11 == 0) text += "stray \x85 \xFF ";
+    if (line % 11 == 0 && line >= strays_from) text += "stray \x85 \xFF ";
     if (line % 13 == 0) text += "\xE2\x80\xA6 ";  // the ellipsis
     text += std::string(static_cast<size_t>(line % 50), 'x') + "\r\n";
     // A three-byte sequence across the end of a block.
@@ -81,16 +82,21 @@ Reads ReadAll(std::unique_ptr<InputFile> source, bool ahead, size_t read_size) {
   return reads;
 }
 
+// The second text's first stray byte comes long after the characters without a place have
+// taken every shown warning: its line is still named.
 TEST(Utf8NewsInputTest, AheadGivesTheSameReadsAndTellsTheSameWarningsAtTheSameReads) {
-  const std::string text = ManyBlocks();
-  for (size_t piece : {MemoryInputFile::kWhole, size_t{1000}, size_t{65533}}) {
-    for (size_t read_size : {size_t{64 * 1024}, size_t{1000}}) {
-      SCOPED_TRACE(std::to_string(piece) + " " + std::to_string(read_size));
-      const Reads alone = ReadAll(std::make_unique<MemoryInputFile>(text, piece), false, read_size);
-      ASSERT_GT(alone.texts.size(), 4u);
-      ASSERT_GT(alone.warnings.size(), 10u);
-      EXPECT_TRUE(ReadAll(std::make_unique<MemoryInputFile>(text, piece), true, read_size) ==
-                  alone);
+  for (const std::string& text : {ManyBlocks(), ManyBlocks(3000)}) {
+    for (size_t piece : {MemoryInputFile::kWhole, size_t{1000}, size_t{65533}}) {
+      for (size_t read_size : {size_t{64 * 1024}, size_t{1000}}) {
+        SCOPED_TRACE(std::to_string(text.size()) + " " + std::to_string(piece) + " " +
+                     std::to_string(read_size));
+        const Reads alone =
+            ReadAll(std::make_unique<MemoryInputFile>(text, piece), false, read_size);
+        ASSERT_GT(alone.texts.size(), 4u);
+        ASSERT_GT(alone.warnings.size(), 10u);
+        EXPECT_TRUE(ReadAll(std::make_unique<MemoryInputFile>(text, piece), true, read_size) ==
+                    alone);
+      }
     }
   }
 }
