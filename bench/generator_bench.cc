@@ -113,8 +113,8 @@ void BM_NewsTextReader(benchmark::State& state) {
 }
 BENCHMARK(BM_NewsTextReader)->Unit(benchmark::kMillisecond);
 
-// The national text of bench/run.sh in UTF-8, 8 MB, decoded into CP437 in blocks of 64 KiB.
-void BM_DecodeUtf8(benchmark::State& state) {
+// The national text of bench/run.sh in UTF-8, 8 MB.
+const std::string& Utf8NationalText() {
   static const std::string text = [] {
     std::string made;
     bench::MakeNewsText(
@@ -132,6 +132,12 @@ void BM_DecodeUtf8(benchmark::State& state) {
         bench::NewsTextKind::National);
     return made;
   }();
+  return text;
+}
+
+// That text decoded into CP437 in blocks of 64 KiB.
+void BM_DecodeUtf8(benchmark::State& state) {
+  const std::string& text = Utf8NationalText();
   struct Unheard : Utf8Findings {
     void NoPlace(const char*, char32_t) override {}
     void Stray(const char*, bool) override {}
@@ -152,6 +158,39 @@ void BM_DecodeUtf8(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_DecodeUtf8)->Unit(benchmark::kMillisecond);
+
+// The count of valid sequences and stray bytes that judges a text which is not UTF-8 as a
+// whole: the national text in CP437, 8 MB, in blocks of 64 KiB.
+void BM_Utf8Tally(benchmark::State& state) {
+  const std::string& text = SampleNewsText(bench::NewsTextKind::National);
+  constexpr size_t kBlock = 64 * 1024;
+  for (auto _ : state) {
+    Utf8Tally tally;
+    for (size_t pos = 0; pos < text.size(); pos += kBlock) {
+      tally.Take(text.data() + pos, std::min(kBlock, text.size() - pos));
+    }
+    tally.Finish();
+    benchmark::DoNotOptimize(tally.invalid());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_Utf8Tally)->Unit(benchmark::kMillisecond);
+
+// The first pass over a text in UTF-8 that judges it valid: the UTF-8 text and the plain one,
+// 8 MB each, in blocks of 64 KiB.
+void BM_Utf8Validator(benchmark::State& state) {
+  const std::string& text = state.range(0) ? Utf8NationalText() : SampleNewsText();
+  constexpr size_t kBlock = 64 * 1024;
+  for (auto _ : state) {
+    Utf8Validator validator;
+    for (size_t pos = 0; pos < text.size(); pos += kBlock) {
+      validator.Take(text.data() + pos, std::min(kBlock, text.size() - pos));
+    }
+    benchmark::DoNotOptimize(validator.Finish());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_Utf8Validator)->ArgName("utf8")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FormBodyRow(benchmark::State& state) {
   const NewsConfig config = DefaultNewsConfig();

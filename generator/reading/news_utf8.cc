@@ -227,6 +227,80 @@ inline DecodedCharacter DecodeBeyondAscii(const unsigned char* in, const unsigne
           WriteCharacter(in, CodePointOf(in, general), out, findings)};
 }
 
+#if BBS_SSE2_SCANNERS
+// Utf8Tally over the chunks of sixteen bytes from p on, as long as the byte after a chunk is
+// there to be read: where no byte that may lead a sequence (0xC2 and up) is followed by a
+// continuation byte (0x80 to 0xBF), no valid sequence begins, and every byte beyond ASCII is
+// stray but those of a sequence that began in the chunk before (covered). Such chunks, all of a
+// CP437 text's but where its box drawing pairs up as UTF-8, are counted in the lanes of a vector
+// without a branch; the others go byte by byte. Gives where the count stands, at the start of a
+// character.
+const unsigned char* TallyChunks(const unsigned char* p, const unsigned char* end,
+                                 uint64_t* multibyte, uint64_t* invalid) {
+  const __m128i lowest_lead = _mm_set1_epi8(static_cast<char>(0xC2));
+  const __m128i top_two = _mm_set1_epi8(static_cast<char>(0xC0));
+  const __m128i continuation = _mm_set1_epi8(static_cast<char>(0x80));
+  const __m128i zero = _mm_setzero_si128();
+  // The lanes past the first covered bytes, for covered from 0 to 3.
+  alignas(16) static constexpr unsigned char kPastCovered[4][16] = {
+      {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+       0xFF},
+      {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+      {0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+      {0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+  };
+  // Each lane counts the stray bytes at its place, up to 255 chunks before they are added up.
+  __m128i counts = zero;
+  int rounds = 0;
+  const auto add_up = [&] {
+    const __m128i halves = _mm_sad_epu8(counts, zero);
+    *invalid += static_cast<uint64_t>(_mm_cvtsi128_si32(halves)) +
+                static_cast<uint64_t>(_mm_cvtsi128_si32(_mm_srli_si128(halves, 8)));
+    counts = zero;
+    rounds = 0;
+  };
+  size_t covered = 0;
+  for (; end - p > 16; p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+    const __m128i leads = _mm_cmpeq_epi8(_mm_max_epu8(bytes, lowest_lead), bytes);
+    const __m128i continued = _mm_cmpeq_epi8(_mm_and_si128(after, top_two), continuation);
+    const __m128i past = _mm_load_si128(reinterpret_cast<const __m128i*>(kPastCovered[covered]));
+    if (_mm_movemask_epi8(_mm_and_si128(_mm_and_si128(leads, continued), past)) == 0) {
+      // A stray byte is -1 in its lane.
+      counts = _mm_sub_epi8(counts, _mm_and_si128(_mm_cmplt_epi8(bytes, zero), past));
+      covered = 0;
+      if (++rounds == 255) add_up();
+      continue;
+    }
+    const unsigned char* q = p + covered;
+    const unsigned char* const chunk_end = p + 16;
+    while (q < chunk_end) {
+      if (*q < 0x80) {
+        ++q;
+        continue;
+      }
+      int length = *q < 0xC2 ? 0 : CommonSequenceAt(q, end);
+      if (length == 0 && *q >= 0xC2) length = Utf8SequenceAt(q, end);
+      if (length == kUtf8CutOff) {
+        add_up();
+        return q;  // at the end of the block: the caller carries it
+      }
+      if (length <= 0) {
+        ++*invalid;
+        ++q;
+        continue;
+      }
+      ++*multibyte;
+      q += length;
+    }
+    covered = static_cast<size_t>(q - chunk_end);
+  }
+  add_up();
+  return p + covered;
+}
+#endif
+
 }  // namespace
 
 bool CheckUtf8(const char* text, size_t size, bool* multibyte, size_t* cut_off) {
@@ -381,25 +455,32 @@ __attribute__((target("ssse3"))) void CheckChunks(const unsigned char* p, size_t
       _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, static_cast<char>(0xEF),
                     static_cast<char>(0xDF), static_cast<char>(0xBF));
   size_t i = 0;
-  // Four chunks at a time: a run of 64 bytes of ASCII, most of a text in CP437 or of plain
-  // ASCII, is passed over at once. Letters beyond ASCII here and there rarely leave 64 bytes
-  // without one, so the guess seldom goes wrong for a UTF-8 text either.
-  for (; i + 4 <= count; i += 4, p += 64) {
-    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-    const __m128i b2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
-    const __m128i b3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
-    const __m128i any = _mm_or_si128(_mm_or_si128(b0, b1), _mm_or_si128(b2, b3));
-    if (_mm_movemask_epi8(any) == 0) {
-      error = _mm_or_si128(error, _mm_subs_epu8(previous, most_before_ascii));
-      previous = b3;
-      continue;
+  // Sixteen chunks at a time: a run of 256 bytes of ASCII, most of a text in CP437 or of plain
+  // ASCII, is passed over at once, once the run before was ASCII too. A run with a byte beyond
+  // ASCII goes the whole way, and so does the run after it without a test of its own: a UTF-8
+  // text with letters beyond ASCII here and there hardly ever leaves 256 bytes without one.
+  constexpr size_t kRun = 16;
+  bool ascii_before = true;
+  for (; i + kRun <= count; i += kRun, p += 16 * kRun) {
+    if (ascii_before) {
+      __m128i any = _mm_setzero_si128();
+      for (size_t k = 0; k < kRun; ++k) {
+        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k)));
+      }
+      if (_mm_movemask_epi8(any) == 0) {
+        error = _mm_or_si128(error, _mm_subs_epu8(previous, most_before_ascii));
+        previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * (kRun - 1)));
+        continue;
+      }
+    }
+    __m128i any = _mm_setzero_si128();
+    for (size_t k = 0; k < kRun; ++k) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+      any = _mm_or_si128(any, bytes);
+      CheckChunk(classes, bytes, previous, error);
     }
     seen = _mm_or_si128(seen, any);
-    CheckChunk(classes, b0, previous, error);
-    CheckChunk(classes, b1, previous, error);
-    CheckChunk(classes, b2, previous, error);
-    CheckChunk(classes, b3, previous, error);
+    ascii_before = _mm_movemask_epi8(any) == 0;
   }
   for (; i < count; ++i, p += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -522,28 +603,11 @@ void Utf8Tally::Take(const char* block, size_t size) {
 #else
   const bool vectors = false;
 #endif
+#if BBS_SSE2_SCANNERS
+  if (vectors) p = TallyChunks(p, end, &multibyte_, &invalid_);
+#endif
   // The bytes from 0x80 up are a few in a line of a news text: those between are passed over.
   while ((p = NextBeyondAscii(p, end, vectors)) != end) {
-#if BBS_SSE2_SCANNERS
-    // Sixteen bytes in which no byte that may lead a sequence (0xC2 and up) is followed by a
-    // continuation byte (0x80 to 0xBF), the last of them none: each byte beyond ASCII among them
-    // stands alone (a lead without its continuation, or a continuation without its lead), and
-    // they are counted all at once. So are a CP437 text's letters, box drawing and shades.
-    // What was before them was counted whole, so no sequence runs into them.
-    if (vectors && end - p >= 16) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const unsigned leads = static_cast<unsigned>(_mm_movemask_epi8(
-          _mm_cmpeq_epi8(_mm_max_epu8(bytes, _mm_set1_epi8(static_cast<char>(0xC2))), bytes)));
-      const unsigned continuations = static_cast<unsigned>(_mm_movemask_epi8(
-          _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xC0))),
-                         _mm_set1_epi8(static_cast<char>(0x80)))));
-      if ((leads & ((continuations >> 1) | 0x8000u)) == 0) {
-        invalid_ += CountMarks(static_cast<unsigned>(_mm_movemask_epi8(bytes)));
-        p += 16;
-        continue;
-      }
-    }
-#endif
     // A continuation byte alone, or the lead of an overlong form: the most of a CP437 text's
     // letters, told at once.
     if (*p < 0xC2) {

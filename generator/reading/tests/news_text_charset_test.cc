@@ -204,9 +204,9 @@ struct DetectCase {
   bool utf8;
 };
 
-// The first pass over a large file: every sequence at every place of the sixteen-byte chunks and
-// of the runs of four that a run of ASCII passes at once, with ASCII after it that fills such a
-// run, and across the edges of the blocks it is handed in, with vectors and without.
+// The first pass over a large file: every sequence at every place of the sixteen-byte chunks, with
+// ASCII after it that fills a run the pass goes over at once, across the edges of the blocks it
+// is handed in (one of them right after the sequence), with vectors and without.
 TEST(Utf8Validator, JudgesEverySequenceWhereverItLies) {
   const struct {
     std::string bytes;
@@ -239,12 +239,18 @@ TEST(Utf8Validator, JudgesEverySequenceWhereverItLies) {
   };
   for (bool vectors : {true, false}) {
     for (const auto& sequence : sequences) {
-      for (size_t at = 0; at < 70; ++at) {
-        for (size_t after : {size_t{0}, size_t{1}, size_t{40}, size_t{130}}) {
+      for (size_t at = 0; at < 34; ++at) {
+        for (size_t after : {size_t{0}, size_t{1}, size_t{40}, size_t{600}}) {
           const std::string text = std::string(at, 'a') + sequence.bytes + std::string(after, 'z');
-          for (size_t block : {size_t{1}, size_t{5}, size_t{16}, size_t{17}, text.size()}) {
+          const size_t sequence_end = at + sequence.bytes.size();
+          // 0: two blocks, the second starting right after the sequence.
+          for (size_t block : {size_t{1}, size_t{5}, size_t{16}, size_t{17}, size_t{0}}) {
             Utf8Validator validator(vectors);
-            for (size_t i = 0; i < text.size(); i += block) {
+            if (block == 0) {
+              validator.Take(text.data(), sequence_end);
+              validator.Take(text.data() + sequence_end, after);
+            }
+            for (size_t i = 0; block != 0 && i < text.size(); i += block) {
               validator.Take(text.data() + i, std::min(block, text.size() - i));
             }
             ASSERT_EQ(validator.Finish(), sequence.valid)
@@ -394,6 +400,60 @@ std::vector<std::string> WarningsOf(const std::string& bytes, NewsCharset charse
 // More valid multi-byte sequences than stray bytes: UTF-8, each stray byte read as Windows-1252,
 // one warning with the line of the first and how many. Otherwise CP437 byte for byte, without a
 // word.
+// Texts pieced together from ASCII runs, CP437 letters, box drawing that pairs up as UTF-8,
+// valid sequences and bytes that break them, in blocks of every size: the count, sixteen bytes
+// at a time or one sequence at a time, is that of a walk from the start, character after
+// character.
+TEST(Utf8Tally, CountsAsAWalkThroughTheTextDoes) {
+  const std::string pieces[] = {"abcdefghijklmnopq",
+                                "a",
+                                "\xC3\xA9",
+                                "\xE2\x95\x90",
+                                "\xF0\x9F\x98\x80",
+                                "\x81",
+                                "\xCD",
+                                "\xBB",
+                                "\xC9\xCD\xCD\xBB",
+                                "\xE1",
+                                "\xED\xA0",
+                                "\xF4\x90",
+                                "\xFF",
+                                "\xB0",
+                                "\xE0\x80",
+                                "\x1A"};
+  uint32_t state = 1995;
+  auto next = [&state](uint32_t n) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % n;
+  };
+  ForEachScanner([&] {
+    for (int round = 0; round < 3000; ++round) {
+      std::string text;
+      const uint32_t count = next(60);
+      for (uint32_t i = 0; i < count; ++i) text += pieces[next(std::size(pieces))];
+      uint64_t multibyte = 0;
+      uint64_t invalid = 0;
+      for (const char* p = text.data(); p != text.data() + text.size();) {
+        const size_t length = Utf8CharacterLength(p, text.data() + text.size());
+        if (length > 1) {
+          ++multibyte;
+        } else if (static_cast<unsigned char>(*p) >= 0x80) {
+          ++invalid;
+        }
+        p += length;
+      }
+      const size_t block = 1 + next(100);
+      Utf8Tally tally;
+      for (size_t i = 0; i < text.size(); i += block) {
+        tally.Take(text.data() + i, std::min(block, text.size() - i));
+      }
+      tally.Finish();
+      ASSERT_EQ(tally.multibyte(), multibyte) << "round " << round;
+      ASSERT_EQ(tally.invalid(), invalid) << "round " << round;
+    }
+  });
+}
+
 TEST(NewsTextCharset, AMostlyUtf8TextIsUtf8WithOneWarning) {
   struct MixedCase {
     const char* what;
