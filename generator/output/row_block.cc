@@ -56,7 +56,9 @@ void RowBlock::Close() {
   } catch (...) {
     failure = std::current_exception();
   }
-  begin_ = line_ = end_ = storage_.get();
+  // Nothing more is gathered: the block's room goes back before the run copies the files.
+  storage_.reset();
+  begin_ = line_ = end_ = limit_ = nullptr;
   try {
     file_->Close();
   } catch (...) {
