@@ -14,7 +14,7 @@
 namespace bbs {
 namespace {
 
-constexpr size_t kStep = 256 * 1024;
+constexpr size_t kStep = 128 * 1024;
 
 // Whether a and b, n bytes of two files from offset on, are the same but in the stamps.
 bool SameOutsideStamps(const char* a, const char* b, uint64_t offset, size_t n,

@@ -138,25 +138,39 @@ std::vector<std::string> RowsByTheRules(const std::string& line, size_t width,
   }
 }
 
-// Long lines of words, blanks, caret codes and a board's codes, made at random, on both fields
-// of the layouts and a narrow one: codes and blanks fall on every place of the line's words of
-// 64 bytes, and each row is the one the rules give.
+// Long lines of words, blanks, caret codes and a board's codes, made at random: codes and blanks
+// fall on every place of the line's words of 64 bytes. The same lines every time.
+class RandomLines {
+ public:
+  std::string Next() {
+    constexpr const char* kPieces[] = {"word", " ",   "  ",  "^N",  "^^",
+                                       "^",    "^1",  "|14", "|07", "abcdefghijklmnopqrstuvwxyz",
+                                       "x",    "^G ", " ^"};
+    std::string line;
+    const size_t length = 70 + Below(700);
+    while (line.size() < length) line += kPieces[Below(std::size(kPieces))];
+    return line;
+  }
+
+ private:
+  uint64_t Below(uint64_t n) {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return (state_ >> 33) % n;
+  }
+  uint64_t state_ = 1995;
+};
+
+// On both fields of the layouts and a narrow one, each with and without a board's codes.
+constexpr size_t kWidths[] = {10, 69, 70};
+
+// Each row of random lines is the one the rules give.
 TEST(WrappedRows, LongLinesGiveTheRowsTheRulesGive) {
   const BoardCodes mystic(BoardDialect::Mystic);
-  constexpr const char* kPieces[] = {"word", " ",   "  ",  "^N",  "^^",
-                                     "^",    "^1",  "|14", "|07", "abcdefghijklmnopqrstuvwxyz",
-                                     "x",    "^G ", " ^"};
-  uint64_t state = 1995;
-  const auto next = [&state](uint64_t n) {
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return (state >> 33) % n;
-  };
   ForEachScanner([&] {
+    RandomLines lines;
     for (int n = 0; n < 400; ++n) {
-      std::string line;
-      const size_t length = 70 + next(700);
-      while (line.size() < length) line += kPieces[next(std::size(kPieces))];
-      for (size_t width : {10, 69, 70}) {
+      const std::string line = lines.Next();
+      for (size_t width : kWidths) {
         for (const BoardCodes* codes : {static_cast<const BoardCodes*>(nullptr), &mystic}) {
           ASSERT_EQ(RowsOf(line, width, codes), RowsByTheRules(line, width, codes))
               << line << " width " << width << (codes ? " with board codes" : "");
@@ -170,17 +184,10 @@ TEST(WrappedRows, LongLinesGiveTheRowsTheRulesGive) {
 // colour code before the line's own, none past the row's end. On the same random lines.
 TEST(WrappedRows, RowsComeWithTheirOwnCodeStarts) {
   const BoardCodes mystic(BoardDialect::Mystic);
-  constexpr const char* kPieces[] = {"word", " ", "^N", "^^", "^", "^1", "|14", "x", "^G ", " ^"};
-  uint64_t state = 437;
-  const auto next = [&state](uint64_t n) {
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return (state >> 33) % n;
-  };
+  RandomLines lines;
   for (int n = 0; n < 400; ++n) {
-    std::string line;
-    const size_t length = 70 + next(700);
-    while (line.size() < length) line += kPieces[next(std::size(kPieces))];
-    for (size_t width : {10, 69, 70}) {
+    const std::string line = lines.Next();
+    for (size_t width : kWidths) {
       for (const BoardCodes* codes : {static_cast<const BoardCodes*>(nullptr), &mystic}) {
         WrappedRows rows;
         rows.Start(line, width, codes);
