@@ -7,11 +7,21 @@ namespace bbs {
 void EarlyWriteback::Written(uint64_t count) {
   written_ += count;
   if (written_ - started_ < kStep) return;
-  // Starts the writes and does not wait for them; a failure here is met again, and reported, by
-  // the fsync that finishes the file.
   (void)sync_file_range(fd_, static_cast<off_t>(started_), static_cast<off_t>(written_ - started_),
                         SYNC_FILE_RANGE_WRITE);
   started_ = written_;
+}
+
+void EarlyWriteback::WriteRest() {
+  if (written_ == started_) return;
+  StartDiskWrites(fd_, started_);
+  started_ = written_;
+}
+
+void StartDiskWrites(int fd, uint64_t from) {
+  // Starts the writes and does not wait for them; a failure here is met again, and reported, by
+  // the fsync that finishes the file. A length of 0 reaches to the file's end.
+  (void)sync_file_range(fd, static_cast<off_t>(from), 0, SYNC_FILE_RANGE_WRITE);
 }
 
 }  // namespace bbs

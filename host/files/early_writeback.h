@@ -23,12 +23,19 @@ class EarlyWriteback {
 
   // After count more bytes were written at the end of the file.
   void Written(uint64_t count);
+  // Nothing more is written: the disk is told to write what is left.
+  void WriteRest();
 
  private:
   int fd_;
   uint64_t written_ = 0;
   uint64_t started_ = 0;  // the disk was told to write everything before this
 };
+
+// Tells the disk to write the file open at fd from offset from on, without waiting. The files of a
+// set that are forced one after another this way reach the disk together: the first forcing
+// finds the others' writes under way and takes them along.
+void StartDiskWrites(int fd, uint64_t from = 0);
 
 }  // namespace bbs
 

@@ -102,8 +102,10 @@ void HostOutputFile::Close() {
   int err = Flush();
   if (int given_back = room_.GiveBack(); err == 0) err = given_back;
   // A file that would change nothing need not reach the disk: most likely it stays unwritten.
-  const bool to_disk = err != 0 || !same_.Same(position_);
-  if (int finished = file_->Finish(to_disk); err == 0) err = finished;
+  // Another is forced when it takes its place, together with the rest of its set; its writes
+  // start here.
+  if (int finished = file_->Finish(false); err == 0) err = finished;
+  if (err == 0 && !same_.Same(position_)) writeback_.WriteRest();
   fd_ = -1;
   block_.clear();
   if (err != 0) Raise(err);

@@ -89,7 +89,8 @@ class HostOutputFile : public OutputFile {
 
   void Write(std::string_view bytes) override;
   void MarkStamp(uint64_t offset, size_t size) override { same_.MarkStamp(offset, size); }
-  // The file is forced to the disk here unless it would change nothing.
+  // The file's last writes to the disk start here unless it would change nothing; it is forced
+  // to the disk as it takes its place (ReplacementFile::PutAllInPlace).
   void Close() override;
 
   // For the file system that puts it in place: whether it is closed, the new file, and the
@@ -101,8 +102,6 @@ class HostOutputFile : public OutputFile {
   // stamps), and is to stay; then the new file takes the present one's stamps, so that its
   // handle is the present file's bytes.
   bool KeepsPresent();
-  // After Close, for a file that is to take its place after all: forced to the disk; 0 or errno.
-  int ForceToDisk() { return file_->ForceToDisk(); }
   // After it took its place: the handle to what was written.
   std::unique_ptr<HostWrittenFile> Written() const;
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/files/early_writeback.h"
 #include "host/files/host_errors.h"
 #include "host/files/host_file_handles.h"
 #include "host/files/host_names.h"
@@ -261,7 +262,6 @@ std::vector<std::unique_ptr<WrittenFile>> HostFileSystem::PutInPlace(
       kept.push_back(output);
       continue;
     }
-    if (int err = output->ForceToDisk()) output->Raise(err);
     replaced.push_back(output);
     replacements.push_back(&output->replacement());
   }
@@ -490,14 +490,16 @@ CopyResult HostFileSystem::CopyInto(const std::vector<FileCopy>& sources,
       failed_source = written.source;
     }
   }
-  // Forced to the disk once all are written, so that the disk writes one while the next is
-  // copied; a copy made before the first failure is finished as if it had been the only one.
+  // Their last writes start once all are written, and they are forced to the disk as they take
+  // their places, together; a copy made before the first failure is finished as if it had been
+  // the only one.
   for (const Written& written : copies) {
     if (written.source > failed_source) break;
-    if (int err = written.copy->Finish()) {
+    if (int err = written.copy->Finish(false)) {
       failure = HostCause{written.target, err, {}};
       break;
     }
+    StartDiskWrites(written.copy->fd());
   }
   // The written copies are removed with them.
   if (failure) return CopyResult(CopyResult::Failed, std::move(*failure));

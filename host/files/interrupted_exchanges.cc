@@ -10,6 +10,7 @@
 
 #include "host/fd_write.h"
 #include "host/files/dos_path.h"
+#include "host/files/early_writeback.h"
 #include "host/files/leftover_temporary_files.h"
 
 namespace bbs {
@@ -19,7 +20,10 @@ namespace {
 // process id of the run it belongs to.
 constexpr std::string_view kRecordName = "exchange";
 constexpr std::string_view kRecordSuffix = ".pending";
-constexpr std::string_view kHeader = "exchange record 1\n";
+// The second form gives each file's size; the first, written once the files were on the disk,
+// none.
+constexpr std::string_view kHeader = "exchange record 2\n";
+constexpr std::string_view kFirstHeader = "exchange record 1\n";
 // Far more than any set holds; a larger file is no record of ours.
 constexpr size_t kMaxRecord = 64 * 1024;
 
@@ -31,12 +35,13 @@ void SyncDirectory(int directory_fd) {
 }
 
 // The record's text: the header, then per file its target, its temporary name, the new file's
-// device and inode, each ended by a NUL (names may hold any other byte).
+// device, inode and size, each ended by a NUL (names may hold any other byte).
 std::string Format(const std::vector<ExchangeEntry>& entries) {
   std::string text(kHeader);
   for (const ExchangeEntry& entry : entries) {
-    for (const std::string& field : {entry.target, entry.temporary, std::to_string(entry.device),
-                                     std::to_string(entry.inode)}) {
+    for (const std::string& field :
+         {entry.target, entry.temporary, std::to_string(entry.device), std::to_string(entry.inode),
+          std::to_string(entry.size.value_or(0))}) {
       text += field;
       text += '\0';
     }
@@ -60,8 +65,10 @@ bool ParseNumber(const std::string& text, unsigned long long* value) {
 
 // The entries of a record's text; false when it is no record of ours.
 bool Parse(std::string_view text, std::vector<ExchangeEntry>* entries) {
-  if (!text.starts_with(kHeader)) return false;
-  text.remove_prefix(kHeader.size());
+  const bool sized = text.starts_with(kHeader);
+  if (!sized && !text.starts_with(kFirstHeader)) return false;
+  text.remove_prefix(sized ? kHeader.size() : kFirstHeader.size());
+  const size_t per_file = sized ? 5 : 4;
   std::vector<std::string> fields;
   while (!text.empty()) {
     const size_t end = text.find('\0');
@@ -69,8 +76,8 @@ bool Parse(std::string_view text, std::vector<ExchangeEntry>* entries) {
     fields.emplace_back(text.substr(0, end));
     text.remove_prefix(end + 1);
   }
-  if (fields.size() % 4 != 0) return false;
-  for (size_t i = 0; i < fields.size(); i += 4) {
+  if (fields.size() % per_file != 0) return false;
+  for (size_t i = 0; i < fields.size(); i += per_file) {
     ExchangeEntry entry;
     entry.target = fields[i];
     entry.temporary = fields[i + 1];
@@ -81,6 +88,11 @@ bool Parse(std::string_view text, std::vector<ExchangeEntry>* entries) {
     }
     entry.device = static_cast<dev_t>(device);
     entry.inode = static_cast<ino_t>(inode);
+    if (sized) {
+      unsigned long long size = 0;
+      if (!ParseNumber(fields[i + 4], &size)) return false;
+      entry.size = size;
+    }
     entries->push_back(std::move(entry));
   }
   return true;
@@ -117,6 +129,15 @@ Where WhereIs(int directory_fd, const ExchangeEntry& entry) {
   return Where::Elsewhere;
 }
 
+// Whether a waiting file holds as many bytes as it did when it was recorded. One that does not
+// was cut short by a power cut before it reached the disk; no exchange was made then.
+bool IsWhole(int directory_fd, const ExchangeEntry& entry) {
+  struct stat info;
+  return !entry.size ||
+         (fstatat(directory_fd, entry.temporary.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+          static_cast<uint64_t>(info.st_size) == *entry.size);
+}
+
 // The exchange that puts a waiting file in place, the old one (if any) then waiting; 0 or an
 // errno.
 int Exchange(int directory_fd, const ExchangeEntry& entry) {
@@ -145,9 +166,14 @@ void Undo(int directory_fd, const ExchangeEntry& entry) {
 void Complete(int directory_fd, const std::vector<ExchangeEntry>& entries) {
   bool refused = false;
   for (const ExchangeEntry& entry : entries) {
+    if (WhereIs(directory_fd, entry) == Where::Waiting && !IsWhole(directory_fd, entry)) {
+      refused = true;
+    }
+  }
+  for (const ExchangeEntry& entry : entries) {
+    if (refused) break;
     if (WhereIs(directory_fd, entry) == Where::Waiting && Exchange(directory_fd, entry) != 0) {
       refused = true;
-      break;
     }
   }
   if (refused) {
@@ -181,20 +207,35 @@ int ExchangeRecord::Write(int directory_fd, const std::vector<ExchangeEntry>& en
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return errno;
     name_ = std::move(name);
-    int err = WriteAllToFd(fd, text);
-    if (err == 0 && fsync(fd) != 0) err = errno;
-    close(fd);
-    if (err != 0) {
+    fd_ = fd;
+    if (int err = WriteAllToFd(fd, text)) {
       Drop();
       return err;
     }
-    SyncDirectory(directoryFd_);
+    StartDiskWrites(fd);
     return 0;
   }
   return EEXIST;
 }
 
+int ExchangeRecord::Force() {
+  if (fd_ < 0) return EBADF;
+  int err = fsync(fd_) == 0 ? 0 : errno;
+  close(fd_);
+  fd_ = -1;
+  if (err != 0) {
+    Drop();
+    return err;
+  }
+  SyncDirectory(directoryFd_);
+  return 0;
+}
+
 void ExchangeRecord::Drop() {
+  if (fd_ >= 0) {
+    close(fd_);
+    fd_ = -1;
+  }
   if (name_.empty()) return;
   // What the record names is on the disk before the record goes. Its going needs no forcing:
   // a record that a power cut brings back names exchanges all made, which the next run finds

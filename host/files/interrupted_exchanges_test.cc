@@ -70,5 +70,53 @@ TEST(InterruptedExchanges, ARecordThatReadsAsNoneGoesOnceItsProcessOfThisUserIsG
   EXPECT_EQ(access((dir / "second").c_str(), F_OK), 0);
 }
 
+// A record whose files all wait, whole, under their temporary names (killed before the first
+// exchange): the next run puts them in place. One whose file is shorter than recorded (a power
+// cut before the files reached the disk) leaves the old pair. A record of the first form, which
+// gives no sizes, was written after its files were on the disk.
+TEST(InterruptedExchanges, WaitingFilesArePutInPlaceOnlyWhenWhole) {
+  HostTestDirectory dir;
+  const long gone = GonePid();
+  const struct Case {
+    const char* what;
+    const char* header;
+    bool sized;
+    long plainShortBy;  // the plain file holds this much less than recorded
+    const char* after;
+  } kCases[] = {
+      {"whole", "exchange record 2\n", true, 0, "new ansi+new plain"},
+      {"cut short", "exchange record 2\n", true, 5, "old ansi+old plain"},
+      {"of the first form", "exchange record 1\n", false, 0, "new ansi+new plain"},
+  };
+  int n = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const std::string sub = "D" + std::to_string(++n);
+    dir.Write(sub + "/NEWS.ANS", "old ansi");
+    dir.Write(sub + "/NEWS.ASC", "old plain");
+    std::string record = c.header;
+    for (const char* name : {"NEWS.ANS", "NEWS.ASC"}) {
+      const std::string waiting =
+          std::string(".~") + name + "." + std::to_string(gone) + ".0123456789abcdef.tmp";
+      const bool ansi = name[7] == 'S';
+      dir.Write(sub + "/" + waiting, ansi ? "new ansi" : "new plain");
+      struct stat info;
+      ASSERT_EQ(stat((dir / (sub + "/" + waiting)).c_str(), &info), 0);
+      record += std::string(name) + '\0' + waiting + '\0' + std::to_string(info.st_dev) + '\0' +
+                std::to_string(info.st_ino) + '\0';
+      if (c.sized) record += std::to_string(info.st_size + (ansi ? 0 : c.plainShortBy)) + '\0';
+    }
+    dir.Write(sub + "/" + RecordName(gone, "1a"), record);
+    const int fd = open((dir / sub).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    RemoveLeftoversOfEndedRuns(fd);
+    close(fd);
+    EXPECT_EQ(
+        ReadHostFile(dir / (sub + "/NEWS.ANS")) + "+" + ReadHostFile(dir / (sub + "/NEWS.ASC")),
+        c.after);
+    EXPECT_EQ(ListHostDirectory(dir / sub), "NEWS.ANS NEWS.ASC");
+  }
+}
+
 }  // namespace
 }  // namespace bbs

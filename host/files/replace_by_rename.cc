@@ -229,8 +229,7 @@ int ReplacementFile::OpenDirectory() const {
 }
 
 int ReplacementFile::WriteRecords(const std::vector<ReplacementFile*>& files,
-                                  std::vector<std::unique_ptr<ExchangeRecord>>* records,
-                                  size_t* failed) {
+                                  std::vector<RecordOf>* records, size_t* failed) {
   // One record per directory, each naming the files of the set that take their places there.
   struct Directory {
     int fd;
@@ -261,15 +260,15 @@ int ReplacementFile::WriteRecords(const std::vector<ReplacementFile*>& files,
     } else {
       close(fd);
     }
-    found->entries.push_back(
-        ExchangeEntry{file.name_, file.temporaryName_, made.st_dev, made.st_ino});
+    found->entries.push_back(ExchangeEntry{file.name_, file.temporaryName_, made.st_dev,
+                                           made.st_ino, static_cast<uint64_t>(made.st_size)});
   }
   for (Directory& directory : directories) {
     if (err == 0) {
       auto record = std::make_unique<ExchangeRecord>();
       err = record->Write(directory.fd, directory.entries);
       if (err == 0) {
-        records->push_back(std::move(record));
+        records->push_back(RecordOf{std::move(record), directory.first});
       } else if (failed != nullptr) {
         *failed = directory.first;
       }
@@ -281,17 +280,28 @@ int ReplacementFile::WriteRecords(const std::vector<ReplacementFile*>& files,
 }
 
 int ReplacementFile::PutAllInPlace(const std::vector<ReplacementFile*>& files, size_t* failed) {
+  // What no program can hold off (SIGKILL, a power cut) between two exchanges the records of the
+  // set leave to the next run to finish (interrupted_exchanges.h); a file alone takes its place
+  // by one rename and needs none. The files and their records are forced to the disk once all
+  // are written, so that the disk takes them in one go rather than one after another; a signal
+  // that ends the program meanwhile leaves a record whose exchanges are none of them made, which
+  // the next run removes.
+  std::vector<RecordOf> records;
+  int err = files.size() > 1 ? WriteRecords(files, &records, failed) : 0;
+  const bool recorded = !records.empty();
+  for (size_t i = 0; i < files.size() && err == 0; ++i) {
+    if ((err = files[i]->ForceToDisk()) != 0 && failed != nullptr) *failed = i;
+  }
+  for (size_t i = 0; i < records.size() && err == 0; ++i) {
+    if ((err = records[i].record->Force()) != 0 && failed != nullptr) *failed = records[i].first;
+  }
+  if (err != 0) return err;
   // No signal may end the program between two exchanges: it would leave a new file of one kind
   // beside an old one of the other, and its clean-up would remove the old files that wait under
-  // the temporary names to be put back. One that arrives meanwhile ends it right after. What no
-  // program can hold off (SIGKILL, a power cut) the records of the set leave to the next run to
-  // finish (interrupted_exchanges.h); a file alone takes its place by one rename and needs none.
+  // the temporary names to be put back. One that arrives meanwhile ends it right after.
   sigset_t all, before;
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, &before);
-  std::vector<std::unique_ptr<ExchangeRecord>> records;
-  int err = files.size() > 1 ? WriteRecords(files, &records, failed) : 0;
-  const bool recorded = !records.empty();
   for (size_t i = 0; i < files.size() && err == 0; ++i) {
     if ((err = files[i]->SwapIn()) != 0) {
       if (failed != nullptr) *failed = i;

@@ -63,7 +63,8 @@ class ReplacementFile {
   // Renames the finished file over the target; 0 or an errno, the temporary file kept for
   // Discard then.
   int PutInPlace();
-  // Finished files that replace their targets together: each takes its target's place keeping
+  // Finished files that replace their targets together, forced to the disk here (those Finish
+  // forced already need nothing more): each takes its target's place keeping
   // the old file (or its absence) at hand, so that the first failure can put every old one back.
   // Returns 0 or the errno of that failure, after which the targets are as they were (on a file
   // system that cannot exchange two names, those renamed before stay); *failed, when given, is
@@ -85,10 +86,16 @@ class ReplacementFile {
   void SyncDirectory() const;
   // A new descriptor of the directory (O_PATH will do), or -1.
   int OpenDirectory() const;
-  // Writes the records of a set into its directories before the first exchange; 0 or the errno
-  // of the failure, *failed then the index of a file whose directory's record failed.
+  // A directory's record of a set, and the index of the set's first file there.
+  struct RecordOf {
+    std::unique_ptr<ExchangeRecord> record;
+    size_t first;
+  };
+  // Writes the records of a set into its directories before the first exchange, not yet forced
+  // to the disk; 0 or the errno of the failure, *failed then the index of a file whose
+  // directory's record failed.
   static int WriteRecords(const std::vector<ReplacementFile*>& files,
-                          std::vector<std::unique_ptr<ExchangeRecord>>* records, size_t* failed);
+                          std::vector<RecordOf>* records, size_t* failed);
   // The directory for the *at calls, and a name in it as those calls take it.
   int Dir() const;
   std::string At(const std::string& name) const;

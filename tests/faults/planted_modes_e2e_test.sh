@@ -3,8 +3,9 @@
 # their own with the set-user-ID and set-group-ID bits, writable by all: nothing the run makes
 # may become a set-id file, or one that user can open while root owns it.
 #
-# - A run killed while its files are being written (strace ends it at its first forcing to the
-#   disk, which the web page's is, NEWS.ANS and NEWS.ASC not yet whole): every file it left
+# - A run killed while its files are being written (strace ends it where it first tells the disk
+#   to write a file it closed, which the web page is, NEWS.ANS and NEWS.ASC not yet whole): every
+#   file it left
 #   under a temporary name that is root's is readable and writable by root alone, and the other
 #   user cannot open it; one given to its old owner already carries no set-id bit either.
 # - A run that ends well gives each replaced file its old owner and permissions but the set-id
@@ -43,10 +44,10 @@ mode_of() { stat -c '%u %a' "$1"; }
 if command -v strace >/dev/null; then
   # shellcheck disable=SC2031  # measure_peak's subshell in fault_lib.sh sets its own
   ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 BRAVIK=$work \
-    strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:signal=KILL:when=1 \
+    strace -f -qq -o /dev/null -e trace=sync_file_range -e inject=sync_file_range:signal=KILL:when=1 \
     "$bin/bravik" /2 "${opts[@]}" </dev/null >/dev/null 2>&1 && status=0 || status=$?
   FAULT_CASES_RUN=$((FAULT_CASES_RUN + 1))
-  [[ $status -eq 137 ]] || fault_fail "killed at its first forcing: status $status, not 137"
+  [[ $status -eq 137 ]] || fault_fail "killed at its first closed file: status $status, not 137"
   roots=0
   for file in "$web"/.~* "$work"/.~*; do
     [[ -e $file ]] || continue
