@@ -15,9 +15,9 @@
 # the shipped example send to a terminal.
 #
 # Usage: bench/run.sh [--big] [--micro] [--repeats N] [--texts LIST] [--build DIR]
-#   --big      also run every layout once on a 256 MiB NEWS.TXT (needs about 4 GB of free disk;
-#              a larger text makes bulletin files past the 1 GiB a run may write)
-#              and compare its peak memory with the 64 MiB run
+#   --big      also run every layout once on a 160 MiB NEWS.TXT (needs about 2 GB of free disk;
+#              its bulletin files, copies aside, stay inside the 1 GiB a run may write: /1 writes
+#              the most, about 0.8 GB) and compare its peak memory with the 64 MiB run
 #   --micro    also run the microbenchmarks (generator_bench)
 #   --repeats  rounds of runs on each 64 MiB text (default 7)
 #   --texts    which texts, of plain,national,utf8,wrap (default all four)
@@ -217,12 +217,12 @@ if wanted wrap; then
 fi
 
 if ((big)); then
-  "$bin/make_news_text" $((256 << 20)) > "$work/NEWS.TXT"
+  "$bin/make_news_text" $((160 << 20)) > "$work/NEWS.TXT"
   echo "NEWS.TXT of $(size_of "$work/NEWS.TXT") bytes; one run each"
   measure 1
   for mode in 1 2 3 4 5; do
     awk -v m="/$mode" -v a="${rss_64[$mode]}" -v b="${rss_of[$mode]}" \
-      'BEGIN { printf "%s peak RSS 64 MiB %d KiB, 256 MiB %d KiB: %+.1f %%\n",
+      'BEGIN { printf "%s peak RSS 64 MiB %d KiB, 160 MiB %d KiB: %+.1f %%\n",
                m, a, b, (b - a) * 100 / a }'
   done
   echo
