@@ -8,12 +8,14 @@
 # `make bench` times bravik against cat (bench/run.sh; figures in docs/performance.md).
 # `make format-check` checks every tracked C++ file against .clang-format (clang-format).
 # `make shellcheck` checks every tracked shell script with shellcheck.
+# `make warnings` builds everything with GCC and clang at every optimisation level, -Werror
+# (tools/check-warnings.sh).
 # `make fuzz` builds the libFuzzer targets with clang and runs each from its seed corpus for
 # FUZZ_SECONDS (fuzz/run.sh).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all example test format-check shellcheck deb bench fuzz clean
+.PHONY: all example test format-check shellcheck warnings deb bench fuzz clean
 
 all:
 	cmake --preset release
@@ -45,6 +47,11 @@ shellcheck:
 	bash tools/install-test-deps.sh scripts
 	git ls-files -z '*.sh' | xargs -0 shellcheck .ci/run
 
+# Every compiler and optimisation level a packager may pick, warnings as errors.
+warnings:
+	bash tools/install-test-deps.sh ci
+	JOBS=$(JOBS) bash tools/check-warnings.sh build-warnings
+
 deb:
 	JOBS=$(JOBS) bash packaging/build-deb.sh build-deb
 
@@ -57,4 +64,4 @@ fuzz:
 	bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-asan build-bench build-deb build-fuzz
+	rm -rf build build-asan build-bench build-deb build-fuzz build-warnings

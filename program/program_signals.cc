@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <cstring>
 #include <iterator>
 
 #include "host/files/temporary_files.h"
@@ -71,7 +72,8 @@ void Catch(int sig, const struct sigaction& action, struct sigaction* old = null
   if (sigaction(sig, nullptr, &before) != 0) return;
   // Ignored by whoever started the program: it would not have ended it, so it still does not.
   if (before.sa_handler == SIG_IGN) return;
-  if (old != nullptr) *old = before;
+  // Copied as bytes: GCC at -Os takes a plain assignment for keeping a pointer to before.
+  if (old != nullptr) std::memcpy(old, &before, sizeof before);
   sigaction(sig, &action, nullptr);
 }
 
