@@ -24,6 +24,7 @@ set -u
 cd "$1" || exit 1
 
 readonly generator_stages="generator/reading generator/output generator/layouts generator/surfaces generator/run"
+readonly layers="text|host|screen|terminal|program|testing|common|generator|config_editor|color_table"
 
 # The stages of the generator up to and including the one named.
 stages_to() {
@@ -78,6 +79,20 @@ check_file() {
       failures=$((failures + 1))
     fi
   done < <(grep -n -o -E '^#include "[a-z_]+/[^"]+"' "$file" | sed -E 's/:#include "/:/; s/"$//')
+  # Every header of the tree is named from the top of the tree, in quotes: a path relative to the
+  # file ("../run/x.h", "x.h") or a layer's header in angle brackets would pass by the check.
+  while IFS=: read -r line include; do
+    checked=$((checked + 1))
+    echo "FAIL: $file:$line includes $include, not by its path from the top of the tree"
+    failures=$((failures + 1))
+  done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include' "$file" |
+    grep -v -E '^[0-9]+:#include ("[a-z_]+/[^".]+[^"]*"|<[^>]+>)' |
+    sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*/\1:/')
+  while IFS=: read -r line include; do
+    checked=$((checked + 1))
+    echo "FAIL: $file:$line includes $include, a header of the tree in angle brackets"
+    failures=$((failures + 1))
+  done < <(grep -n -o -E "^#include <($layers)/[^>]+>" "$file" | sed -E 's/:#include /:/')
 }
 
 for layer in text host screen terminal program testing common $generator_stages config_editor \

@@ -63,9 +63,10 @@ for file in "${bulletins[@]}"; do
   [[ $(sauce_date "$file") == 20260109 ]] ||
     fail "news changed on 2026-01-09: $file is dated $(sauce_date "$file")"
 done
-# The web page and the feeds: the same news a later day leaves them.
-surfaces=("$E2E_TMP/news.html" "$E2E_TMP/news.atom" "$E2E_TMP/news.json")
-surface_args=(--html="${surfaces[0]}" --atom="${surfaces[1]}" --json-feed="${surfaces[2]}")
+# The web page, its fragment and the feeds: the same news a later day leaves them.
+surfaces=("$E2E_TMP/news.html" "$E2E_TMP/news.atom" "$E2E_TMP/news.json" "$E2E_TMP/news.part")
+surface_args=(--html="${surfaces[0]}" --atom="${surfaces[1]}" --json-feed="${surfaces[2]}"
+  --html-fragment="${surfaces[3]}")
 bulletins=("${surfaces[@]}")
 for text in "Fourth news" "No news"; do
   if [[ $text == "No news" ]]; then
