@@ -36,6 +36,10 @@ class EarlyWriteback {
 // set that are forced one after another this way reach the disk together: the first forcing
 // finds the others' writes under way and takes them along.
 void StartDiskWrites(int fd, uint64_t from = 0);
+// Writes the bytes of the file open at fd to the disk and waits until the disk has taken them,
+// without forcing what the file system keeps of the file (its size, where its bytes lie): 0 or
+// the errno of a failed write.
+int AwaitDiskWrites(int fd);
 
 }  // namespace bbs
 

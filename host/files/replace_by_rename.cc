@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "host/files/dos_path.h"
+#include "host/files/early_writeback.h"
 #include "host/files/interrupted_exchanges.h"
 #include "host/files/leftover_temporary_files.h"
 #include "host/files/same_bytes.h"
@@ -285,9 +286,17 @@ int ReplacementFile::PutAllInPlace(const std::vector<ReplacementFile*>& files, s
   // by one rename and needs none. The files and their records are forced to the disk once all
   // are written, so that the disk takes them in one go rather than one after another; a signal
   // that ends the program meanwhile leaves a record whose exchanges are none of them made, which
-  // the next run removes.
+  // the next run removes. A record is made only once the disk has taken every file's bytes:
+  // whenever it reaches the disk, with the forcings or before them with whatever else the file
+  // system writes, the files' bytes are there before it.
+  int err = 0;
+  if (files.size() > 1) {
+    for (size_t i = 0; i < files.size() && err == 0; ++i) {
+      if ((err = AwaitDiskWrites(files[i]->fd_)) != 0 && failed != nullptr) *failed = i;
+    }
+  }
   std::vector<RecordOf> records;
-  int err = files.size() > 1 ? WriteRecords(files, &records, failed) : 0;
+  if (err == 0 && files.size() > 1) err = WriteRecords(files, &records, failed);
   const bool recorded = !records.empty();
   for (size_t i = 0; i < files.size() && err == 0; ++i) {
     if ((err = files[i]->ForceToDisk()) != 0 && failed != nullptr) *failed = i;

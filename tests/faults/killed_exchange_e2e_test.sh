@@ -84,6 +84,27 @@ else
   fault_skip_case "the exact points need strace"
 fi
 
+# --- A power cut may come at any point: the record of a pair must never reach the disk before the
+# pair's bytes. In each directory the run waits until the disk has taken both files' bytes
+# (sync_file_range with both waits) before it creates the record there.
+if command -v strace >/dev/null; then
+  news 40
+  # shellcheck disable=SC2031  # measure_peak's subshell in fault_lib.sh sets its own
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 BRAVIK=$work \
+    strace -f -qq -o "$FAULT_TMP/trace" -e trace=sync_file_range,openat \
+    "$bin/bravik" /2 </dev/null >/dev/null 2>&1 && status=0 || status=$?
+  FAULT_CASES_RUN=$((FAULT_CASES_RUN + 1))
+  [[ $status -eq 0 ]] || fault_fail "the traced run: status $status"
+  awk '/sync_file_range\(.*SYNC_FILE_RANGE_WAIT_AFTER/ { awaited++ }
+       /openat\(.*\.~exchange\..*O_CREAT/ { records++; if (awaited < 2 * records) bad++ }
+       END { if (records != 2) { print "records made: " records + 0 " (not 2)"; exit 1 }
+             if (bad) { print bad " record(s) made before the disk took their files"; exit 1 } }' \
+    "$FAULT_TMP/trace" >"$FAULT_TMP/order" || fault_fail "the record and its files: $(cat "$FAULT_TMP/order")"
+  expect_whole "the traced run" 40
+else
+  fault_skip_case "the order of the writes needs strace"
+fi
+
 # --- A web page and a feed beside the bulletin, in a directory of their own: the exchanges are
 # NEWS.ANS, NEWS.ASC, the page, the feed.
 web=$FAULT_TMP/web
