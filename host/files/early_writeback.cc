@@ -8,13 +8,11 @@ namespace bbs {
 
 void EarlyWriteback::Written(uint64_t count) {
   written_ += count;
-  if (written_ - started_ < kStep) return;
-  (void)sync_file_range(fd_, static_cast<off_t>(started_), static_cast<off_t>(written_ - started_),
-                        SYNC_FILE_RANGE_WRITE);
-  started_ = written_;
+  if (written_ - started_ >= kStep) WriteRest();
 }
 
 void EarlyWriteback::WriteRest() {
+  // The file is written only at its end: from what was started on is all the rest.
   if (written_ == started_) return;
   StartDiskWrites(fd_, started_);
   started_ = written_;

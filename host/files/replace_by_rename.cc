@@ -290,13 +290,13 @@ int ReplacementFile::PutAllInPlace(const std::vector<ReplacementFile*>& files, s
   // whenever it reaches the disk, with the forcings or before them with whatever else the file
   // system writes, the files' bytes are there before it.
   int err = 0;
+  std::vector<RecordOf> records;
   if (files.size() > 1) {
     for (size_t i = 0; i < files.size() && err == 0; ++i) {
       if ((err = AwaitDiskWrites(files[i]->fd_)) != 0 && failed != nullptr) *failed = i;
     }
+    if (err == 0) err = WriteRecords(files, &records, failed);
   }
-  std::vector<RecordOf> records;
-  if (err == 0 && files.size() > 1) err = WriteRecords(files, &records, failed);
   const bool recorded = !records.empty();
   for (size_t i = 0; i < files.size() && err == 0; ++i) {
     if ((err = files[i]->ForceToDisk()) != 0 && failed != nullptr) *failed = i;
